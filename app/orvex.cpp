@@ -1,0 +1,322 @@
+#include "app/orvex.h"
+
+#include "circuits/astable.h"
+#include "circuits/bistable.h"
+#include "circuits/monostable.h"
+#include "ui/activation.h"
+#include "ui/design.h"
+#include "ui/messages.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QUrl>
+
+TfOrvex* fOrvex = nullptr;
+
+namespace {
+
+const char* const PinText =
+    "IC-55 pins:\n"
+    "===========\n"
+    "Pin 1 - Ground\n"
+    "Pin 2 - Trigger:  when < ⅓Vs (active low), the output becomes high (+Vs)\n"
+    "Pin 3 - Output\n"
+    "Pin 4 - Reset: when less than about 0.7V (active low), the output becomes low (0V); other inputs are "
+    "overwritten\n"
+    "Pin 5 - Control\n"
+    "Pin 6 - Threshold: when > ⅔Vs (active high), the output becomes low (0V); overwritten by Trigger input\n"
+    "Pin 7 - Discharge: it is connected to 0V when the timer output is low and is used to discharge the timing "
+    "capacitor in astable and monostable circuits\n"
+    "Pin 8 - Supply voltage Vs";
+
+const TDesignRow Design[] = {
+    {"StaticText1", TKind::StaticText, 10, 10, 422, 29, "Using IC-555 to implement timer circuits.", "", lkTitle},
+    {"Memo1", TKind::Memo, 10, 56, 1237, 192, PinText, "", lkMoneyGreen},
+    {"Label1", TKind::Label, 10, 264, 124, 23, "Bistable circuit.", "", lkBold | lkUnderline},
+    {"Memo2", TKind::Memo, 10, 296, 1125, 48,
+     "A bistable circuit, or flip-flop, is a circuit that is stable in two states: output high and output low. "
+     "Setting or resetting the flip-flop results in the corresponding output state: flip-flops are memory circuits.",
+     "", lkMoneyGreen},
+    {"btBistable", TKind::Button, 1146, 312, 101, 31, "Bistable"},
+    {"Label2", TKind::Label, 10, 360, 154, 23, "Monostable circuit.", "", lkBold | lkUnderline},
+    {"Memo3", TKind::Memo, 10, 392, 1125, 48,
+     "A monostable circuit produces a single output pulse when triggered. It is called monostable because it is "
+     "stable in just one state: output low. The output high state is temporary.",
+     "", lkMoneyGreen},
+    {"btMonostable", TKind::Button, 1146, 409, 101, 31, "Monostable"},
+    {"Label3", TKind::Label, 10, 456, 120, 23, "Astable circuit.", "", lkBold | lkUnderline},
+    {"Memo4", TKind::Memo, 10, 488, 1125, 48,
+     "An astable circuit produces a square wave, this is a digital waveform with sharp transitions between low (0V) "
+     "and high (+Vs). It is called astable because it is not stable in any state: the output is continually "
+     "changing between low and high.",
+     "", lkMoneyGreen},
+    {"btAstable", TKind::Button, 1146, 505, 101, 31, "Astable"},
+};
+
+const char* const AboutCaption = "About \"Kelvarin\"";
+const char* const AboutText = "Electronics - 555 timer IC:\r\n"
+                              "Bistable, monostable and astable circuits.\r\n\r\n"
+                              "Version 1.0, written by the Kelvarin developers, released December 2026";
+
+// Every Settings handler sets the marks of its group itself.
+void Mark(std::initializer_list<std::pair<QAction*, bool>> marks)
+{
+    for (auto [action, checked] : marks)
+        action->setChecked(checked);
+}
+
+} // namespace
+
+TfOrvex::TfOrvex()
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("fOrvex"));
+    setWindowTitle(QStringLiteral("Kelvarin"));
+    setFont(DesignFont(17));
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setMinimumSize(Px(1255), Px(546));
+    setCentralWidget(client);
+    BuildDesign(client, Design);
+    btBistable = Control<QPushButton>(client, "btBistable");
+    btMonostable = Control<QPushButton>(client, "btMonostable");
+    btAstable = Control<QPushButton>(client, "btAstable");
+    setTabOrder(btBistable, btMonostable);
+    setTabOrder(btMonostable, btAstable);
+    connect(btBistable, &QPushButton::clicked, this, &TfOrvex::btBistableClick);
+    connect(btMonostable, &QPushButton::clicked, this, &TfOrvex::btMonostableClick);
+    connect(btAstable, &QPushButton::clicked, this, &TfOrvex::btAstableClick);
+
+    BuildMenu();
+    resize(Px(1255), Px(546) + menuBar()->sizeHint().height());
+    move(Px(41), Px(108));
+}
+
+void TfOrvex::BuildMenu()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("mMenu"));
+    const auto menu = [](QWidget* parent, const char* name, const char* caption) {
+        auto* m = new QMenu(QString::fromUtf8(caption), parent);
+        m->setObjectName(QString::fromLatin1(name));
+        if (auto* parentMenu = qobject_cast<QMenu*>(parent))
+            parentMenu->addMenu(m);
+        else
+            static_cast<QMenuBar*>(parent)->addMenu(m);
+        return m;
+    };
+    const auto item = [this](QMenu* parent, const char* name, const char* caption, bool checked,
+                             void (TfOrvex::*handler)(), bool checkable = true) {
+        auto* action = parent->addAction(QString::fromUtf8(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        action->setCheckable(checkable);
+        action->setChecked(checked);
+        connect(action, &QAction::triggered, this, [this, action, handler, checkable](bool checked) {
+            // A checkable action toggles itself before it reports the click;
+            // undo that, since the handlers set every mark themselves.
+            if (checkable)
+                action->setChecked(!checked);
+            (this->*handler)();
+        });
+        return action;
+    };
+    const auto separator = [](QMenu* parent, const char* name) {
+        parent->addSeparator()->setObjectName(QString::fromLatin1(name));
+    };
+
+    mCircuit = menu(bar, "mCircuit", "Circuit");
+    mCircuitExit = item(mCircuit, "mCircuitExit", "Exit", false, &TfOrvex::mCircuitExitClick, false);
+
+    mSettings = menu(bar, "mSettings", "Settings");
+    mSettingsBistable = menu(mSettings, "mSettingsBistable", "Bistable circuits");
+    mSettingsBistableReset = item(mSettingsBistable, "mSettingsBistableReset", "Use Reset pin to reset flip-flop",
+                                  true, &TfOrvex::mSettingsBistableResetClick);
+    mSettingsBistableThreshold = item(mSettingsBistable, "mSettingsBistableThreshold",
+                                      "Use Threshold pin to reset flip-flop", false,
+                                      &TfOrvex::mSettingsBistableThresholdClick);
+    mSettingsMonostable = menu(mSettings, "mSettingsMonostable", "Monostable circuits");
+    separator(mSettingsMonostable, "MenuItem1");
+    mSettingsMonostableNoReset = item(mSettingsMonostable, "mSettingsMonostableNoReset", "Trigger switch only", true,
+                                      &TfOrvex::mSettingsMonostableNoResetClick);
+    mSettingsMonostableReset = item(mSettingsMonostable, "mSettingsMonostableReset", "Trigger and Reset switches",
+                                    false, &TfOrvex::mSettingsMonostableResetClick);
+    separator(mSettingsMonostable, "MenuItem2");
+    mSettingsMonostableCalcT = item(mSettingsMonostable, "mSettingsMonostableCalcT", "Calculate time period", true,
+                                    &TfOrvex::mSettingsMonostableCalcTClick);
+    mSettingsMonostableCalcR = item(mSettingsMonostable, "mSettingsMonostableCalcR", "Calculate resistance", false,
+                                    &TfOrvex::mSettingsMonostableCalcRClick);
+    mSettingsAstable = menu(mSettings, "mSettingsAstable", "Astable circuits");
+    mSettingsAstableStd = item(mSettingsAstable, "mSettingsAstableStd", "Standard circuit", true,
+                               &TfOrvex::mSettingsAstableStdClick);
+    mSettingsAstableDiode = item(mSettingsAstable, "mSettingsAstableDiode", "Circuit with diode", false,
+                                 &TfOrvex::mSettingsAstableDiodeClick);
+    separator(mSettingsAstable, "MenuItem3");
+    mSettingsAstableCalcT = item(mSettingsAstable, "mSettingsAstableCalcT", "Calculate mark and space time", true,
+                                 &TfOrvex::mSettingsAstableCalcTClick);
+    mSettingsAstableCalcR = item(mSettingsAstable, "mSettingsAstableCalcR", "Calculate resistances", false,
+                                 &TfOrvex::mSettingsAstableCalcRClick);
+    mSettingsOutput = menu(mSettings, "mSettingsOutput", "Output LEDs");
+    mSettingsOutputHigh = item(mSettingsOutput, "mSettingsOutputHigh", "LED on when output high", true,
+                               &TfOrvex::mSettingsOutputHighClick);
+    mSettingsOutputLow = item(mSettingsOutput, "mSettingsOutputLow", "LED on when output low", false,
+                              &TfOrvex::mSettingsOutputLowClick);
+    mSettingsOutput2Leds = item(mSettingsOutput, "mSettingsOutput2Leds", "Two LEDs output", false,
+                                &TfOrvex::mSettingsOutput2LedsClick);
+    mSettingsNoWarnings = item(mSettings, "mSettingsNoWarnings", "Don't display warnings", false,
+                               &TfOrvex::mSettingsNoWarningsClick);
+
+    mHelp = menu(bar, "mHelp", "Help");
+    mHelpHelp = item(mHelp, "mHelpHelp", "Help", false, &TfOrvex::mHelpHelpClick, false);
+    mHelpAbout = item(mHelp, "mHelpAbout", "About", false, &TfOrvex::mHelpAboutClick, false);
+}
+
+void TfOrvex::FormCreate()
+{
+    ReadResistors(Resistors);
+}
+
+bool TfOrvex::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        TakeActivation(this);
+    return QMainWindow::event(event);
+}
+
+void TfOrvex::closeEvent(QCloseEvent* event)
+{
+    // The main window takes the whole program with it, open circuit windows included.
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void TfOrvex::mCircuitExitClick() { close(); }
+
+void TfOrvex::mHelpHelpClick()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("help.html"))));
+}
+
+void TfOrvex::mHelpAboutClick()
+{
+    ShowMessage(this, QString::fromUtf8(AboutCaption), QString::fromUtf8(AboutText), TMessageKind::Information);
+}
+
+void TfOrvex::btBistableClick() { ShowForm(fBistable); }
+
+void TfOrvex::btMonostableClick()
+{
+    fMonoStable->pResistors = &Resistors;
+    ShowForm(fMonoStable);
+}
+
+void TfOrvex::btAstableClick()
+{
+    fAstable->pResistors = &Resistors;
+    ShowForm(fAstable);
+}
+
+void TfOrvex::mSettingsBistableResetClick()
+{
+    Mark({{mSettingsBistableReset, true}, {mSettingsBistableThreshold, false}});
+    fBistable->sReset = QStringLiteral("reset");
+}
+
+void TfOrvex::mSettingsBistableThresholdClick()
+{
+    Mark({{mSettingsBistableReset, false}, {mSettingsBistableThreshold, true}});
+    fBistable->sReset = QStringLiteral("threshold");
+}
+
+void TfOrvex::mSettingsMonostableNoResetClick()
+{
+    Mark({{mSettingsMonostableNoReset, true}, {mSettingsMonostableReset, false}});
+    fMonoStable->bResetSwitch = false;
+}
+
+void TfOrvex::mSettingsMonostableResetClick()
+{
+    Mark({{mSettingsMonostableNoReset, false}, {mSettingsMonostableReset, true}});
+    fMonoStable->bResetSwitch = true;
+}
+
+void TfOrvex::mSettingsMonostableCalcTClick()
+{
+    Mark({{mSettingsMonostableCalcT, true}, {mSettingsMonostableCalcR, false}});
+    fMonoStable->sCalc = QStringLiteral("time period");
+}
+
+void TfOrvex::mSettingsMonostableCalcRClick()
+{
+    Mark({{mSettingsMonostableCalcT, false}, {mSettingsMonostableCalcR, true}});
+    fMonoStable->sCalc = QStringLiteral("resistance");
+}
+
+void TfOrvex::mSettingsAstableStdClick()
+{
+    Mark({{mSettingsAstableStd, true}, {mSettingsAstableDiode, false}});
+    fAstable->sCircuit = QStringLiteral("standard");
+}
+
+void TfOrvex::mSettingsAstableDiodeClick()
+{
+    Mark({{mSettingsAstableStd, false}, {mSettingsAstableDiode, true}});
+    fAstable->sCircuit = QStringLiteral("diode");
+}
+
+void TfOrvex::mSettingsAstableCalcTClick()
+{
+    Mark({{mSettingsAstableCalcT, true}, {mSettingsAstableCalcR, false}});
+    fAstable->sCalc = QStringLiteral("time period");
+}
+
+void TfOrvex::mSettingsAstableCalcRClick()
+{
+    Mark({{mSettingsAstableCalcT, false}, {mSettingsAstableCalcR, true}});
+    fAstable->sCalc = QStringLiteral("resistance");
+}
+
+namespace {
+
+void SetLeds(bool led1, bool led2)
+{
+    fBistable->bLed1 = led1;
+    fBistable->bLed2 = led2;
+    fMonoStable->bLed1 = led1;
+    fMonoStable->bLed2 = led2;
+    fAstable->bLed1 = led1;
+    fAstable->bLed2 = led2;
+}
+
+} // namespace
+
+void TfOrvex::mSettingsOutputHighClick()
+{
+    Mark({{mSettingsOutputHigh, true}, {mSettingsOutputLow, false}, {mSettingsOutput2Leds, false}});
+    SetLeds(false, true);
+}
+
+void TfOrvex::mSettingsOutputLowClick()
+{
+    Mark({{mSettingsOutputHigh, false}, {mSettingsOutputLow, true}, {mSettingsOutput2Leds, false}});
+    SetLeds(true, false);
+}
+
+void TfOrvex::mSettingsOutput2LedsClick()
+{
+    Mark({{mSettingsOutputHigh, false}, {mSettingsOutputLow, false}, {mSettingsOutput2Leds, true}});
+    SetLeds(true, true);
+}
+
+void TfOrvex::mSettingsNoWarningsClick()
+{
+    mSettingsNoWarnings->setChecked(!mSettingsNoWarnings->isChecked());
+    const bool warnings = !mSettingsNoWarnings->isChecked();
+    fMonoStable->bWarnings = warnings;
+    fAstable->bWarnings = warnings;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/resistors.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QMenu;
+class QPushButton;
+
+// The main window: the pins of the 555, the three circuits with a button
+// each, and the menu bar whose Settings menu writes the circuit options.
+class TfOrvex : public QMainWindow {
+    Q_OBJECT
+public:
+    TfOrvex();
+
+    void FormCreate();
+
+    TResistorTable Resistors{};
+
+    QMenu* mCircuit;
+    QAction* mCircuitExit;
+    QMenu* mSettings;
+    QMenu* mSettingsBistable;
+    QAction* mSettingsBistableReset;
+    QAction* mSettingsBistableThreshold;
+    QMenu* mSettingsMonostable;
+    QAction* mSettingsMonostableNoReset;
+    QAction* mSettingsMonostableReset;
+    QAction* mSettingsMonostableCalcT;
+    QAction* mSettingsMonostableCalcR;
+    QMenu* mSettingsAstable;
+    QAction* mSettingsAstableStd;
+    QAction* mSettingsAstableDiode;
+    QAction* mSettingsAstableCalcT;
+    QAction* mSettingsAstableCalcR;
+    QMenu* mSettingsOutput;
+    QAction* mSettingsOutputHigh;
+    QAction* mSettingsOutputLow;
+    QAction* mSettingsOutput2Leds;
+    QAction* mSettingsNoWarnings;
+    QMenu* mHelp;
+    QAction* mHelpHelp;
+    QAction* mHelpAbout;
+
+    QPushButton* btBistable;
+    QPushButton* btMonostable;
+    QPushButton* btAstable;
+
+    void mCircuitExitClick();
+    void mHelpHelpClick();
+    void mHelpAboutClick();
+    void btBistableClick();
+    void btMonostableClick();
+    void btAstableClick();
+    void mSettingsBistableResetClick();
+    void mSettingsBistableThresholdClick();
+    void mSettingsMonostableNoResetClick();
+    void mSettingsMonostableResetClick();
+    void mSettingsMonostableCalcTClick();
+    void mSettingsMonostableCalcRClick();
+    void mSettingsAstableStdClick();
+    void mSettingsAstableDiodeClick();
+    void mSettingsAstableCalcTClick();
+    void mSettingsAstableCalcRClick();
+    void mSettingsOutputHighClick();
+    void mSettingsOutputLowClick();
+    void mSettingsOutput2LedsClick();
+    void mSettingsNoWarningsClick();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenu();
+};
+
+extern TfOrvex* fOrvex;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QApplication>
+
+#include <exception>
+
+// The application object; its notify() holds the general error report, so an
+// error that leaves any event handler abandons that event, is shown, and the
+// user goes on or ends the program.
+class TApplication : public QApplication {
+    Q_OBJECT
+public:
+    TApplication(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+    // Shows the general error report for an error caught outside the loop.
+    void HandleException(const std::exception* error);
+    bool Terminated() const { return bTerminated; }
+    // Runs the event loop, unless the user has already ended the program.
+    int Run();
+
+private:
+    bool bTerminated = false;
+    bool bReporting = false;
+};
+
+// Turns on layout scaling; runs before the application object exists.
+void EnableScaling();
+// Reads the user's decimal separator once, for typed and shown numbers.
+void UseLocaleDecimalSeparator();
+// Creates fOrvex (loading the resistor table), then fBistable, fMonoStable
+// and fAstable, hidden.
+void CreateForms();

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/timer555.h"
+#include "ui/form.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+class TImage;
+class TShape;
+
+// The 555 as a flip-flop: SET pulls the Trigger low, RESET pulls either the
+// Reset pin low or the Threshold pin high; the latch keeps its state between
+// showings of the window.
+class TfBistable : public TForm {
+    Q_OBJECT
+public:
+    TfBistable();
+
+    void FormCreate();
+    void FormActivate() override;
+    void imSwitch1Click();
+    void imSwitch2Click();
+    void tiSwitchesTimer();
+    void btCloseClick();
+
+    QString sSwitch;
+    TTimer555 Timer555;
+    QString sReset;
+    bool bLed1 = false;
+    bool bLed2 = false;
+
+    QPlainTextEdit* edBistable;
+    QPlainTextEdit* edLeds;
+    QPlainTextEdit* edComponents;
+    QLabel* laReset;
+    QLabel* laRs6;
+    QLabel* laTh4;
+    QLabel* laR1;
+    QLabel* laR2;
+    QLabel* laResetSw;
+    TShape* shLed1;
+    TShape* shLed2;
+    TShape* shRs6a;
+    TShape* shRs6b;
+    TShape* shTh4a;
+    TShape* shTh4b;
+    TShape* shReset1;
+    TShape* shReset2;
+    TShape* shReset4;
+    TShape* shReset5;
+    TShape* shResetR;
+    TShape* shSwitch1a;
+    TShape* shSwitch1b;
+    TShape* shSwitch2a;
+    TShape* shSwitch2b;
+    TImage* imSwitch1;
+    TImage* imSwitch2;
+    QPushButton* btClose;
+    QTimer* tiSwitches;
+
+private:
+    void MoveSwitch1(int left);
+    void MoveSwitch2(int left);
+};
+
+extern TfBistable* fBistable;

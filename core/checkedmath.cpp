@@ -1,0 +1,44 @@
+#include "core/checkedmath.h"
+
+#include "core/errors.h"
+
+#include <cmath>
+
+namespace {
+
+const char* const kInvalid = "Invalid floating point operation";
+
+} // namespace
+
+double FChecked(double result)
+{
+    if (std::isnan(result))
+        throw EMathError(kInvalid);
+    if (std::isinf(result))
+        throw EMathError("Floating point overflow");
+    return result;
+}
+
+double FAdd(double a, double b) { return FChecked(a + b); }
+double FSub(double a, double b) { return FChecked(a - b); }
+double FMul(double a, double b) { return FChecked(a * b); }
+
+double FDiv(double a, double b)
+{
+    // Never divide by zero at all: the quotient would only be inf or NaN.
+    if (b == 0.0) {
+        if (a == 0.0 || std::isnan(a))
+            throw EMathError(kInvalid);
+        throw EMathError("Division by zero");
+    }
+    return FChecked(a / b);
+}
+
+long long RoundToInt64(double x)
+{
+    // 2^63 itself does not fit; checked before the conversion, which would be undefined.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (std::isnan(x) || std::fabs(x) >= kLimit)
+        throw EMathError(kInvalid);
+    return static_cast<long long>(std::nearbyint(x));
+}

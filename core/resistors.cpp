@@ -1,0 +1,170 @@
+#include "core/resistors.h"
+
+#include "core/checkedmath.h"
+#include "core/errors.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <istream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+constexpr int kMaxBaseValues = 24;
+constexpr int kStandardValues = 161;       // the end value takes the position after them
+constexpr double kEndValue = 10000000.0;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A sign and decimal digits, nothing else, within 32 bits.
+std::int32_t LineToInt(const std::string& line)
+{
+    const std::string invalid = "\"" + line + "\" is an invalid integer";
+    std::size_t first = 0;
+    if (!line.empty() && (line[0] == '+' || line[0] == '-'))
+        first = 1;
+    if (first == line.size())
+        throw EConvertError(invalid);
+    for (std::size_t i = first; i < line.size(); ++i)
+        if (!IsDigit(line[i]))
+            throw EConvertError(invalid);
+    // from_chars takes a minus sign but no plus sign.
+    const char* begin = line.data() + (line[0] == '+' ? 1 : 0);
+    const char* end = line.data() + line.size();
+    std::int32_t value = 0;
+    const auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc() || ptr != end)
+        throw EConvertError(invalid);
+    return value;
+}
+
+std::string AtLine(int lineNumber)
+{
+    return "resistors.txt line " + std::to_string(lineNumber) + ": ";
+}
+
+// Reads one line without its end, which is CR LF, LF or CR alone. False at the end of the text.
+bool ReadLine(std::istream& in, std::string& line)
+{
+    line.clear();
+    char c;
+    bool any = false;
+    while (in.get(c)) {
+        any = true;
+        if (c == '\n')
+            return true;
+        if (c == '\r') {
+            if (in.peek() == '\n')
+                in.get(c);
+            return true;
+        }
+        line += c;
+    }
+    if (in.bad())
+        throw EInOutError(std::strerror(EIO));
+    return any;
+}
+
+} // namespace
+
+void ReadResistors(TResistorTable& table, std::istream& in)
+{
+    std::int32_t bases[kMaxBaseValues] = {};
+    int count = 0;
+    int lineNumber = 0;
+    std::string line;
+    while (ReadLine(in, line)) {
+        ++lineNumber;
+        if (line.empty())
+            continue;
+        const std::int32_t value = LineToInt(line);
+        if (count == kMaxBaseValues)
+            throw EResistorFileError("resistors.txt holds more than 24 base values");
+        // Two-digit ascending values keep each decade below the next, so the table ascends.
+        if (value < 10 || value > 99)
+            throw EResistorFileError(AtLine(lineNumber) + "the base value " + std::to_string(value)
+                                     + " is outside 10 to 99");
+        if (count > 0 && value <= bases[count - 1])
+            throw EResistorFileError(AtLine(lineNumber) + "the base value " + std::to_string(value)
+                                     + " is not greater than the one before");
+        bases[count++] = value;
+    }
+
+    // Built aside and copied only when complete, so a refused file changes nothing.
+    TResistorTable local{};
+    int products = 0;
+    double factor = 0.1;
+    for (int decade = 1; decade <= 7; ++decade) {
+        if (decade > 1)
+            factor = FMul(factor, 10.0);
+        for (int j = 0; j < count; ++j) {
+            const double value = FMul(static_cast<double>(bases[j]), factor);
+            if (value >= 2.0) {
+                if (products < kStandardValues)
+                    local[products] = value;
+                ++products;
+            }
+        }
+    }
+    if (products != kStandardValues)
+        throw EResistorFileError("resistors.txt gives " + std::to_string(products)
+                                 + " standard values of at least 2 Ω; the table needs exactly 161");
+    local[kStandardValues] = kEndValue;
+    table = local;
+}
+
+void ReadResistors(TResistorTable& table)
+{
+    std::FILE* file = std::fopen("resistors.txt", "rb");
+    if (!file) {
+        const int error = errno;
+        throw EInOutError(error == ENOENT ? "File not found" : std::strerror(error));
+    }
+    std::string content;
+    char buffer[4096];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        content.append(buffer, got);
+    const bool failed = std::ferror(file);
+    const int error = errno;
+    std::fclose(file);
+    if (failed)
+        throw EInOutError(std::strerror(error));
+    std::istringstream in(content);
+    ReadResistors(table, in);
+}
+
+bool IsStdResistor(const TResistorTable& table, double x)
+{
+    bool found = false;
+    for (double entry : table)
+        if (entry == x)
+            found = true;
+    return found;
+}
+
+double NearestStdResistor(const TResistorTable& table, double r, double c, double t)
+{
+    if (IsStdResistor(table, r))
+        return r;
+    if (table.front() > r)
+        return table.front();
+    if (table.back() < r)
+        return table.back();
+    double result = r;
+    for (std::size_t i = 0; i + 1 < table.size(); ++i) {
+        const double low = table[i];
+        const double high = table[i + 1];
+        if (low < r && high > r) {
+            const double errorLow = std::fabs(FSub(t, FMul(FMul(1.1, low), c)));
+            const double errorHigh = std::fabs(FSub(t, FMul(FMul(1.1, high), c)));
+            result = errorHigh < errorLow ? high : low;
+        }
+    }
+    return result;
+}

@@ -1,0 +1,266 @@
+#include "ui/design.h"
+
+#include "ui/image.h"
+#include "ui/shape.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include <cmath>
+#include <stdexcept>
+
+double DesignFactor()
+{
+    static const double factor = [] {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return screen ? screen->logicalDotsPerInchX() / 120.0 : 1.0;
+    }();
+    return factor;
+}
+
+int Px(int designPixels)
+{
+    return static_cast<int>(std::lround(designPixels * DesignFactor()));
+}
+
+void SetDesignGeometry(QWidget* widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(Px(left), Px(top), Px(width), Px(height));
+}
+
+void SetDesignLeft(QWidget* widget, int left) { widget->move(Px(left), widget->y()); }
+void SetDesignTop(QWidget* widget, int top) { widget->move(widget->x(), Px(top)); }
+void SetDesignWidth(QWidget* widget, int width) { widget->resize(Px(width), widget->height()); }
+void SetDesignHeight(QWidget* widget, int height) { widget->resize(widget->width(), Px(height)); }
+
+void SetClientSize(QWidget* window, int width, int height)
+{
+    window->setFixedSize(Px(width), Px(height));
+}
+
+QFont DesignFont(int pixelHeight, bool bold, bool underline)
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(Px(pixelHeight));
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+QFont ConsolasFont(int pixelHeight)
+{
+    // Consolas advances 0.55 em per character; another monospace face is
+    // sized to the same advance, so the text boxes wrap as designed.
+    constexpr double ConsolasAdvance = 0.55;
+    static const std::pair<QString, double> face = []() -> std::pair<QString, double> {
+        const QString consolas = QStringLiteral("Consolas");
+        if (QFontDatabase::families().contains(consolas))
+            return {consolas, 1.0};
+        QFont probe = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        probe.setPixelSize(100);
+        const double advance = QFontMetricsF(probe).horizontalAdvance(QLatin1Char('0')) / 100.0;
+        return {probe.family(), advance > 0 ? ConsolasAdvance / advance : 1.0};
+    }();
+    QFont font(face.first);
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(Px(pixelHeight) * face.second))));
+    return font;
+}
+
+namespace {
+
+void SetBackground(QWidget* widget, QPalette::ColorRole role, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void SetBaseColor(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, color);
+    widget->setPalette(palette);
+}
+
+TShape* MakeShape(QWidget* parent, TKind kind)
+{
+    auto* shape = new TShape(parent);
+    switch (kind) {
+    case TKind::Chip:
+        shape->setPenWidth(5);
+        break;
+    case TKind::Wire:
+        shape->setBrushColor(Qt::black);
+        break;
+    case TKind::Dot:
+        shape->setForm(TShape::TForm::Circle);
+        shape->setBrushColor(Qt::black);
+        break;
+    case TKind::Led:
+        shape->setForm(TShape::TForm::Circle);
+        shape->setBrushColor(Colors::Lime);
+        shape->setBrushStyle(Qt::DiagCrossPattern);
+        break;
+    case TKind::PlateOpen:
+        shape->setPenWidth(2);
+        break;
+    default:
+        break;
+    }
+    return shape;
+}
+
+QLabel* MakeLabel(QWidget* parent, const TDesignRow& row)
+{
+    auto* label = new QLabel(QString::fromUtf8(row.text), parent);
+    label->setFont(DesignFont(row.look & lkTitle ? 20 : 17, row.look & (lkBold | lkTitle), row.look & lkUnderline));
+    if (row.look & lkCentre)
+        label->setAlignment(Qt::AlignCenter);
+    if (row.look & lkBlue) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Colors::Blue);
+        label->setPalette(palette);
+    }
+    if (row.look & lkYellowOnBlack) {
+        SetBackground(label, QPalette::Window, Qt::black);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Colors::Yellow);
+        label->setPalette(palette);
+    }
+    if (*row.hint)
+        label->setToolTip(QString::fromUtf8(row.hint));
+    return label;
+}
+
+QWidget* MakeControl(QWidget* parent, const TDesignRow& row)
+{
+    const QString text = QString::fromUtf8(row.text);
+    switch (row.kind) {
+    case TKind::Panel:
+    case TKind::Chip:
+    case TKind::Wire:
+    case TKind::Resistor:
+    case TKind::Dot:
+    case TKind::Led:
+    case TKind::PlateOpen:
+        return MakeShape(parent, row.kind);
+    case TKind::Label:
+    case TKind::StaticText:
+        return MakeLabel(parent, row);
+    case TKind::Memo: {
+        auto* memo = new QPlainTextEdit(parent);
+        memo->setReadOnly(true);
+        memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        memo->setFocusPolicy(Qt::ClickFocus);
+        memo->setFont(ConsolasFont(15));
+        memo->document()->setDocumentMargin(2);
+        memo->setPlainText(text);
+        if (row.look & lkMoneyGreen)
+            SetBaseColor(memo, Colors::MoneyGreen);
+        if (row.look & lkCream)
+            SetBaseColor(memo, Colors::Cream);
+        return memo;
+    }
+    case TKind::Edit: {
+        auto* edit = new QLineEdit(text, parent);
+        edit->setFont(DesignFont(17));
+        if (row.look & lkRight)
+            edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (row.look & lkCentre)
+            edit->setAlignment(Qt::AlignCenter);
+        if (row.look & lkConsolas)
+            edit->setFont(ConsolasFont(15));
+        if (row.look & lkReadOnly)
+            edit->setReadOnly(true);
+        if (row.look & lkCream)
+            SetBaseColor(edit, Colors::Cream);
+        if (row.look & lkNoTab)
+            edit->setFocusPolicy(Qt::ClickFocus);
+        return edit;
+    }
+    case TKind::Combo: {
+        auto* combo = new QComboBox(parent);
+        combo->setFont(DesignFont(17));
+        combo->addItems(text.split(QLatin1Char('\n')));
+        combo->setEditable(false);
+        combo->setFocusPolicy(Qt::ClickFocus);
+        return combo;
+    }
+    case TKind::Button: {
+        auto* button = new QPushButton(text, parent);
+        button->setFont(DesignFont(17));
+        button->setAutoDefault(false);
+        return button;
+    }
+    case TKind::ClickArea:
+        return new TImage(parent);
+    case TKind::DiodePicture:
+        return new TImage(parent, TImage::TPicture::DiodeDown);
+    }
+    return nullptr;
+}
+
+bool IsWindowed(TKind kind)
+{
+    return kind == TKind::StaticText || kind == TKind::Memo || kind == TKind::Edit || kind == TKind::Combo
+        || kind == TKind::Button;
+}
+
+} // namespace
+
+void BuildDesign(QWidget* parent, std::span<const TDesignRow> rows)
+{
+    for (const TDesignRow& row : rows) {
+        QWidget* control = MakeControl(parent, row);
+        control->setObjectName(QString::fromLatin1(row.name));
+        if (row.width == 0) {
+            control->adjustSize();
+            control->move(Px(row.left), Px(row.top));
+        } else {
+            SetDesignGeometry(control, row.left, row.top, row.width, row.height);
+            if (auto* label = qobject_cast<QLabel*>(control); label && label->sizeHint().width() > label->width())
+                label->resize(label->sizeHint().width(), label->height());
+        }
+    }
+    for (const TDesignRow& row : rows)
+        if (IsWindowed(row.kind))
+            Control<QWidget>(parent, row.name)->raise();
+}
+
+void SetCaption(QLabel* label, const QString& caption)
+{
+    label->setText(caption);
+    if (label->sizeHint().width() > label->width())
+        label->resize(label->sizeHint().width(), label->height());
+}
+
+void SetComputedField(QLineEdit* edit, bool computed)
+{
+    edit->setReadOnly(computed);
+    edit->setFocusPolicy(computed ? Qt::ClickFocus : Qt::StrongFocus);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, computed ? Colors::Cream : QApplication::palette(edit).color(QPalette::Base));
+    edit->setPalette(palette);
+}
+
+void SetMemoLines(QPlainTextEdit* memo, const QStringList& lines)
+{
+    memo->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void DesignControlMissing(const QWidget* parent, const char* name)
+{
+    throw std::logic_error(std::string("no control named ") + name + " in " + parent->objectName().toStdString());
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <span>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QLabel;
+class QWidget;
+
+// Every layout number of the program is a pixel at 120 pixels per inch; the
+// windows scale them once, by the screen's logical resolution over 120.
+double DesignFactor();
+int Px(int designPixels);
+void SetDesignGeometry(QWidget* widget, int left, int top, int width, int height);
+void SetDesignLeft(QWidget* widget, int left);
+void SetDesignTop(QWidget* widget, int top);
+void SetDesignWidth(QWidget* widget, int width);
+void SetDesignHeight(QWidget* widget, int height);
+void SetClientSize(QWidget* window, int width, int height);
+
+// A font of the given design character height.
+QFont DesignFont(int pixelHeight, bool bold = false, bool underline = false);
+// Consolas where it is installed, the system's monospace face elsewhere.
+QFont ConsolasFont(int pixelHeight);
+
+namespace Colors {
+inline const QColor Lime{0, 255, 0};
+inline const QColor MoneyGreen{192, 220, 192};
+inline const QColor Cream{255, 251, 240};
+inline const QColor Yellow{255, 255, 0};
+inline const QColor Blue{0, 0, 255};
+}
+
+// One row of a window's design table: the control's objectName, what it is,
+// where it stands, its text (memo lines and list items separated by '\n'),
+// its hint and the details of its look.
+enum class TKind {
+    Panel,       // white rectangle, black 1-pixel outline
+    Chip,        // white rectangle, black 5-pixel outline
+    Wire,        // black filled rectangle
+    Resistor,    // white rectangle, black 1-pixel outline
+    Dot,         // black 12 x 12 circle
+    Led,         // lime circle, cross-hatched (unlit)
+    PlateOpen,   // capacitor plate, white, 2-pixel outline
+    Label,
+    StaticText,
+    Memo,        // read-only, word-wrapping, no scroll bars, not a tab stop
+    Edit,
+    Combo,       // drop-down list without typing, not a tab stop
+    Button,
+    ClickArea,   // transparent image that reports clicks
+    DiodePicture,
+};
+
+enum TLook : unsigned {
+    lkNone = 0,
+    lkBold = 1 << 0,
+    lkUnderline = 1 << 1,
+    lkCentre = 1 << 2,
+    lkRight = 1 << 3,
+    lkBlue = 1 << 4,
+    lkYellowOnBlack = 1 << 5,
+    lkMoneyGreen = 1 << 6,
+    lkCream = 1 << 7,
+    lkReadOnly = 1 << 8,
+    lkConsolas = 1 << 9,
+    lkTitle = 1 << 10,    // bold, 20 pixels
+    lkNoTab = 1 << 11,
+};
+
+struct TDesignRow {
+    const char* name;
+    TKind kind;
+    int left, top, width, height;   // a width of 0 sizes a label to its text
+    const char* text = "";
+    const char* hint = "";
+    unsigned look = lkNone;
+};
+
+// Creates the controls in table order, so later rows cover earlier ones, and
+// then lifts the windowed controls (edits, text boxes, lists, buttons, static
+// texts) above every shape, label and image, as a desktop form stacks them.
+void BuildDesign(QWidget* parent, std::span<const TDesignRow> rows);
+
+// The control of the given objectName below parent; a missing one is a
+// programming error caught at start-up.
+template <class T>
+T* Control(const QWidget* parent, const char* name);
+
+// A label's caption; it grows to fit when the face is wider than the design's.
+void SetCaption(QLabel* label, const QString& caption);
+
+// The look of a calculator field: a given quantity is editable and a tab
+// stop in the default colour, a computed one read-only, skipped and cream.
+void SetComputedField(QLineEdit* edit, bool computed);
+
+// Lines of a read-only text box.
+void SetMemoLines(QPlainTextEdit* memo, const QStringList& lines);
+
+void DesignControlMissing(const QWidget* parent, const char* name);
+
+#include <QWidget>
+
+template <class T>
+T* Control(const QWidget* parent, const char* name)
+{
+    T* control = parent->findChild<T*>(QString::fromLatin1(name));
+    if (!control)
+        DesignControlMissing(parent, name);
+    return control;
+}

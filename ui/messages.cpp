@@ -1,0 +1,41 @@
+#include "ui/messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QMessageBox::Icon IconOf(TMessageKind kind)
+{
+    switch (kind) {
+    case TMessageKind::Error:
+        return QMessageBox::Critical;
+    case TMessageKind::Warning:
+        return QMessageBox::Warning;
+    case TMessageKind::Information:
+        break;
+    }
+    return QMessageBox::Information;
+}
+
+} // namespace
+
+void ShowMessage(QWidget* parent, const QString& caption, const QString& text, TMessageKind kind)
+{
+    QMessageBox box(IconOf(kind), caption, text, QMessageBox::Ok, parent);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+bool ShowErrorReport(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Kelvarin"), text, QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("errorReport"));
+    box.setWindowModality(Qt::ApplicationModal);
+    QPushButton* end = box.addButton(QObject::tr("End program"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+    return box.clickedButton() == end;
+}
