@@ -188,6 +188,12 @@ private slots:
             << Resistance("1", kMicroF, "1.09", kS) << true << "1.1" << kNoUnit << "1" << kMOhm << 1100;
         QTest::newRow("adapted to 910 kΩ, still in kΩ")
             << Resistance("1", kMicroF, "1", kS) << true << "1.001" << kNoUnit << "910" << kKOhm << 1001;
+        QTest::newRow("a hair below 10 kΩ counts as adapted")
+            << Resistance("1", kMicroF, "11", kMs) << true << "11" << kNoUnit << "10" << kKOhm << 11;
+        QTest::newRow("a hair below 1 MΩ is adapted to 1 MΩ, shown in MΩ")
+            << Resistance("1", kNanoF, "1.1", kMs) << true << "1.1" << kNoUnit << "1" << kMOhm << 1;
+        QTest::newRow("a hair below 10 MΩ is adapted to 10 MΩ")
+            << Resistance("1", kNanoF, "11", kMs) << true << "11" << kNoUnit << "10" << kMOhm << 11;
         QTest::newRow("exactly 1 MΩ: T / (1.1 × C) hits the table, T is kept")
             << Resistance("10", kMicroF, "11", kS) << false << kNone << kNoUnit << "1" << kMOhm << 11000;
         QTest::newRow("exactly 4.7 kΩ from 5.17 ms")

@@ -78,25 +78,67 @@ int main(int argc, char** argv)
              fBistable->close();
          }},
         {QStringLiteral("monostable"), [&] {
+             // Reset switch, both LEDs, a 1.1 s period running.
              fOrvex->mSettingsMonostableReset->trigger();
+             fOrvex->mSettingsMonostableCalcT->trigger();
              fOrvex->mSettingsOutput2Leds->trigger();
              fOrvex->btMonostable->click();
+             Settle();
              Type(fMonoStable, "edC", "10");
-             Type(fMonoStable, "edR", "10");
+             Type(fMonoStable, "edR", "100");
              Click(fMonoStable, "btCalc");
+             fMonoStable->imSwitch1Click();
+             Settle(500);
              Save(fMonoStable, out.filePath(QStringLiteral("monostable.png")));
              fMonoStable->close();
          }},
+        {QStringLiteral("monostable-noreset"), [&] {
+             // Trigger switch only, R computed from T, one LED.
+             fOrvex->mSettingsMonostableNoReset->trigger();
+             fOrvex->mSettingsMonostableCalcR->trigger();
+             fOrvex->mSettingsOutputLow->trigger();
+             fOrvex->mSettingsNoWarnings->trigger();
+             fOrvex->btMonostable->click();
+             Settle();
+             Type(fMonoStable, "edC", "10");
+             Type(fMonoStable, "edT", "1");
+             Click(fMonoStable, "btCalc");
+             Save(fMonoStable, out.filePath(QStringLiteral("monostable-noreset.png")));
+             fMonoStable->close();
+             fOrvex->mSettingsNoWarnings->trigger();
+         }},
         {QStringLiteral("astable"), [&] {
-             fOrvex->mSettingsAstableDiode->trigger();
-             fOrvex->mSettingsOutput2Leds->trigger();
+             // Standard circuit calculating the times, LED on when output high.
+             fOrvex->mSettingsAstableStd->trigger();
+             fOrvex->mSettingsAstableCalcT->trigger();
+             fOrvex->mSettingsOutputHigh->trigger();
              fOrvex->btAstable->click();
+             Save(fAstable, out.filePath(QStringLiteral("astable-standard-empty.png")));
              Type(fAstable, "edC", "10");
              Type(fAstable, "edR1", "1");
              Type(fAstable, "edR2", "10");
              Click(fAstable, "btCalc");
-             Save(fAstable, out.filePath(QStringLiteral("astable.png")));
+             Save(fAstable, out.filePath(QStringLiteral("astable-standard-time.png")));
              fAstable->close();
+
+             // The diode circuit calculating the resistors, both LEDs, running.
+             fOrvex->mSettingsAstableDiode->trigger();
+             fOrvex->mSettingsAstableCalcR->trigger();
+             fOrvex->mSettingsOutput2Leds->trigger();
+             fOrvex->mSettingsNoWarnings->trigger();
+             fOrvex->btAstable->click();
+             Type(fAstable, "edC", "10");
+             Type(fAstable, "edTm", "0.1");
+             Type(fAstable, "edTs", "0.2");
+             Click(fAstable, "btCalc");
+             Save(fAstable, out.filePath(QStringLiteral("astable-diode-resistance.png")));
+             Click(fAstable, "btStart");
+             Settle(20);
+             Save(fAstable, out.filePath(QStringLiteral("astable-diode-mark.png")));
+             Settle(60);
+             Save(fAstable, out.filePath(QStringLiteral("astable-diode-space.png")));
+             Click(fAstable, "btClose");
+             fOrvex->mSettingsNoWarnings->trigger();
          }},
     };
     for (const auto& [name, scene] : scenes)

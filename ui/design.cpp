@@ -15,6 +15,7 @@
 #include <QScreen>
 
 #include <cmath>
+#include <map>
 #include <stdexcept>
 
 double DesignFactor()
@@ -57,22 +58,47 @@ QFont DesignFont(int pixelHeight, bool bold, bool underline)
 
 QFont ConsolasFont(int pixelHeight)
 {
-    // Consolas advances 0.55 em per character; another monospace face is
-    // sized to the same advance, so the text boxes wrap as designed.
-    constexpr double ConsolasAdvance = 0.55;
-    static const std::pair<QString, double> face = []() -> std::pair<QString, double> {
-        const QString consolas = QStringLiteral("Consolas");
-        if (QFontDatabase::families().contains(consolas))
-            return {consolas, 1.0};
-        QFont probe = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        probe.setPixelSize(100);
-        const double advance = QFontMetricsF(probe).horizontalAdvance(QLatin1Char('0')) / 100.0;
-        return {probe.family(), advance > 0 ? ConsolasAdvance / advance : 1.0};
-    }();
-    QFont font(face.first);
-    font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(Px(pixelHeight) * face.second))));
-    return font;
+    // The text boxes are sized for Consolas on the designer's screen: whole-pixel
+    // advances of 0.55 em, rounded down, and lines 1.17 em apart. Each face we
+    // may use gets the largest size that keeps within both, so the boxes wrap
+    // and fill as designed; the face that may be largest wins.
+    static std::map<int, QFont> fonts;
+    const int design = Px(pixelHeight);
+    if (const auto known = fonts.find(design); known != fonts.end())
+        return known->second;
+
+    const double advance = std::floor(design * 0.55);
+    const double lineSpacing = design * 1.17;
+    QStringList faces;
+    for (const QString& face : {QStringLiteral("Consolas"), QStringLiteral("DejaVu Sans Mono"),
+                                QStringLiteral("Liberation Mono")})
+        if (QFontDatabase::families().contains(face))
+            faces << face;
+    faces << QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+
+    QFont best;
+    int bestSize = 0;
+    for (const QString& face : faces) {
+        QFont font(face);
+        font.setStyleHint(QFont::Monospace);
+        font.setHintingPreference(QFont::PreferFullHinting);
+        for (int size = design; size > bestSize; --size) {
+            font.setPixelSize(size);
+            const QFontMetricsF metrics(font);
+            if (metrics.horizontalAdvance(QLatin1Char('0')) <= advance && metrics.lineSpacing() <= lineSpacing) {
+                best = font;
+                bestSize = size;
+                break;
+            }
+        }
+    }
+    if (bestSize == 0) {
+        best = QFont(faces.front());
+        best.setStyleHint(QFont::Monospace);
+        best.setPixelSize(std::max(1, design));
+    }
+    fonts.emplace(design, best);
+    return best;
 }
 
 namespace {

@@ -24,7 +24,7 @@ void SetClientSize(QWidget* window, int width, int height);
 
 // A font of the given design character height.
 QFont DesignFont(int pixelHeight, bool bold = false, bool underline = false);
-// Consolas where it is installed, the system's monospace face elsewhere.
+// Consolas, or a monospace face of the same advance and line spacing.
 QFont ConsolasFont(int pixelHeight);
 
 namespace Colors {

@@ -1,0 +1,185 @@
+// AstableCalculate on the inputs the astable window can give it: a conversion
+// failure, one input error with its field, or results that agree with the
+// 0.7 formulas of both circuits and read back as numbers.
+
+#include "circuits/astablecalc.h"
+#include "harness.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+double CapacitanceFactor(int unit) { return unit == 0 ? 1e-6 : 1e-9; }
+double ResistanceFactor(int unit) { return unit == 0 ? 1000.0 : 1000000.0; }
+double SecondsFactor(int unit) { return unit == 0 ? 0.001 : unit == 1 ? 1.0 : 60.0; }
+
+bool Near(double a, double b, double absolute, double relative)
+{
+    return std::fabs(a - b) <= absolute + relative * std::fmax(std::fabs(a), std::fabs(b));
+}
+
+bool IsInTable(const TResistorTable& table, double r)
+{
+    for (double entry : table)
+        if (Near(entry, r, 0, 1e-12))
+            return true;
+    return false;
+}
+
+// A computed time in the unit the calculator chose for it.
+double ShownSeconds(const std::string& text, int unit)
+{
+    return ReadBack(text) * SecondsFactor(unit);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
+{
+    FuzzedDataProvider data(bytes, size);
+    PickSeparator(data);
+    TAstableInput input;
+    switch (data.ConsumeIntegralInRange(0, 4)) {
+    case 0: case 1: input.calc = "time period"; break;
+    case 2: case 3: input.calc = "resistance"; break;
+    default: input.calc = data.ConsumeRandomLengthString(12); break;
+    }
+    switch (data.ConsumeIntegralInRange(0, 4)) {
+    case 0: case 1: input.circuit = "standard"; break;
+    case 2: case 3: input.circuit = "diode"; break;
+    default: input.circuit = data.ConsumeRandomLengthString(12); break;
+    }
+    const bool emptyTable = data.ConsumeIntegralInRange(0, 7) == 0;
+    input.resistors = emptyTable ? &EmptyTable() : &E24Table();
+    // The unit boxes of the window hold two items for C, R1 and R2, three for the times.
+    input.unitC = data.ConsumeIntegralInRange(0, 1);
+    input.unitR1 = data.ConsumeIntegralInRange(0, 1);
+    input.unitR2 = data.ConsumeIntegralInRange(0, 1);
+    input.unitTm = data.ConsumeIntegralInRange(0, 2);
+    input.unitTs = data.ConsumeIntegralInRange(0, 2);
+    input.textC = NumberText(data);
+    input.textR1 = NumberText(data);
+    input.textR2 = NumberText(data);
+    input.textTm = NumberText(data);
+    input.textTs = NumberText(data);
+
+    TAstableResult result;
+    try {
+        result = AstableCalculate(input);
+    } catch (const EKelvarinError&) {
+        return 0;
+    }
+
+    const bool noResults = !result.textR1 && !result.textR2 && !result.textTm && !result.textTs
+                           && !result.unitR1 && !result.unitR2 && !result.unitTm && !result.unitTs
+                           && result.textT.empty() && result.textF.empty() && result.textDutyCycle.empty();
+    switch (result.kind) {
+    case TAstableResult::Kind::ConversionFailure: {
+        const std::string tail = "\" is an invalid float";
+        // A NUL character in a text cuts the message short.
+        const bool cut = (input.textC + input.textR1 + input.textR2 + input.textTm + input.textTs)
+                             .find('\0') != std::string::npos;
+        Require(!result.message.empty() && result.message[0] == '"'
+                    && (cut || (result.message.size() > tail.size()
+                                && result.message.compare(result.message.size() - tail.size(), tail.size(), tail) == 0)),
+                "a conversion failure without the invalid-float message");
+        Require(noResults, "a conversion failure comes with results");
+        return 0;
+    }
+    case TAstableResult::Kind::InputError:
+        Require(!result.message.empty(), "an input error without a message");
+        Require(result.focus == "edC" || result.focus == "edR1" || result.focus == "edR2"
+                    || result.focus == "edTm" || result.focus == "edTs",
+                "an input error names no field of the window");
+        Require(noResults, "an input error comes with results");
+        return 0;
+    case TAstableResult::Kind::Success:
+        break;
+    default:
+        Require(false, "a result of no known kind");
+    }
+
+    const bool standard = input.circuit == "standard";
+    // A typed C far below a picofarad may still underflow to 0 with its unit factor.
+    Require(StrToFloat(input.textC) > 0, "a calculation without a positive capacitance succeeded");
+    const double c = StrToFloat(input.textC) * CapacitanceFactor(input.unitC);
+    Require(result.tm > 0 && result.ts > 0, "a mark or space time that is not positive");
+    Require(result.markMs >= 0 && result.spaceMs >= 0, "negative durations");
+    Require(Near(result.markMs, result.tm * 1000, 0.5001, 1e-12), "iMarkMs is not Tm");
+    Require(Near(result.spaceMs, result.ts * 1000, 0.5001, 1e-12), "iSpaceMs is not Ts");
+
+    double r1 = 0, r2 = 0;
+    if (input.calc == "resistance") {
+        Require(result.textR1 && result.textR2 && result.unitR1 && result.unitR2 && !result.unitTm
+                    && !result.unitTs,
+                "mode resistance must give R1 and R2");
+        Require(result.textTm.has_value() == result.adapted && result.textTs.has_value() == result.adapted,
+                "Tm and Ts are rewritten exactly when a resistor was adapted");
+        Require((*result.unitR1 == 0 || *result.unitR1 == 1) && (*result.unitR2 == 0 || *result.unitR2 == 1),
+                "a resistor is shown in a unit other than kΩ or MΩ");
+        if (emptyTable)
+            return 0;
+        r1 = ReadBack(*result.textR1) * ResistanceFactor(*result.unitR1);
+        r2 = ReadBack(*result.textR2) * ResistanceFactor(*result.unitR2);
+        Require(IsInTable(*input.resistors, r1) && IsInTable(*input.resistors, r2),
+                "a computed resistor is not a standard value");
+        // Rounded down, never up.
+        const double k = 0.7 * c;
+        const double tm = StrToFloat(input.textTm) * SecondsFactor(input.unitTm);
+        const double ts = StrToFloat(input.textTs) * SecondsFactor(input.unitTs);
+        Require(!standard || tm > ts, "the standard circuit accepted Tm <= Ts");
+        const double exact1 = standard ? (tm - ts) / k : tm / k;
+        const double exact2 = ts / k;
+        Require(r1 <= exact1 * (1 + 1e-12) && r1 > exact1 * 0.8, "R1 is not the standard value below");
+        Require(r2 <= exact2 * (1 + 1e-12) && r2 > exact2 * 0.8, "R2 is not the standard value below");
+        if (result.adapted) {
+            Require(Near(ShownSeconds(*result.textTm, input.unitTm), result.tm,
+                         0.0005 * SecondsFactor(input.unitTm), 1e-12),
+                    "the text of Tm is not the mark time");
+            Require(Near(ShownSeconds(*result.textTs, input.unitTs), result.ts,
+                         0.0005 * SecondsFactor(input.unitTs), 1e-12),
+                    "the text of Ts is not the space time");
+        } else {
+            Require(Near(result.tm, tm, 0, 1e-12) && Near(result.ts, ts, 0, 1e-12),
+                    "the times changed although no resistor was adapted");
+        }
+    } else {
+        Require(!emptyTable, "a resistor was standard without a table");
+        Require(result.textTm && result.textTs && result.unitTm && result.unitTs && !result.textR1
+                    && !result.textR2 && !result.adapted,
+                "mode time period must give Tm and Ts");
+        Require((*result.unitTm == 0 || *result.unitTm == 1) && (*result.unitTs == 0 || *result.unitTs == 1),
+                "a time is shown in a unit other than ms or s");
+        r1 = StrToFloat(input.textR1) * ResistanceFactor(input.unitR1);
+        r2 = StrToFloat(input.textR2) * ResistanceFactor(input.unitR2);
+        Require(r1 >= 100 && r1 <= 10000000 && IsStdResistor(*input.resistors, r1)
+                    && r2 >= 100 && r2 <= 10000000 && IsStdResistor(*input.resistors, r2),
+                "a resistor that is not standard was accepted");
+        Require(Near(ShownSeconds(*result.textTm, *result.unitTm), result.tm,
+                     0.0005 * SecondsFactor(*result.unitTm), 1e-12),
+                "the text of Tm is not the mark time");
+        Require(Near(ShownSeconds(*result.textTs, *result.unitTs), result.ts,
+                     0.0005 * SecondsFactor(*result.unitTs), 1e-12),
+                "the text of Ts is not the space time");
+    }
+    if (input.calc != "resistance" || result.adapted) {
+        const double tm = (standard ? r1 + r2 : r1) * 0.7 * c;
+        const double ts = r2 * 0.7 * c;
+        Require(Near(result.tm, tm, 0, 1e-9) && Near(result.ts, ts, 0, 1e-9),
+                "the times do not follow the 0.7 formulas");
+    }
+
+    const double t = result.tm + result.ts;
+    Require(result.unitT == (t < 1 ? "ms" : "s"), "the unit of T is not ms below 1 s, else s");
+    Require(Near(ReadBack(result.textT) * (result.unitT == "ms" ? 0.001 : 1.0), t,
+                 result.unitT == "ms" ? 5e-7 : 5e-4, 1e-12),
+            "the text of T is not the period");
+    const double f = ReadBack(result.textF);
+    Require(Near(f, 1 / t, 1 / t > 10 ? 0.5 : 0.0005, 1e-12), "the text of f is not the frequency");
+    const double duty = ReadBack(result.textDutyCycle);
+    Require(duty >= 0 && duty <= 100 && Near(duty, 100 * result.tm / t, 0.005, 1e-12),
+            "the duty cycle is not the share of the mark time");
+    return 0;
+}

@@ -1,0 +1,934 @@
+#include "guitest.h"
+
+#include "core/errors.h"
+#include "ui/design.h"
+#include "ui/messages.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QUrl>
+
+namespace {
+
+const QStringList DefaultMarks = {
+    "mSettingsBistableReset", "mSettingsMonostableNoReset", "mSettingsMonostableCalcT",
+    "mSettingsAstableStd",    "mSettingsAstableCalcT",      "mSettingsOutputHigh",
+};
+
+const QStringList DefaultFields = {
+    "fBistable.sReset=reset",
+    "fBistable.bLed1=false",
+    "fBistable.bLed2=true",
+    "fMonoStable.bLed1=false",
+    "fMonoStable.bLed2=true",
+    "fMonoStable.bResetSwitch=false",
+    "fMonoStable.bWarnings=true",
+    "fMonoStable.sCalc=time period",
+    "fAstable.bLed1=false",
+    "fAstable.bLed2=true",
+    "fAstable.bWarnings=true",
+    "fAstable.sCircuit=standard",
+    "fAstable.sCalc=time period",
+};
+
+QString Bool(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+
+QStringList OptionFields()
+{
+    return {
+        "fBistable.sReset=" + fBistable->sReset,
+        "fBistable.bLed1=" + Bool(fBistable->bLed1),
+        "fBistable.bLed2=" + Bool(fBistable->bLed2),
+        "fMonoStable.bLed1=" + Bool(fMonoStable->bLed1),
+        "fMonoStable.bLed2=" + Bool(fMonoStable->bLed2),
+        "fMonoStable.bResetSwitch=" + Bool(fMonoStable->bResetSwitch),
+        "fMonoStable.bWarnings=" + Bool(fMonoStable->bWarnings),
+        "fMonoStable.sCalc=" + fMonoStable->sCalc,
+        "fAstable.bLed1=" + Bool(fAstable->bLed1),
+        "fAstable.bLed2=" + Bool(fAstable->bLed2),
+        "fAstable.bWarnings=" + Bool(fAstable->bWarnings),
+        "fAstable.sCircuit=" + fAstable->sCircuit,
+        "fAstable.sCalc=" + fAstable->sCalc,
+    };
+}
+
+// Writes "window.field=value" entries straight into the windows.
+void WriteFields(const QStringList& entries)
+{
+    for (const QString& entry : entries) {
+        const QString key = entry.section('=', 0, 0);
+        const QString value = entry.section('=', 1);
+        const bool flag = value == "true";
+        if (key == "fBistable.sReset") fBistable->sReset = value;
+        else if (key == "fBistable.bLed1") fBistable->bLed1 = flag;
+        else if (key == "fBistable.bLed2") fBistable->bLed2 = flag;
+        else if (key == "fMonoStable.bLed1") fMonoStable->bLed1 = flag;
+        else if (key == "fMonoStable.bLed2") fMonoStable->bLed2 = flag;
+        else if (key == "fMonoStable.bResetSwitch") fMonoStable->bResetSwitch = flag;
+        else if (key == "fMonoStable.bWarnings") fMonoStable->bWarnings = flag;
+        else if (key == "fMonoStable.sCalc") fMonoStable->sCalc = value;
+        else if (key == "fAstable.bLed1") fAstable->bLed1 = flag;
+        else if (key == "fAstable.bLed2") fAstable->bLed2 = flag;
+        else if (key == "fAstable.bWarnings") fAstable->bWarnings = flag;
+        else if (key == "fAstable.sCircuit") fAstable->sCircuit = value;
+        else if (key == "fAstable.sCalc") fAstable->sCalc = value;
+        else
+            qFatal("unknown option field %s", qPrintable(key));
+    }
+}
+
+// The default fields with some of them replaced.
+QStringList FieldsWith(const QStringList& changes)
+{
+    QStringList fields = DefaultFields;
+    for (const QString& change : changes) {
+        const QString key = change.section('=', 0, 0) + '=';
+        bool found = false;
+        for (QString& field : fields)
+            if (field.startsWith(key)) {
+                field = change;
+                found = true;
+            }
+        if (!found)
+            qFatal("unknown option field %s", qPrintable(change));
+    }
+    return fields;
+}
+
+QList<QAction*> SettingsItems()
+{
+    QList<QAction*> items;
+    for (QAction* action : fOrvex->mSettings->findChildren<QAction*>())
+        if (action->isCheckable())
+            items << action;
+    return items;
+}
+
+QStringList CheckedItems()
+{
+    QStringList names;
+    for (QAction* action : SettingsItems())
+        if (action->isChecked())
+            names << action->objectName();
+    names.sort();
+    return names;
+}
+
+// The menu and the fields as the program starts, set directly so that no
+// handler under test is needed to get there.
+void RestoreOptions()
+{
+    for (QAction* action : SettingsItems())
+        action->setChecked(DefaultMarks.contains(action->objectName()));
+    WriteFields(DefaultFields);
+}
+
+QAction* Item(const QString& name)
+{
+    auto* action = fOrvex->findChild<QAction*>(name);
+    if (!action)
+        qFatal("no menu item %s", qPrintable(name));
+    return action;
+}
+
+// One line per menu entry: indentation, objectName, caption and its mark.
+void DescribeMenu(const QMenu* menu, int depth, QStringList& lines)
+{
+    for (const QAction* action : menu->actions()) {
+        const QString indent(depth * 2, ' ');
+        if (action->isSeparator()) {
+            lines << indent + action->objectName() + " ----";
+        } else if (action->menu()) {
+            lines << indent + action->menu()->objectName() + " \"" + action->text() + "\"";
+            DescribeMenu(action->menu(), depth + 1, lines);
+        } else {
+            const QString mark = !action->isCheckable() ? "" : action->isChecked() ? " [x]" : " [ ]";
+            lines << indent + action->objectName() + " \"" + action->text() + "\"" + mark;
+        }
+    }
+}
+
+bool ActivateMain()
+{
+    fOrvex->show();
+    fOrvex->raise();
+    fOrvex->activateWindow();
+    return QTest::qWaitForWindowActive(fOrvex);
+}
+
+// Switches to the main window and back, as the user does.
+bool Reactivate(QWidget* form)
+{
+    if (!ActivateMain())
+        return false;
+    form->activateWindow();
+    return QTest::qWaitForWindowActive(form);
+}
+
+QWidget* MainControl(const char* name)
+{
+    return Control<QWidget>(fOrvex->centralWidget(), name);
+}
+
+QPushButton* FindButton(QMessageBox* box, const QString& text)
+{
+    for (QAbstractButton* button : box->buttons())
+        if (button->text() == text)
+            return qobject_cast<QPushButton*>(button);
+    return nullptr;
+}
+
+// A control of the test whose handler fails the way a program handler can.
+class TThrower : public QObject {
+    Q_OBJECT
+public:
+    int iThrown = 0;
+public slots:
+    void Throw()
+    {
+        ++iThrown;
+        throw EKelvarinError("the handler failed");
+    }
+};
+
+class TUrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void Open(const QUrl& url) { urls << url; }
+};
+
+// Records what the modal box said and which buttons it offered, then presses one.
+struct TBoxSeen {
+    QString objectName, caption, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    bool mainVisible = false;
+    TfOrvex* mainWindow = nullptr;
+    TfBistable* bistable = nullptr;
+};
+
+TBoxSeen See(QMessageBox* box)
+{
+    TBoxSeen seen{box->objectName(), box->windowTitle(), box->text(), box->icon(), {}, fOrvex && fOrvex->isVisible(),
+                  fOrvex, fBistable};
+    for (QAbstractButton* button : box->buttons())
+        seen.buttons << button->text();
+    seen.buttons.sort();
+    return seen;
+}
+
+} // namespace
+
+class TestShell : public QObject {
+    Q_OBJECT
+private slots:
+    // Runs before anything else has touched the program.
+    void startUpDefaults()
+    {
+        QVERIFY(fOrvex && fBistable && fMonoStable && fAstable);
+        QVERIFY(!fOrvex->isVisible());
+        QVERIFY(!fBistable->isVisible());
+        QVERIFY(!fMonoStable->isVisible());
+        QVERIFY(!fAstable->isVisible());
+
+        QCOMPARE(OptionFields(), DefaultFields);
+        QCOMPARE(fMonoStable->pResistors, nullptr);
+        QCOMPARE(fAstable->pResistors, nullptr);
+        QCOMPARE(CheckedItems(), [] { QStringList marks = DefaultMarks; marks.sort(); return marks; }());
+        QVERIFY(!fOrvex->mSettingsNoWarnings->isChecked());
+
+        // The table was loaded while the main window was created.
+        QCOMPARE(fOrvex->Resistors.front(), 2.0);
+        QCOMPARE(fOrvex->Resistors.back(), 10000000.0);
+        QVERIFY(std::is_sorted(fOrvex->Resistors.begin(), fOrvex->Resistors.end()));
+
+        QVERIFY(fBistable->sSwitch.isEmpty());
+        for (int pin = 1; pin <= 8; ++pin)
+            QCOMPARE(fBistable->Timer555.pin(pin), 0.0);
+    }
+
+    void menuStructure()
+    {
+        QCOMPARE(fOrvex->menuBar()->objectName(), QStringLiteral("mMenu"));
+        QStringList lines;
+        for (const QAction* action : fOrvex->menuBar()->actions()) {
+            QVERIFY(action->menu());
+            lines << action->menu()->objectName() + " \"" + action->text() + "\"";
+            DescribeMenu(action->menu(), 1, lines);
+        }
+        const QStringList expected = {
+            "mCircuit \"Circuit\"",
+            "  mCircuitExit \"Exit\"",
+            "mSettings \"Settings\"",
+            "  mSettingsBistable \"Bistable circuits\"",
+            "    mSettingsBistableReset \"Use Reset pin to reset flip-flop\" [x]",
+            "    mSettingsBistableThreshold \"Use Threshold pin to reset flip-flop\" [ ]",
+            "  mSettingsMonostable \"Monostable circuits\"",
+            "    MenuItem1 ----",
+            "    mSettingsMonostableNoReset \"Trigger switch only\" [x]",
+            "    mSettingsMonostableReset \"Trigger and Reset switches\" [ ]",
+            "    MenuItem2 ----",
+            "    mSettingsMonostableCalcT \"Calculate time period\" [x]",
+            "    mSettingsMonostableCalcR \"Calculate resistance\" [ ]",
+            "  mSettingsAstable \"Astable circuits\"",
+            "    mSettingsAstableStd \"Standard circuit\" [x]",
+            "    mSettingsAstableDiode \"Circuit with diode\" [ ]",
+            "    MenuItem3 ----",
+            "    mSettingsAstableCalcT \"Calculate mark and space time\" [x]",
+            "    mSettingsAstableCalcR \"Calculate resistances\" [ ]",
+            "  mSettingsOutput \"Output LEDs\"",
+            "    mSettingsOutputHigh \"LED on when output high\" [x]",
+            "    mSettingsOutputLow \"LED on when output low\" [ ]",
+            "    mSettingsOutput2Leds \"Two LEDs output\" [ ]",
+            "  mSettingsNoWarnings \"Don't display warnings\" [ ]",
+            "mHelp \"Help\"",
+            "  mHelpHelp \"Help\"",
+            "  mHelpAbout \"About\"",
+        };
+        QCOMPARE(lines, expected);
+
+        // Plain marks set by the handlers: no radio groups, no keys.
+        for (const QAction* action : fOrvex->findChildren<QAction*>()) {
+            QVERIFY2(action->shortcuts().isEmpty(), qPrintable(action->objectName()));
+            QVERIFY2(!action->actionGroup(), qPrintable(action->objectName()));
+        }
+    }
+
+    void settingsCommands_data()
+    {
+        QTest::addColumn<QStringList>("stale");      // fields spoiled beforehand, marks left alone
+        QTest::addColumn<QStringList>("commands");
+        QTest::addColumn<QStringList>("marks");      // beside the defaults that stay
+        QTest::addColumn<QStringList>("unmarked");   // defaults that lose their mark
+        QTest::addColumn<QStringList>("fields");     // beside the defaults
+
+        const QStringList none;
+        QTest::newRow("reset pin, already marked") << QStringList{"fBistable.sReset=threshold"}
+                                                   << QStringList{"mSettingsBistableReset"} << none << none << none;
+        QTest::newRow("threshold pin") << none << QStringList{"mSettingsBistableThreshold"}
+                                       << QStringList{"mSettingsBistableThreshold"}
+                                       << QStringList{"mSettingsBistableReset"}
+                                       << QStringList{"fBistable.sReset=threshold"};
+        QTest::newRow("threshold pin twice") << none
+                                             << QStringList{"mSettingsBistableThreshold", "mSettingsBistableThreshold"}
+                                             << QStringList{"mSettingsBistableThreshold"}
+                                             << QStringList{"mSettingsBistableReset"}
+                                             << QStringList{"fBistable.sReset=threshold"};
+        QTest::newRow("threshold then reset pin") << none
+                                                  << QStringList{"mSettingsBistableThreshold", "mSettingsBistableReset"}
+                                                  << none << none << none;
+        QTest::newRow("trigger only, already marked") << QStringList{"fMonoStable.bResetSwitch=true"}
+                                                      << QStringList{"mSettingsMonostableNoReset"} << none << none << none;
+        QTest::newRow("trigger and reset") << none << QStringList{"mSettingsMonostableReset"}
+                                           << QStringList{"mSettingsMonostableReset"}
+                                           << QStringList{"mSettingsMonostableNoReset"}
+                                           << QStringList{"fMonoStable.bResetSwitch=true"};
+        QTest::newRow("trigger and reset, then trigger only")
+            << none << QStringList{"mSettingsMonostableReset", "mSettingsMonostableNoReset"} << none << none << none;
+        QTest::newRow("monostable time period, already marked") << QStringList{"fMonoStable.sCalc=resistance"}
+                                                                << QStringList{"mSettingsMonostableCalcT"} << none
+                                                                << none << none;
+        QTest::newRow("monostable resistance") << none << QStringList{"mSettingsMonostableCalcR"}
+                                               << QStringList{"mSettingsMonostableCalcR"}
+                                               << QStringList{"mSettingsMonostableCalcT"}
+                                               << QStringList{"fMonoStable.sCalc=resistance"};
+        QTest::newRow("monostable resistance, then time period")
+            << none << QStringList{"mSettingsMonostableCalcR", "mSettingsMonostableCalcT"} << none << none << none;
+        QTest::newRow("standard circuit, already marked") << QStringList{"fAstable.sCircuit=diode"}
+                                                          << QStringList{"mSettingsAstableStd"} << none << none << none;
+        QTest::newRow("diode circuit") << none << QStringList{"mSettingsAstableDiode"}
+                                       << QStringList{"mSettingsAstableDiode"} << QStringList{"mSettingsAstableStd"}
+                                       << QStringList{"fAstable.sCircuit=diode"};
+        QTest::newRow("diode, then standard circuit")
+            << none << QStringList{"mSettingsAstableDiode", "mSettingsAstableStd"} << none << none << none;
+        QTest::newRow("astable times, already marked") << QStringList{"fAstable.sCalc=resistance"}
+                                                       << QStringList{"mSettingsAstableCalcT"} << none << none << none;
+        QTest::newRow("astable resistances") << none << QStringList{"mSettingsAstableCalcR"}
+                                             << QStringList{"mSettingsAstableCalcR"}
+                                             << QStringList{"mSettingsAstableCalcT"}
+                                             << QStringList{"fAstable.sCalc=resistance"};
+        QTest::newRow("astable resistances, then times")
+            << none << QStringList{"mSettingsAstableCalcR", "mSettingsAstableCalcT"} << none << none << none;
+        QTest::newRow("LED high, already marked")
+            << QStringList{"fBistable.bLed1=true", "fMonoStable.bLed2=false", "fAstable.bLed1=true"}
+            << QStringList{"mSettingsOutputHigh"} << none << none << none;
+        QTest::newRow("LED low") << none << QStringList{"mSettingsOutputLow"} << QStringList{"mSettingsOutputLow"}
+                                 << QStringList{"mSettingsOutputHigh"}
+                                 << QStringList{"fBistable.bLed1=true", "fBistable.bLed2=false",
+                                                "fMonoStable.bLed1=true", "fMonoStable.bLed2=false",
+                                                "fAstable.bLed1=true", "fAstable.bLed2=false"};
+        QTest::newRow("two LEDs") << none << QStringList{"mSettingsOutput2Leds"} << QStringList{"mSettingsOutput2Leds"}
+                                  << QStringList{"mSettingsOutputHigh"}
+                                  << QStringList{"fBistable.bLed1=true", "fMonoStable.bLed1=true",
+                                                 "fAstable.bLed1=true"};
+        QTest::newRow("two LEDs, then LED low")
+            << none << QStringList{"mSettingsOutput2Leds", "mSettingsOutputLow"} << QStringList{"mSettingsOutputLow"}
+            << QStringList{"mSettingsOutputHigh"}
+            << QStringList{"fBistable.bLed1=true", "fBistable.bLed2=false", "fMonoStable.bLed1=true",
+                           "fMonoStable.bLed2=false", "fAstable.bLed1=true", "fAstable.bLed2=false"};
+        QTest::newRow("LED low, then high")
+            << none << QStringList{"mSettingsOutputLow", "mSettingsOutputHigh"} << none << none << none;
+        QTest::newRow("no warnings") << none << QStringList{"mSettingsNoWarnings"}
+                                     << QStringList{"mSettingsNoWarnings"} << none
+                                     << QStringList{"fMonoStable.bWarnings=false", "fAstable.bWarnings=false"};
+        QTest::newRow("no warnings twice") << none << QStringList{"mSettingsNoWarnings", "mSettingsNoWarnings"} << none
+                                           << none << none;
+        QTest::newRow("one of each group")
+            << none
+            << QStringList{"mSettingsBistableThreshold", "mSettingsMonostableReset", "mSettingsMonostableCalcR",
+                           "mSettingsAstableDiode", "mSettingsAstableCalcR", "mSettingsOutput2Leds"}
+            << QStringList{"mSettingsBistableThreshold", "mSettingsMonostableReset", "mSettingsMonostableCalcR",
+                           "mSettingsAstableDiode", "mSettingsAstableCalcR", "mSettingsOutput2Leds"}
+            << DefaultMarks
+            << QStringList{"fBistable.sReset=threshold", "fBistable.bLed1=true", "fMonoStable.bLed1=true",
+                           "fMonoStable.bResetSwitch=true", "fMonoStable.sCalc=resistance", "fAstable.bLed1=true",
+                           "fAstable.sCircuit=diode", "fAstable.sCalc=resistance"};
+    }
+
+    void settingsCommands()
+    {
+        QFETCH(QStringList, stale);
+        QFETCH(QStringList, commands);
+        QFETCH(QStringList, marks);
+        QFETCH(QStringList, unmarked);
+        QFETCH(QStringList, fields);
+
+        WriteFields(stale);
+        for (const QString& command : commands)
+            Item(command)->trigger();
+
+        QStringList expectedMarks = marks;
+        for (const QString& mark : DefaultMarks)
+            if (!unmarked.contains(mark))
+                expectedMarks << mark;
+        expectedMarks.sort();
+        QCOMPARE(CheckedItems(), expectedMarks);
+        QCOMPARE(OptionFields(), FieldsWith(fields));
+    }
+
+    // The menu only writes fields: an open window shows a change at its next activation.
+    void optionTakesEffectAtActivation()
+    {
+        QVERIFY(ActivateMain());
+        fOrvex->btBistable->click();
+        QVERIFY(QTest::qWaitForWindowActive(fBistable));
+        QCOMPARE(fBistable->laReset->text(), QStringLiteral("4"));
+
+        fOrvex->mSettingsBistableThreshold->trigger();
+        QCOMPARE(fBistable->laReset->text(), QStringLiteral("4"));
+        QVERIFY(Reactivate(fBistable));
+        QCOMPARE(fBistable->laReset->text(), QStringLiteral("6"));
+    }
+
+    // Activations counted by their effect: each one rebuilds the RESET pin
+    // label from sReset, so a changed option shows whether one ran.
+    void activationRunsOnShowAndSwitchOnly()
+    {
+        QVERIFY(ActivateMain());
+        fBistable->sReset = "threshold";
+        fOrvex->btBistable->click();
+        QVERIFY(QTest::qWaitForWindowActive(fBistable));
+        QCOMPARE(fBistable->laReset->text(), QStringLiteral("6"));   // on show
+
+        fBistable->sReset = "reset";
+        {
+            TBoxAnswerer answerer;
+            ShowMessage(fBistable, "Input error", "probe", TMessageKind::Error);
+            QCOMPARE(answerer.boxes.size(), 1);
+        }
+        fBistable->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fBistable));
+        QCOMPARE(fBistable->laReset->text(), QStringLiteral("6"));   // not after its own box
+
+        QVERIFY(Reactivate(fBistable));
+        QCOMPARE(fBistable->laReset->text(), QStringLiteral("4"));   // on a switch between windows
+
+        // A hidden window counts as shown afresh.
+        fBistable->close();
+        fBistable->sReset = "threshold";
+        QVERIFY(ActivateMain());
+        fOrvex->btBistable->click();
+        QVERIFY(QTest::qWaitForWindowActive(fBistable));
+        QCOMPARE(fBistable->laReset->text(), QStringLiteral("6"));
+    }
+
+    void buttonsShowWindowsNonModally_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("getsTable");
+        QTest::newRow("bistable") << "btBistable" << "fBistable" << false;
+        QTest::newRow("monostable") << "btMonostable" << "fMonoStable" << true;
+        QTest::newRow("astable") << "btAstable" << "fAstable" << true;
+    }
+
+    void buttonsShowWindowsNonModally()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, window);
+        QFETCH(bool, getsTable);
+
+        QWidget* const form = window == "fBistable" ? static_cast<QWidget*>(fBistable)
+                            : window == "fMonoStable" ? static_cast<QWidget*>(fMonoStable)
+                                                      : static_cast<QWidget*>(fAstable);
+        QCOMPARE(form->objectName(), window);
+        const auto table = [&]() -> const TResistorTable* {
+            if (form == fMonoStable)
+                return fMonoStable->pResistors;
+            if (form == fAstable)
+                return fAstable->pResistors;
+            return nullptr;
+        };
+
+        // What the window sees of pResistors when it is shown and activated.
+        QList<const TResistorTable*> seen;
+        struct TProbe : QObject {
+            std::function<void()> onEvent;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
+                    onEvent();
+                return false;
+            }
+        } probe;
+        probe.onEvent = [&] { seen << table(); };
+        form->installEventFilter(&probe);
+
+        QVERIFY(ActivateMain());
+        const int windowsBefore = QApplication::topLevelWidgets().size();
+        QTest::mouseClick(Control<QPushButton>(fOrvex->centralWidget(), qPrintable(button)), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QCOMPARE(form->windowModality(), Qt::NonModal);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QVERIFY(fOrvex->isEnabled());
+
+        // A second press only brings the open window back to the front.
+        QVERIFY(ActivateMain());
+        QTest::mouseClick(Control<QPushButton>(fOrvex->centralWidget(), qPrintable(button)), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
+        QVERIFY(fOrvex->isVisible());
+        form->removeEventFilter(&probe);
+
+        QVERIFY(!seen.isEmpty());
+        for (const TResistorTable* atShow : seen)
+            QCOMPARE(atShow, getsTable ? static_cast<const TResistorTable*>(&fOrvex->Resistors) : nullptr);
+        form->close();
+    }
+
+    void aboutBox()
+    {
+        QVERIFY(ActivateMain());
+        QList<TBoxSeen> seen;
+        {
+            TBoxAnswerer answerer([&](QMessageBox* box) {
+                seen << See(box);
+                box->button(QMessageBox::Ok)->click();
+            });
+            fOrvex->mHelpAbout->trigger();
+        }
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].caption, QStringLiteral("About \"Kelvarin\""));
+        QCOMPARE(seen[0].icon, QMessageBox::Information);
+        QCOMPARE(seen[0].buttons, QStringList{"OK"});
+        const QString text = seen[0].text;
+        QVERIFY2(text.startsWith("Electronics - 555 timer IC:\r\nBistable, monostable and astable circuits.\r\n\r\n"
+                                 "Version 1.0"),
+                 qPrintable(text));
+        const QStringList lines = text.split("\r\n");
+        QCOMPARE(lines.size(), 4);
+        QVERIFY(lines[2].isEmpty());
+        QVERIFY(lines[3].size() > QStringLiteral("Version 1.0").size());   // credit and date follow
+        QVERIFY(!lines[3].contains('\r') && !lines[3].contains('\n'));
+    }
+
+    void helpOpensThePageInTheWorkingDirectory()
+    {
+        QVERIFY(ActivateMain());
+        TUrlCatcher catcher;
+        QDesktopServices::setUrlHandler("file", &catcher, "Open");
+        const QString page = QDir::current().absoluteFilePath("help.html");
+        QVERIFY(QFile::exists(page));
+        TBoxAnswerer answerer;
+
+        fOrvex->mHelpHelp->trigger();
+        QCOMPARE(catcher.urls.size(), 1);
+        QCOMPARE(catcher.urls[0], QUrl::fromLocalFile(page));
+        QVERIFY(catcher.urls[0].isLocalFile());
+
+        // Missing page: the request goes out all the same and nothing is reported.
+        QVERIFY(QFile::rename(page, page + ".away"));
+        fOrvex->mHelpHelp->trigger();
+        WaitMs(50);
+        QVERIFY(QFile::rename(page + ".away", page));
+        QDesktopServices::unsetUrlHandler("file");
+        QCOMPARE(catcher.urls.size(), 2);
+        QCOMPARE(catcher.urls[1], QUrl::fromLocalFile(page));
+        QCOMPARE(answerer.boxes.size(), 0);
+    }
+
+    // The start-up sequence again, in a working directory with a bad table.
+    void resistorFileErrorsAtStartUp_data()
+    {
+        QTest::addColumn<QByteArray>("content");   // empty: no file at all
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << QByteArray() << "File not found";
+        QTest::newRow("malformed") << QByteArray("10\n11\nabc\n12\n") << "\"abc\" is an invalid integer";
+    }
+
+    void resistorFileErrorsAtStartUp()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+
+        QTemporaryDir dir;
+        if (!content.isEmpty()) {
+            QFile file(dir.filePath("resistors.txt"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        const QString previousDir = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        TfOrvex* const orvex = fOrvex;
+        TfBistable* const bistable = fBistable;
+        TfMonoStable* const monostable = fMonoStable;
+        TfAstable* const astable = fAstable;
+
+        QList<TBoxSeen> seen;
+        {
+            TBoxAnswerer answerer([&](QMessageBox* box) {
+                seen << See(box);
+                box->button(QMessageBox::Ok)->click();
+            });
+            CreateForms();
+        }
+        TfOrvex* const created = fOrvex;
+        const auto restore = qScopeGuard([&] {
+            for (QWidget* w : std::initializer_list<QWidget*>{fAstable, fMonoStable, fBistable, fOrvex})
+                delete w;
+            fOrvex = orvex;
+            fBistable = bistable;
+            fMonoStable = monostable;
+            fAstable = astable;
+            QDir::setCurrent(previousDir);
+        });
+
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].objectName, QStringLiteral("errorReport"));
+        QCOMPARE(seen[0].text, message);
+        QCOMPARE(seen[0].icon, QMessageBox::Critical);
+        QCOMPARE(seen[0].buttons, (QStringList{"End program", "OK"}));
+        // Shown from the main window's creation handler: the main window
+        // exists, is not shown yet, and no circuit window has been made.
+        QCOMPARE(seen[0].mainWindow, created);
+        QVERIFY(!seen[0].mainVisible);
+        QCOMPARE(seen[0].bistable, bistable);
+
+        // Start-up went on: all windows made, options at their defaults, table empty.
+        QVERIFY(fBistable != bistable && fMonoStable != monostable && fAstable != astable);
+        QCOMPARE(OptionFields(), DefaultFields);
+        for (double value : fOrvex->Resistors)
+            QCOMPARE(value, 0.0);
+
+        QVERIFY(ActivateMain());
+        fOrvex->btBistable->click();
+        QVERIFY(QTest::qWaitForWindowActive(fBistable));
+        QVERIFY(ActivateMain());
+        fOrvex->btMonostable->click();
+        QVERIFY(QTest::qWaitForWindowActive(fMonoStable));
+        QCOMPARE(fMonoStable->pResistors, &fOrvex->Resistors);
+    }
+
+    void generalErrorReport_data()
+    {
+        QTest::addColumn<bool>("fromTimer");
+        QTest::newRow("click") << false;
+        QTest::newRow("timer tick") << true;
+    }
+
+    void generalErrorReport()
+    {
+        QFETCH(bool, fromTimer);
+        QVERIFY(ActivateMain());
+
+        TThrower thrower;
+        QWidget window;
+        window.setObjectName("testWindow");
+        auto* button = new QPushButton("Fail", &window);
+        QObject::connect(button, &QPushButton::clicked, &thrower, &TThrower::Throw);
+        QTimer timer;
+        timer.setSingleShot(true);
+        timer.setInterval(1);
+        QObject::connect(&timer, &QTimer::timeout, &thrower, &TThrower::Throw);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto fail = [&] {
+            if (fromTimer)
+                timer.start();
+            else
+                QTest::mouseClick(button, Qt::LeftButton);
+        };
+
+        // Going on: the event is abandoned and the program keeps running.
+        {
+            QList<TBoxSeen> seen;
+            TBoxAnswerer answerer([&](QMessageBox* box) {
+                seen << See(box);
+                box->button(QMessageBox::Ok)->click();
+            });
+            fail();
+            QVERIFY(WaitFor([&] { return seen.size() == 1; }));
+            QCOMPARE(seen[0].objectName, QStringLiteral("errorReport"));
+            QCOMPARE(seen[0].text, QStringLiteral("the handler failed"));
+            QCOMPARE(seen[0].icon, QMessageBox::Critical);
+            QCOMPARE(seen[0].buttons, (QStringList{"End program", "OK"}));
+            WaitMs(20);
+            QCOMPARE(seen.size(), 1);
+        }
+        QCOMPARE(thrower.iThrown, 1);
+        QVERIFY(ActivateMain());
+        fOrvex->btBistable->click();
+        QVERIFY(QTest::qWaitForWindowActive(fBistable));
+        fBistable->close();
+
+        // Ending the program: the event loop returns.
+        {
+            TBoxAnswerer answerer([](QMessageBox* box) { FindButton(box, "End program")->click(); });
+            QTimer::singleShot(0, fail);
+            QTimer fallback;
+            fallback.setSingleShot(true);
+            QObject::connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+            fallback.start(5000);
+            const int result = QApplication::exec();
+            QVERIFY(result != 99);
+            QCOMPARE(thrower.iThrown, 2);
+            QVERIFY(static_cast<TApplication*>(QCoreApplication::instance())->Terminated());
+        }
+    }
+
+    // A fault at every tick must not pile up error boxes behind the open one.
+    void repeatingFaultShowsOneReport()
+    {
+        TThrower thrower;
+        QTimer timer;
+        timer.setInterval(2);
+        QObject::connect(&timer, &QTimer::timeout, &thrower, &TThrower::Throw);
+        int boxes = 0;
+        TBoxAnswerer answerer([&](QMessageBox* box) {
+            ++boxes;
+            QTimer::singleShot(100, box, [box, &timer] {
+                timer.stop();
+                box->button(QMessageBox::Ok)->click();
+            });
+        });
+        timer.start();
+        QVERIFY(WaitFor([&] { return !timer.isActive(); }));
+        WaitMs(20);
+        QCOMPARE(boxes, 1);
+        QVERIFY(thrower.iThrown > 1);
+    }
+
+    void exitEndsTheProgram_data()
+    {
+        QTest::addColumn<bool>("useExitItem");
+        QTest::newRow("Exit item") << true;
+        QTest::newRow("close box") << false;
+    }
+
+    void exitEndsTheProgram()
+    {
+        QFETCH(bool, useExitItem);
+        QVERIFY(ActivateMain());
+        fOrvex->btBistable->click();
+        QVERIFY(QTest::qWaitForWindowActive(fBistable));
+
+        bool closed = false;
+        QTimer::singleShot(0, [&] {
+            if (useExitItem)
+                fOrvex->mCircuitExit->trigger();
+            else
+                fOrvex->windowHandle()->close();
+            closed = true;
+        });
+        QTimer fallback;
+        fallback.setSingleShot(true);
+        QObject::connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        fallback.start(5000);
+        const int result = QApplication::exec();
+        QVERIFY(closed);
+        QCOMPARE(result, 0);
+        QVERIFY(!fOrvex->isVisible());
+        fBistable->hide();
+    }
+
+    void mainWindowLayout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("design");
+        QTest::addColumn<bool>("mayWiden");   // texts grow when the face is wider than the design's
+        QTest::newRow("StaticText1") << "StaticText1" << QRect(10, 10, 422, 29) << true;
+        QTest::newRow("Memo1") << "Memo1" << QRect(10, 56, 1237, 192) << false;
+        QTest::newRow("Label1") << "Label1" << QRect(10, 264, 124, 23) << true;
+        QTest::newRow("Memo2") << "Memo2" << QRect(10, 296, 1125, 48) << false;
+        QTest::newRow("btBistable") << "btBistable" << QRect(1146, 312, 101, 31) << false;
+        QTest::newRow("Label2") << "Label2" << QRect(10, 360, 154, 23) << true;
+        QTest::newRow("Memo3") << "Memo3" << QRect(10, 392, 1125, 48) << false;
+        QTest::newRow("btMonostable") << "btMonostable" << QRect(1146, 409, 101, 31) << false;
+        QTest::newRow("Label3") << "Label3" << QRect(10, 456, 120, 23) << true;
+        QTest::newRow("Memo4") << "Memo4" << QRect(10, 488, 1125, 48) << false;
+        QTest::newRow("btAstable") << "btAstable" << QRect(1146, 505, 101, 31) << false;
+    }
+
+    void mainWindowLayout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, design);
+        QFETCH(bool, mayWiden);
+        QCOMPARE(DesignFactor(), 1.0);
+        QVERIFY(ActivateMain());
+
+        QWidget* control = MainControl(qPrintable(name));
+        const QRect rect = control->geometry();
+        QCOMPARE(rect.topLeft(), design.topLeft());
+        QCOMPARE(rect.height(), design.height());
+        if (mayWiden)
+            QVERIFY2(rect.width() >= design.width(), qPrintable(QString::number(rect.width())));
+        else
+            QCOMPARE(rect.width(), design.width());
+        if (auto* label = qobject_cast<QLabel*>(control))
+            QVERIFY2(label->sizeHint().width() <= rect.width(), "the text is cut");
+
+        // The controls stay put when the window is resized.
+        const QSize size = fOrvex->size();
+        fOrvex->resize(size + QSize(120, 80));
+        QCOMPARE(control->geometry(), rect);
+        fOrvex->resize(size);
+    }
+
+    void mainWindowFrame()
+    {
+        QVERIFY(ActivateMain());
+        QCOMPARE(fOrvex->windowTitle(), QStringLiteral("Kelvarin"));
+        QCOMPARE(fOrvex->pos(), QPoint(41, 108));
+        QCOMPARE(fOrvex->centralWidget()->size(), QSize(1255, 546));
+        QCOMPARE(fOrvex->centralWidget()->y(), fOrvex->menuBar()->height());
+        QCOMPARE(fOrvex->font().pixelSize(), 17);
+        const Qt::WindowFlags flags = fOrvex->windowFlags();
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(fOrvex->minimumSize() != fOrvex->maximumSize());   // the border is sizeable
+
+        QCOMPARE(Control<QPushButton>(fOrvex->centralWidget(), "btBistable")->text(), QStringLiteral("Bistable"));
+        QCOMPARE(Control<QPushButton>(fOrvex->centralWidget(), "btMonostable")->text(), QStringLiteral("Monostable"));
+        QCOMPARE(Control<QPushButton>(fOrvex->centralWidget(), "btAstable")->text(), QStringLiteral("Astable"));
+        QCOMPARE(fOrvex->btBistable, MainControl("btBistable"));
+        QCOMPARE(fOrvex->btMonostable, MainControl("btMonostable"));
+        QCOMPARE(fOrvex->btAstable, MainControl("btAstable"));
+    }
+
+    void mainWindowFonts()
+    {
+        const QFont title = MainControl("StaticText1")->font();
+        QVERIFY(title.bold());
+        QCOMPARE(title.pixelSize(), 20);
+        QCOMPARE(Control<QLabel>(fOrvex->centralWidget(), "StaticText1")->text(),
+                 QStringLiteral("Using IC-555 to implement timer circuits."));
+
+        const QStringList labels = {"Bistable circuit.", "Monostable circuit.", "Astable circuit."};
+        for (int i = 0; i < 3; ++i) {
+            auto* label = Control<QLabel>(fOrvex->centralWidget(), qPrintable(QString("Label%1").arg(i + 1)));
+            QCOMPARE(label->text(), labels[i]);
+            QVERIFY(label->font().bold());
+            QVERIFY(label->font().underline());
+            QCOMPARE(label->font().pixelSize(), 17);
+        }
+        for (const char* name : {"btBistable", "btMonostable", "btAstable"})
+            QCOMPARE(MainControl(name)->font().pixelSize(), 17);
+    }
+
+    void mainWindowMemos()
+    {
+        QVERIFY(ActivateMain());
+        const QStringList texts = {
+            "IC-55 pins:\n"
+            "===========\n"
+            "Pin 1 - Ground\n"
+            "Pin 2 - Trigger:  when < ⅓Vs (active low), the output becomes high (+Vs)\n"
+            "Pin 3 - Output\n"
+            "Pin 4 - Reset: when less than about 0.7V (active low), the output becomes low (0V); other inputs are "
+            "overwritten\n"
+            "Pin 5 - Control\n"
+            "Pin 6 - Threshold: when > ⅔Vs (active high), the output becomes low (0V); overwritten by Trigger input\n"
+            "Pin 7 - Discharge: it is connected to 0V when the timer output is low and is used to discharge the "
+            "timing capacitor in astable and monostable circuits\n"
+            "Pin 8 - Supply voltage Vs",
+            "A bistable circuit, or flip-flop, is a circuit that is stable in two states: output high and output low. "
+            "Setting or resetting the flip-flop results in the corresponding output state: flip-flops are memory "
+            "circuits.",
+            "A monostable circuit produces a single output pulse when triggered. It is called monostable because it "
+            "is stable in just one state: output low. The output high state is temporary.",
+            "An astable circuit produces a square wave, this is a digital waveform with sharp transitions between low "
+            "(0V) and high (+Vs). It is called astable because it is not stable in any state: the output is "
+            "continually changing between low and high.",
+        };
+        for (int i = 0; i < 4; ++i) {
+            const QString name = QString("Memo%1").arg(i + 1);
+            auto* memo = Control<QPlainTextEdit>(fOrvex->centralWidget(), qPrintable(name));
+            QCOMPARE(memo->toPlainText(), texts[i]);
+            QVERIFY(memo->isReadOnly());
+            QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+            QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            QVERIFY(!(memo->focusPolicy() & Qt::TabFocus));
+            const QFontMetricsF metrics(memo->font());
+            QVERIFY2(metrics.horizontalAdvance('i') == metrics.horizontalAdvance('W'),
+                     qPrintable(QFontInfo(memo->font()).family()));   // monospace
+            QCOMPARE(memo->palette().color(QPalette::Base), Colors::MoneyGreen);
+            // The colour reaches the screen: a corner where no text stands.
+            const QImage image = memo->grab().toImage();
+            QCOMPARE(QColor(image.pixel(image.width() - 12, image.height() - 8)), Colors::MoneyGreen);
+
+            // Every line can be read: the last one ends inside the box.
+            QTextCursor end(memo->document());
+            end.movePosition(QTextCursor::End);
+            const QRect last = memo->cursorRect(end);
+            qDebug() << name << last << memo->viewport()->geometry() << memo->document()->lineCount() << QFontMetricsF(memo->font()).lineSpacing() << memo->font();
+            QVERIFY2(last.bottom() < memo->viewport()->height(),
+                     qPrintable(QString("%1: the last line ends at %2, the box shows %3 px")
+                                    .arg(name)
+                                    .arg(last.bottom())
+                                    .arg(memo->viewport()->height())));
+        }
+    }
+
+    void focusOrder()
+    {
+        QVERIFY(ActivateMain());
+        fOrvex->btBistable->setFocus();
+        QVERIFY(WaitFor([] { return QApplication::focusWidget() == fOrvex->btBistable; }));
+        const QList<QWidget*> expected = {fOrvex->btMonostable, fOrvex->btAstable, fOrvex->btBistable};
+        for (QWidget* next : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+    }
+
+    void cleanup()
+    {
+        RestoreOptions();
+        for (QWidget* form : std::initializer_list<QWidget*>{fBistable, fMonoStable, fAstable})
+            form->hide();
+    }
+};
+
+KELVARIN_GUI_TEST_MAIN(TestShell)
+#include "test_shell.moc"
