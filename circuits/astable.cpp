@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdint>
 
 TfAstable* fAstable = nullptr;
@@ -169,6 +170,31 @@ QString Text(const std::string& utf8)
     return QString::fromStdString(utf8);
 }
 
+// A face wider than the design's would run a label under the control to its
+// right; such a caption is condensed until it fits the room it was given.
+struct TLabelRoom {
+    const char* name;
+    int width;
+};
+const TLabelRoom LabelRooms[] = {
+    {"Label5", 121}, {"Label18", 121}, {"Label16", 121}, {"Label20", 121}, {"Label19", 120},
+    {"Label17", 120}, {"Label10", 41}, {"Label14", 48}, {"Label1", 45},
+};
+
+void FitLabel(QLabel* label, int designWidth)
+{
+    const int room = Px(designWidth);
+    // The face found for a stretch may be a condensed cut that is not
+    // exactly as narrow as asked, so narrow on until the caption fits.
+    for (int stretch = 100; label->sizeHint().width() > room && stretch > 50;) {
+        stretch = std::max(50, std::min(stretch - 2, 100 * room / label->sizeHint().width() * stretch / 100));
+        QFont font = label->font();
+        font.setStretch(stretch);
+        label->setFont(font);
+    }
+    label->resize(std::min(label->sizeHint().width(), room), label->height());
+}
+
 std::int64_t Elapsed(double sinceMs)
 {
     return static_cast<std::int64_t>(NowMs() - sinceMs);
@@ -224,6 +250,8 @@ TfAstable::TfAstable()
 
     cobUTm->setCurrentIndex(1);
     cobUTs->setCurrentIndex(1);
+    for (const TLabelRoom& room : LabelRooms)
+        FitLabel(Control<QLabel>(this, room.name), room.width);
 
     setTabOrder(edC, edR1);
     setTabOrder(edR1, edR2);
@@ -305,6 +333,8 @@ void TfAstable::FormActivate()
     cobUR2->setCurrentIndex(0);
     cobUTm->setCurrentIndex(1);
     cobUTs->setCurrentIndex(1);
+    for (const TLabelRoom& room : LabelRooms)
+        FitLabel(Control<QLabel>(this, room.name), room.width);
     iUR1 = 0;
     iUR2 = 0;
     iUTm = 1;

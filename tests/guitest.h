@@ -15,6 +15,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,7 +85,7 @@ private:
 
     std::function<void(QMessageBox*)> fAnswer;
     QTimer tPoll;
-    QMessageBox* pLast = nullptr;
+    QPointer<QMessageBox> pLast;   // a box made later at the same address is a new box
     QString sFocusBefore;
 };
 

@@ -534,8 +534,10 @@ private slots:
                 box->button(QMessageBox::Ok)->click();
             });
             fOrvex->mHelpAbout->trigger();
+            fOrvex->mHelpAbout->trigger();
         }
-        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(seen[1].text, seen[0].text);
         QCOMPARE(seen[0].caption, QStringLiteral("About \"Kelvarin\""));
         QCOMPARE(seen[0].icon, QMessageBox::Information);
         QCOMPARE(seen[0].buttons, QStringList{"OK"});
@@ -714,26 +716,31 @@ private slots:
         }
     }
 
-    // A fault at every tick must not pile up error boxes behind the open one.
-    void repeatingFaultShowsOneReport()
+    // Faults that go on while the report is open (ticks of other timers) must
+    // not pile up boxes behind it; they only abandon their events.
+    void faultsDuringAReportShowNoMoreBoxes()
     {
         TThrower thrower;
-        QTimer timer;
-        timer.setInterval(2);
-        QObject::connect(&timer, &QTimer::timeout, &thrower, &TThrower::Throw);
+        QTimer first, second;
+        for (QTimer* timer : {&first, &second}) {
+            timer->setInterval(2);
+            QObject::connect(timer, &QTimer::timeout, &thrower, &TThrower::Throw);
+        }
         int boxes = 0;
         TBoxAnswerer answerer([&](QMessageBox* box) {
             ++boxes;
-            QTimer::singleShot(100, box, [box, &timer] {
-                timer.stop();
+            QTimer::singleShot(100, box, [box, &first, &second] {
+                first.stop();
+                second.stop();
                 box->button(QMessageBox::Ok)->click();
             });
         });
-        timer.start();
-        QVERIFY(WaitFor([&] { return !timer.isActive(); }));
+        first.start();
+        second.start();
+        QVERIFY(WaitFor([&] { return !first.isActive() && !second.isActive(); }));
         WaitMs(20);
         QCOMPARE(boxes, 1);
-        QVERIFY(thrower.iThrown > 1);
+        QVERIFY(thrower.iThrown > 2);
     }
 
     void exitEndsTheProgram_data()
@@ -901,7 +908,6 @@ private slots:
             QTextCursor end(memo->document());
             end.movePosition(QTextCursor::End);
             const QRect last = memo->cursorRect(end);
-            qDebug() << name << last << memo->viewport()->geometry() << memo->document()->lineCount() << QFontMetricsF(memo->font()).lineSpacing() << memo->font();
             QVERIFY2(last.bottom() < memo->viewport()->height(),
                      qPrintable(QString("%1: the last line ends at %2, the box shows %3 px")
                                     .arg(name)

@@ -113,6 +113,7 @@ int main(int argc, char** argv)
              fOrvex->mSettingsAstableCalcT->trigger();
              fOrvex->mSettingsOutputHigh->trigger();
              fOrvex->btAstable->click();
+             Settle();
              Save(fAstable, out.filePath(QStringLiteral("astable-standard-empty.png")));
              Type(fAstable, "edC", "10");
              Type(fAstable, "edR1", "1");
@@ -127,6 +128,7 @@ int main(int argc, char** argv)
              fOrvex->mSettingsOutput2Leds->trigger();
              fOrvex->mSettingsNoWarnings->trigger();
              fOrvex->btAstable->click();
+             Settle();
              Type(fAstable, "edC", "10");
              Type(fAstable, "edTm", "0.1");
              Type(fAstable, "edTs", "0.2");

@@ -58,16 +58,16 @@ QFont DesignFont(int pixelHeight, bool bold, bool underline)
 
 QFont ConsolasFont(int pixelHeight)
 {
-    // The text boxes are sized for Consolas on the designer's screen: whole-pixel
-    // advances of 0.55 em, rounded down, and lines 1.17 em apart. Each face we
-    // may use gets the largest size that keeps within both, so the boxes wrap
-    // and fill as designed; the face that may be largest wins.
+    // The text boxes are sized for Consolas on the designer's screen: advances
+    // of at most 0.55 em and lines 1.17 em apart. Each face we may use gets the
+    // largest size that keeps within both, hinted to whole pixels as there, so
+    // the boxes wrap and fill as designed; the face that may be largest wins.
     static std::map<int, QFont> fonts;
     const int design = Px(pixelHeight);
     if (const auto known = fonts.find(design); known != fonts.end())
         return known->second;
 
-    const double advance = std::floor(design * 0.55);
+    const double advance = design * 0.55;
     const double lineSpacing = design * 1.17;
     QStringList faces;
     for (const QString& face : {QStringLiteral("Consolas"), QStringLiteral("DejaVu Sans Mono"),

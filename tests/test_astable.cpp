@@ -1,0 +1,1286 @@
+#include "guitest.h"
+
+#include "core/clock.h"
+#include "ui/design.h"
+#include "ui/image.h"
+#include "ui/shape.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+template <class T = QWidget>
+T* Find(const char* name)
+{
+    return fAstable->findChild<T*>(QString::fromLatin1(name));
+}
+
+QLineEdit* Edit(const char* name)
+{
+    return Find<QLineEdit>(name);
+}
+
+QComboBox* Combo(const char* name)
+{
+    return Find<QComboBox>(name);
+}
+
+// Typed as the user types, so the change handlers see each key.
+void Type(const char* name, const QString& text)
+{
+    QLineEdit* edit = Edit(name);
+    QVERIFY2(!edit->isReadOnly(), name);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+// Clicks go through the application's event handling, where the general
+// error report catches what a handler throws.
+void Click(const char* name)
+{
+    QTest::mouseClick(Find<QPushButton>(name), Qt::LeftButton);
+}
+
+// One pick with the arrow keys, as the user makes it in a closed list.
+void PickOnce(const char* name, Qt::Key key)
+{
+    QTest::keyClick(Combo(name), key);
+}
+
+void Pick(const char* name, int index)
+{
+    QComboBox* combo = Combo(name);
+    for (int guard = 0; combo->currentIndex() != index && guard < 3; ++guard)
+        PickOnce(name, combo->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+    QCOMPARE(combo->currentIndex(), index);
+}
+
+bool Lit(const char* led)
+{
+    return Find<TShape>(led)->brushStyle() == Qt::SolidPattern;
+}
+
+bool Open()
+{
+    fOrvex->show();
+    fOrvex->activateWindow();
+    if (!QTest::qWaitForWindowActive(fOrvex))
+        return false;
+    fOrvex->btAstable->click();
+    return QTest::qWaitForWindowActive(fAstable);
+}
+
+// Another window of the program in between, as when the user switches away and back.
+bool Reactivate()
+{
+    fOrvex->activateWindow();
+    if (!QTest::qWaitForWindowActive(fOrvex))
+        return false;
+    fAstable->activateWindow();
+    return QTest::qWaitForWindowActive(fAstable);
+}
+
+QString FocusOutside(QMessageBox* box)
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || focused == box || box->isAncestorOf(focused))
+        focused = fAstable->focusWidget();
+    return focused ? focused->objectName() : QString();
+}
+
+double FakeTime = 0;
+double FakeNow()
+{
+    return FakeTime;
+}
+
+// A clock that hands out the given readings one by one.
+QList<double> Readings;
+int ExtraReadings = 0;
+double ScriptedNow()
+{
+    if (Readings.isEmpty()) {
+        ++ExtraReadings;
+        return 0;
+    }
+    return Readings.takeFirst();
+}
+
+// Runs the fake clock on to the given time and lets two ticks see it.
+void ClockTo(double ms)
+{
+    FakeTime = ms;
+    QTimer* timer = fAstable->tiCapacitor;
+    if (!timer->isActive()) {
+        WaitMs(5);
+        return;
+    }
+    int ticks = 0;
+    const auto counting = QObject::connect(timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    WaitFor([&ticks] { return ticks >= 2; });
+    QObject::disconnect(counting);
+}
+
+const QString NotCalculated = QStringLiteral("Circuit calculation has not yet been done!");
+
+} // namespace
+
+class TestAstable : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        SetClockSource(nullptr);
+        fOrvex->mSettingsAstableStd->trigger();
+        fOrvex->mSettingsAstableCalcT->trigger();
+        fOrvex->mSettingsOutputHigh->trigger();
+        if (fOrvex->mSettingsNoWarnings->isChecked())
+            fOrvex->mSettingsNoWarnings->trigger();
+        QVERIFY(Open());
+    }
+
+    void cleanup()
+    {
+        SetClockSource(nullptr);
+        fAstable->tiCapacitor->stop();
+        fAstable->close();
+    }
+
+    void creationTexts()
+    {
+        QCOMPARE(fAstable->windowTitle(), QStringLiteral("Astable circuits"));
+        QCOMPARE(fAstable->size(), QSize(1251, 679));
+        QCOMPARE(Find<QLabel>("StaticText2")->text(), QStringLiteral("Using IC-555 to implement astable circuits."));
+        QCOMPARE(Find<QPlainTextEdit>("edAstable")->toPlainText(),
+                 QStringLiteral("When the output (pin 3) is high (+Vs), the capacitor C is charged by the current "
+                                "flowing through R₁ and R₂. The threshold and trigger inputs monitor the capacitor "
+                                "voltage and when it reaches ⅔Vs (threshold voltage), the output becomes low and the "
+                                "discharge output (pin 7) is connected to 0V.\n"
+                                "\n"
+                                "The  capacitor now discharges with the current flowing through  R₂ into the "
+                                "discharge pin.  When the voltage falls to ⅓Vs (trigger voltage), the  output becomes "
+                                "high again and the discharge pin is disconnected, allowing the capacitor to start "
+                                "charging again. "));
+        QCOMPARE(Find<QPlainTextEdit>("edComponents")->toPlainText(),
+                 QStringLiteral("The supply voltage VS should best be between +4.5V and +15V.\n"
+                                "R₁ and R₂ should be between 1kΩ to 1MΩ."));
+        for (const char* name : {"laR1", "laRes1"})
+            QCOMPARE(Find<QLabel>(name)->text(), QStringLiteral("R₁"));
+        for (const char* name : {"laR2", "laRes2"})
+            QCOMPARE(Find<QLabel>(name)->text(), QStringLiteral("R₂"));
+        for (const char* name : {"laR1", "laR2", "laC"}) {
+            auto* label = Find<QLabel>(name);
+            QVERIFY2(label->font().bold(), name);
+            QCOMPARE(label->palette().color(QPalette::WindowText), Colors::Blue);
+        }
+        QCOMPARE(Find<QLabel>("laC")->text(), QStringLiteral("C"));
+        QCOMPARE(Find<QLabel>("Label15")->text(), QStringLiteral("Hz"));
+        QCOMPARE(Find<QLabel>("Label21")->text(), QStringLiteral("%"));
+        QCOMPARE(Find<QPushButton>("btCalc")->text(), QStringLiteral("Calculate"));
+        QCOMPARE(Find<QPushButton>("btClose")->text(), QStringLiteral("Close"));
+    }
+
+    // The creation handler names the LEDs with subscripts; the LED layout of
+    // every activation then renames them by the LED option.
+    void creationNamesTheLeds()
+    {
+        fAstable->FormCreate();
+        QCOMPARE(Find<QLabel>("laLED1")->text(), QStringLiteral("LED₁"));
+        QCOMPARE(Find<QLabel>("laLED2")->text(), QStringLiteral("LED₂"));
+        QCOMPARE(Find<QPlainTextEdit>("edComponents")->toPlainText().count(QStringLiteral("R₁")), 1);
+        QVERIFY(Reactivate());
+        QCOMPARE(Find<QLabel>("laLED2")->text(), QStringLiteral("LED"));
+    }
+
+    void unitBoxItems_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("items");
+        const QStringList resistance{QStringLiteral("kΩ"), QStringLiteral("MΩ")};
+        const QStringList time{QStringLiteral("ms"), QStringLiteral("s"), QStringLiteral("min")};
+        QTest::newRow("cobUC") << "cobUC" << QStringList{QStringLiteral("µF"), QStringLiteral("nF")};
+        QTest::newRow("cobUR1") << "cobUR1" << resistance;
+        QTest::newRow("cobUR2") << "cobUR2" << resistance;
+        QTest::newRow("cobUTm") << "cobUTm" << time;
+        QTest::newRow("cobUTs") << "cobUTs" << time;
+    }
+
+    void unitBoxItems()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, items);
+        QComboBox* combo = Combo(qPrintable(name));
+        QStringList actual;
+        for (int i = 0; i < combo->count(); ++i)
+            actual << combo->itemText(i);
+        QCOMPARE(actual, items);
+        QVERIFY(!combo->isEditable());
+        QCOMPARE(combo->focusPolicy() & Qt::TabFocus, 0);
+    }
+
+    void designGeometry_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("design");   // a width or height of 0 is the text's own
+        const auto row = [](const char* name, int left, int top, int width, int height) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QRect(left, top, width, height);
+        };
+        row("StaticText2", 9, 10, 0, 29);
+        row("edAstable", 9, 56, 1235, 104);
+        row("Shape23", 8, 184, 606, 488);
+        row("Shape1", 259, 318, 200, 200);
+        row("StaticText1", 319, 408, 0, 21);
+        row("Label4", 315, 488, 0, 23);
+        row("Label2", 271, 478, 0, 23);
+        row("Label6", 439, 408, 0, 23);
+        row("Label9", 396, 326, 0, 23);
+        row("Label11", 396, 488, 0, 23);
+        row("Label13", 271, 408, 0, 23);
+        row("Label12", 271, 338, 0, 23);
+        row("Label3", 315, 326, 0, 23);
+        row("Shape14", 59, 203, 520, 3);
+        row("Label7", 19, 192, 0, 0);
+        row("Shape30", 59, 657, 520, 3);
+        row("Label8", 31, 646, 0, 0);
+        row("Shape5", 319, 203, 3, 115);
+        row("Shape17", 314, 198, 12, 12);
+        row("Shape21", 399, 203, 3, 115);
+        row("Shape22", 394, 198, 12, 12);
+        row("Shape7", 319, 518, 3, 137);
+        row("Shape33", 314, 653, 12, 12);
+        row("Shape46", 399, 518, 3, 57);
+        row("Shape6", 375, 572, 50, 5);
+        row("Shape11", 375, 583, 50, 5);
+        row("Shape47", 399, 583, 3, 76);
+        row("Label22", 394, 653, 12, 12);
+        row("Label1", 351, 595, 0, 0);
+        row("Shape4", 459, 418, 120, 3);
+        row("Shape40", 109, 203, 3, 50);
+        row("Shape15", 104, 198, 12, 12);
+        row("Shape45", 99, 253, 23, 75);
+        row("Shape41", 109, 328, 3, 44);
+        row("laR1", 74, 279, 0, 23);
+        row("Shape18", 104, 342, 12, 12);
+        row("Shape9", 99, 372, 23, 75);
+        row("Shape10", 109, 446, 3, 50);
+        row("Shape16", 104, 483, 12, 12);
+        row("laR2", 74, 398, 0, 23);
+        row("Shape12", 209, 418, 50, 3);
+        row("Label24", 209, 418, 3, 72);
+        row("Shape34", 204, 483, 12, 12);
+        row("Label23", 109, 488, 3, 82);
+        row("Shape13", 85, 568, 50, 9);
+        row("Shape20", 85, 583, 50, 9);
+        row("Shape42", 109, 584, 3, 69);
+        row("Shape32", 104, 653, 12, 12);
+        row("laC", 79, 595, 0, 0);
+        row("shDiode1", 33, 348, 3, 46);
+        row("imDiode", 9, 389, 50, 40);
+        row("shDiode2", 33, 424, 3, 66);
+        row("shLed1", 552, 286, 50, 50);
+        row("shLed1a", 576, 203, 3, 84);
+        row("shLed1b", 576, 335, 3, 85);
+        row("shLed2", 552, 501, 50, 50);
+        row("shLed2a", 576, 418, 3, 84);
+        row("shLed2b", 576, 550, 3, 109);
+        row("shLed12c", 571, 414, 12, 12);
+        row("laLED1", 529, 336, 0, 23);
+        row("laLED2", 529, 478, 0, 23);
+        row("Label5", 639, 389, 0, 0);
+        row("edC", 764, 385, 98, 31);
+        row("cobUC", 869, 385, 58, 31);
+        row("laRes1", 639, 429, 0, 0);
+        row("edR1", 764, 425, 98, 31);
+        row("cobUR1", 869, 425, 58, 31);
+        row("laRes2", 957, 429, 0, 0);
+        row("edR2", 1081, 425, 98, 31);
+        row("cobUR2", 1186, 425, 58, 31);
+        row("Label18", 639, 469, 0, 0);
+        row("edTm", 764, 465, 98, 31);
+        row("cobUTm", 869, 465, 58, 31);
+        row("Label19", 957, 469, 0, 0);
+        row("edTs", 1081, 465, 98, 31);
+        row("cobUTs", 1186, 465, 58, 31);
+        row("Label16", 639, 509, 0, 0);
+        row("edT", 764, 505, 98, 31);
+        row("laUT", 869, 509, 0, 23);
+        row("Label17", 957, 509, 0, 0);
+        row("edF", 1081, 505, 98, 31);
+        row("Label15", 1186, 509, 0, 0);
+        row("Label20", 639, 549, 0, 0);
+        row("edDutyCycle", 764, 545, 98, 31);
+        row("Label21", 869, 549, 0, 0);
+        row("Label10", 639, 642, 0, 0);
+        row("edTimeMark", 683, 641, 85, 26);
+        row("Label14", 792, 642, 0, 0);
+        row("edTimeSpace", 843, 641, 85, 26);
+        row("btCalc", 952, 638, 90, 31);
+        row("btStart", 1053, 638, 90, 31);
+        row("btClose", 1154, 638, 90, 31);
+    }
+
+    void designGeometry()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, design);
+        QWidget* control = Find(qPrintable(name));
+        QVERIFY(control);
+        QCOMPARE(control->pos(), design.topLeft());
+        if (design.width() > 0)
+            QCOMPARE(control->width(), design.width());
+        if (design.height() > 0)
+            QCOMPARE(control->height(), design.height());
+    }
+
+    // Some controls are shapes despite their names; the diode is a picture.
+    void schematicKinds()
+    {
+        auto* dot = Find<TShape>("Label22");
+        QVERIFY(dot);
+        QCOMPARE(dot->form(), TShape::TForm::Circle);
+        QCOMPARE(dot->brushColor(), QColor(Qt::black));
+        for (const char* wire : {"Label23", "Label24", "Shape20", "Shape6", "Shape11"}) {
+            auto* shape = Find<TShape>(wire);
+            QVERIFY2(shape, wire);
+            QCOMPARE(shape->form(), TShape::TForm::Rectangle);
+            QCOMPARE(shape->brushColor(), QColor(Qt::black));
+        }
+        auto* plate = Find<TShape>("Shape13");
+        QCOMPARE(plate->brushColor(), QColor(Qt::white));
+        QCOMPARE(plate->penWidth(), 2);
+        QCOMPARE(Find<TShape>("Shape1")->penWidth(), 5);
+        QCOMPARE(Find<TImage>("imDiode")->picture(), TImage::TPicture::DiodeDown);
+        const QMap<QString, QString> hints{{"Label4", "Ground"},       {"Label2", "Trigger"},   {"Label6", "Output"},
+                                           {"Label9", "Reset"},        {"Label11", "Control"},  {"Label13", "Threshold"},
+                                           {"Label12", "Discharge"},   {"Label3", "Supply voltage"}};
+        for (auto hint = hints.begin(); hint != hints.end(); ++hint)
+            QCOMPARE(Find<QLabel>(qPrintable(hint.key()))->toolTip(), hint.value());
+    }
+
+    void variant_data()
+    {
+        QTest::addColumn<bool>("diode");
+        QTest::addColumn<int>("wireLeft");
+        QTest::addColumn<int>("wireWidth");
+        QTest::newRow("standard") << false << 110 << 150;
+        QTest::newRow("diode") << true << 34 << 226;
+    }
+
+    void variant()
+    {
+        QFETCH(bool, diode);
+        QFETCH(int, wireLeft);
+        QFETCH(int, wireWidth);
+        // Start from the other variant, so the activation must move the wires.
+        (diode ? fOrvex->mSettingsAstableStd : fOrvex->mSettingsAstableDiode)->trigger();
+        QVERIFY(Reactivate());
+        (diode ? fOrvex->mSettingsAstableDiode : fOrvex->mSettingsAstableStd)->trigger();
+        QVERIFY(Reactivate());
+
+        auto* discharge = Find("shDiode3");
+        auto* trigger = Find("shDiode4");
+        for (QWidget* wire : {discharge, trigger}) {
+            QCOMPARE(wire->x(), wireLeft);
+            QCOMPARE(wire->width(), wireWidth);
+            QCOMPARE(wire->x() + wire->width(), 260);   // into the chip's outline at pins 7 and 2
+        }
+        QCOMPARE(discharge->y(), 348);
+        QCOMPARE(trigger->y(), 488);
+        for (const char* name : {"imDiode", "shDiode1", "shDiode2"})
+            QCOMPARE(Find(name)->isVisible(), diode);
+
+        // The wires run through their junction dots.
+        for (const auto& [wire, dot] : {std::pair{discharge, Find("Shape18")}, std::pair{trigger, Find("Shape16")}}) {
+            QVERIFY(wire->geometry().intersects(dot->geometry()));
+            QVERIFY(wire->x() <= dot->x() + dot->width() / 2);
+        }
+        if (diode) {
+            // The diode branch hangs from the discharge wire and ends on the trigger wire.
+            const QRect upper = Find("shDiode1")->geometry();
+            const QRect picture = Find("imDiode")->geometry();
+            const QRect lower = Find("shDiode2")->geometry();
+            QVERIFY(upper.intersects(discharge->geometry()));
+            QVERIFY(upper.intersects(picture));
+            QVERIFY(lower.intersects(picture));
+            QVERIFY(lower.intersects(trigger->geometry()));
+            QVERIFY(qAbs(picture.x() + picture.width() / 2.0 - (upper.x() + upper.width() / 2.0)) <= 1.0);
+        }
+    }
+
+    void ledPanel_data()
+    {
+        QTest::addColumn<QAction*>("option");
+        QTest::addColumn<int>("ledsHeight");
+        QTest::addColumn<int>("componentsTop");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("output high") << fOrvex->mSettingsOutputHigh << 48 << 250
+                                     << "The LED goes on, if the timer output is logic high: LED = on indicates the "
+                                        "mark time period, LED = out the space time period.";
+        QTest::newRow("output low") << fOrvex->mSettingsOutputLow << 48 << 250
+                                    << "The LED goes on, if the timer output is logic low: LED = on indicates the "
+                                       "space time period, LED = out the mark time period.";
+        QTest::newRow("two LEDs") << fOrvex->mSettingsOutput2Leds << 102 << 305
+                                  << "LED₁ goes on, if the timer output is logic low: LED₁ = on indicates the space "
+                                     "time period, LED₁ = out the mark time period.\n\n"
+                                     "LED₂ goes on, if the timer output is logic high: LED₂ = on indicates the mark "
+                                     "time period, LED₂ = out the space time period.";
+    }
+
+    void ledPanel()
+    {
+        QFETCH(QAction*, option);
+        QFETCH(int, ledsHeight);
+        QFETCH(int, componentsTop);
+        QFETCH(QString, text);
+        option->trigger();
+        QVERIFY(Reactivate());
+        QCOMPARE(Find<QPlainTextEdit>("edLeds")->toPlainText(), text);
+        QCOMPARE(Find("edLeds")->geometry(), QRect(639, 184, 605, ledsHeight));
+        QCOMPARE(Find("edComponents")->geometry(), QRect(639, componentsTop, 605, 48));
+        // The astable's LED labels keep their place whatever the option.
+        QCOMPARE(Find("laLED1")->pos(), QPoint(529, 336));
+        QCOMPARE(Find("laLED2")->pos(), QPoint(529, 478));
+    }
+
+    void activation()
+    {
+        Type("edC", "10");
+        Type("edR1", "1");
+        Type("edR2", "10");
+        Click("btCalc");
+        QVERIFY(fAstable->bCalcDone);
+        Pick("cobUC", 1);
+        Pick("cobUR1", 1);
+        Edit("edTimeMark")->setText("00:01,00");
+        Edit("edTimeSpace")->setText("00:02,00");
+        fAstable->Timer555.pin(3) = 0.0;
+
+        QVERIFY(Reactivate());
+        QVERIFY(!fAstable->bCalcDone);
+        for (const char* name : {"edC", "edR1", "edR2", "edTm", "edTs", "edT", "edF", "edDutyCycle"})
+            QVERIFY2(Edit(name)->text().isEmpty(), name);
+        QCOMPARE(Combo("cobUC")->currentText(), QStringLiteral("µF"));
+        QCOMPARE(Combo("cobUR1")->currentText(), QStringLiteral("kΩ"));
+        QCOMPARE(Combo("cobUR2")->currentText(), QStringLiteral("kΩ"));
+        QCOMPARE(Combo("cobUTm")->currentText(), QStringLiteral("s"));
+        QCOMPARE(Combo("cobUTs")->currentText(), QStringLiteral("s"));
+        QCOMPARE(fAstable->iUR1, 0);
+        QCOMPARE(fAstable->iUR2, 0);
+        QCOMPARE(fAstable->iUTm, 1);
+        QCOMPARE(fAstable->iUTs, 1);
+        QCOMPARE(QApplication::focusWidget(), Edit("edC"));
+        // The trigger starts low: the output comes up high.
+        QCOMPARE(fAstable->Timer555.pin(2), 0.0);
+        QCOMPARE(fAstable->Timer555.pin(3), 15.0);
+        QCOMPARE(fAstable->Timer555.pin(7), 15.0);
+        QCOMPARE(fAstable->Timer555.pin(5), -1.0);
+        QVERIFY(Lit("shLed2"));
+        QVERIFY(!Lit("shLed1"));
+        // Left alone: the elapsed times, the period's unit and the durations.
+        QCOMPARE(Edit("edTimeMark")->text(), QStringLiteral("00:01,00"));
+        QCOMPARE(Edit("edTimeSpace")->text(), QStringLiteral("00:02,00"));
+        QCOMPARE(Find<QLabel>("laUT")->text(), QStringLiteral("ms"));
+        QCOMPARE(fAstable->iMarkMs, 77);
+        QCOMPARE(fAstable->iSpaceMs, 70);
+    }
+
+    void fieldRoles_data()
+    {
+        QTest::addColumn<QAction*>("mode");
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<QStringList>("computed");
+        QTest::newRow("time period") << fOrvex->mSettingsAstableCalcT << QStringList{"edR1", "edR2"}
+                                     << QStringList{"edTm", "edTs"};
+        QTest::newRow("resistance") << fOrvex->mSettingsAstableCalcR << QStringList{"edTm", "edTs"}
+                                    << QStringList{"edR1", "edR2"};
+    }
+
+    void fieldRoles()
+    {
+        QFETCH(QAction*, mode);
+        QFETCH(QStringList, given);
+        QFETCH(QStringList, computed);
+        // From the other mode, so the activation must swap the roles.
+        (mode == fOrvex->mSettingsAstableCalcT ? fOrvex->mSettingsAstableCalcR : fOrvex->mSettingsAstableCalcT)
+            ->trigger();
+        QVERIFY(Reactivate());
+        mode->trigger();
+        QVERIFY(Reactivate());
+
+        const QColor defaultBase = QApplication::palette(Edit("edC")).color(QPalette::Base);
+        for (const QString& name : QStringList({"edC"}) + given) {
+            QLineEdit* edit = Edit(qPrintable(name));
+            QVERIFY2(!edit->isReadOnly(), qPrintable(name));
+            QCOMPARE(edit->palette().color(QPalette::Base), defaultBase);
+            QVERIFY2(edit->focusPolicy() & Qt::TabFocus, qPrintable(name));
+            QCOMPARE(int(edit->alignment() & Qt::AlignHorizontal_Mask), int(Qt::AlignRight));
+        }
+        for (const QString& name : computed + QStringList({"edT", "edF", "edDutyCycle"})) {
+            QLineEdit* edit = Edit(qPrintable(name));
+            QVERIFY2(edit->isReadOnly(), qPrintable(name));
+            QCOMPARE(edit->palette().color(QPalette::Base), Colors::Cream);
+            QVERIFY2(!(edit->focusPolicy() & Qt::TabFocus), qPrintable(name));
+            QCOMPARE(int(edit->alignment() & Qt::AlignHorizontal_Mask), int(Qt::AlignRight));
+        }
+        for (const char* name : {"edTimeMark", "edTimeSpace"}) {
+            QVERIFY(Edit(name)->isReadOnly());
+            QVERIFY(!(Edit(name)->focusPolicy() & Qt::TabFocus));
+            QCOMPARE(int(Edit(name)->alignment() & Qt::AlignHorizontal_Mask), int(Qt::AlignHCenter));
+        }
+
+        QCOMPARE(QApplication::focusWidget(), Edit("edC"));
+        QStringList visited;
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, given + QStringList({"btCalc", "btClose", "btStart"}));
+    }
+
+    void changeHandlers_data()
+    {
+        QTest::addColumn<QAction*>("mode");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("clears");
+        QTest::newRow("time period: C") << fOrvex->mSettingsAstableCalcT << "edC" << true;
+        QTest::newRow("time period: R1") << fOrvex->mSettingsAstableCalcT << "edR1" << true;
+        QTest::newRow("time period: R2") << fOrvex->mSettingsAstableCalcT << "edR2" << true;
+        QTest::newRow("time period: Tm") << fOrvex->mSettingsAstableCalcT << "edTm" << false;
+        QTest::newRow("time period: Ts") << fOrvex->mSettingsAstableCalcT << "edTs" << false;
+        QTest::newRow("resistance: C") << fOrvex->mSettingsAstableCalcR << "edC" << true;
+        QTest::newRow("resistance: R1") << fOrvex->mSettingsAstableCalcR << "edR1" << false;
+        QTest::newRow("resistance: R2") << fOrvex->mSettingsAstableCalcR << "edR2" << false;
+        QTest::newRow("resistance: Tm") << fOrvex->mSettingsAstableCalcR << "edTm" << true;
+        QTest::newRow("resistance: Ts") << fOrvex->mSettingsAstableCalcR << "edTs" << true;
+    }
+
+    // Any change of a text counts, also one the program makes.
+    void changeHandlers()
+    {
+        QFETCH(QAction*, mode);
+        QFETCH(QString, field);
+        QFETCH(bool, clears);
+        mode->trigger();
+        QVERIFY(Reactivate());
+        fAstable->bCalcDone = true;
+        Edit(qPrintable(field))->setText(QStringLiteral("5"));
+        QCOMPARE(fAstable->bCalcDone, !clears);
+    }
+
+    void unitBoxLocks_data()
+    {
+        QTest::addColumn<QAction*>("mode");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QString>("member");
+        const int down = Qt::Key_Down;
+        const int up = Qt::Key_Up;
+        QAction* calcR = fOrvex->mSettingsAstableCalcR;
+        QAction* calcT = fOrvex->mSettingsAstableCalcT;
+        QTest::newRow("resistance: MΩ for R1 is undone") << calcR << "cobUR1" << down << 0 << "iUR1";
+        QTest::newRow("resistance: MΩ for R2 is undone") << calcR << "cobUR2" << down << 0 << "iUR2";
+        QTest::newRow("resistance: min for Tm stays") << calcR << "cobUTm" << down << 2 << "iUTm";
+        QTest::newRow("resistance: ms for Ts stays") << calcR << "cobUTs" << up << 0 << "iUTs";
+        QTest::newRow("time period: min for Tm is undone") << calcT << "cobUTm" << down << 1 << "iUTm";
+        QTest::newRow("time period: ms for Ts is undone") << calcT << "cobUTs" << up << 1 << "iUTs";
+        QTest::newRow("time period: MΩ for R1 stays") << calcT << "cobUR1" << down << 1 << "iUR1";
+        QTest::newRow("time period: MΩ for R2 stays") << calcT << "cobUR2" << down << 1 << "iUR2";
+    }
+
+    // Only the texts clear the calculation; a unit pick never does.
+    void unitBoxLocks()
+    {
+        QFETCH(QAction*, mode);
+        QFETCH(QString, box);
+        QFETCH(int, key);
+        QFETCH(int, expected);
+        QFETCH(QString, member);
+        mode->trigger();
+        QVERIFY(Reactivate());
+        fAstable->bCalcDone = true;
+        PickOnce(qPrintable(box), static_cast<Qt::Key>(key));
+        QCOMPARE(Combo(qPrintable(box))->currentIndex(), expected);
+        const QMap<QString, int> remembered{{"iUR1", fAstable->iUR1}, {"iUR2", fAstable->iUR2},
+                                            {"iUTm", fAstable->iUTm}, {"iUTs", fAstable->iUTs}};
+        QCOMPARE(remembered.value(member), expected);
+        QVERIFY(fAstable->bCalcDone);
+
+        PickOnce("cobUC", Qt::Key_Down);
+        QCOMPARE(Combo("cobUC")->currentIndex(), 1);
+        QVERIFY(fAstable->bCalcDone);
+    }
+
+    // A locked box returns to the unit the last calculation chose, not to the activation's.
+    void lockKeepsTheCalculatedUnit()
+    {
+        fOrvex->mSettingsAstableCalcR->trigger();
+        QVERIFY(Reactivate());
+        Type("edC", "1");
+        Type("edTm", "1.4");
+        Type("edTs", "0.7");
+        TBoxAnswerer answerer;
+        Click("btCalc");
+        QVERIFY(answerer.boxes.isEmpty());
+        QCOMPARE(Edit("edR1")->text(), QStringLiteral("1"));
+        QCOMPARE(Combo("cobUR1")->currentText(), QStringLiteral("MΩ"));
+        PickOnce("cobUR1", Qt::Key_Up);
+        QCOMPARE(Combo("cobUR1")->currentText(), QStringLiteral("MΩ"));
+        QCOMPARE(fAstable->iUR2, 1);
+    }
+
+    void startRequiresCalculation_data()
+    {
+        QTest::addColumn<QString>("afterCalculation");
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("no calculation") << "" << false;
+        QTest::newRow("C edited after the calculation") << "edC" << false;
+        QTest::newRow("R2 edited after the calculation") << "edR2" << false;
+        QTest::newRow("capacitance unit changed after the calculation") << "cobUC" << true;
+        QTest::newRow("R1 unit changed after the calculation") << "cobUR1" << true;
+    }
+
+    void startRequiresCalculation()
+    {
+        QFETCH(QString, afterCalculation);
+        QFETCH(bool, starts);
+        if (!afterCalculation.isEmpty()) {
+            Type("edC", "10");
+            Type("edR1", "1");
+            Type("edR2", "10");
+            Click("btCalc");
+            QVERIFY(fAstable->bCalcDone);
+            if (afterCalculation.startsWith("cob"))
+                PickOnce(qPrintable(afterCalculation), Qt::Key_Down);
+            else
+                QTest::keyClick(Edit(qPrintable(afterCalculation)), Qt::Key_5);
+        }
+        Edit("edTimeMark")->setText("00:01,00");
+        Edit("edTimeSpace")->setText("00:02,00");
+
+        TBoxAnswerer answerer;
+        Click("btStart");
+        QVERIFY(Edit("edTimeMark")->text().isEmpty());
+        QVERIFY(Edit("edTimeSpace")->text().isEmpty());
+        if (starts) {
+            QVERIFY(answerer.boxes.isEmpty());
+            QCOMPARE(Find<QPushButton>("btStart")->text(), QStringLiteral("Stop"));
+            QCOMPARE(fAstable->sPhase, QStringLiteral("charge"));
+            QVERIFY(fAstable->tiCapacitor->isActive());
+        } else {
+            QCOMPARE(answerer.boxes.size(), 1);
+            QCOMPARE(answerer.boxes[0].caption, QStringLiteral("Input error"));
+            QCOMPARE(answerer.boxes[0].text, NotCalculated);
+            QCOMPARE(answerer.boxes[0].icon, QMessageBox::Critical);
+            QCOMPARE(Find<QPushButton>("btStart")->text(), QStringLiteral("Start"));
+            QVERIFY(fAstable->sPhase.isEmpty());
+            QVERIFY(!fAstable->tiCapacitor->isActive());
+        }
+    }
+
+    // Mark 77 ms, space 70 ms on a clock the test moves: each phase ends at
+    // the first tick at or past its end, and each display keeps its last text
+    // while the other phase runs.
+    void oscillation()
+    {
+        fOrvex->mSettingsOutput2Leds->trigger();
+        QVERIFY(Reactivate());
+        Type("edC", "10");
+        Type("edR1", "1");
+        Type("edR2", "10");
+        Click("btCalc");
+        QCOMPARE(fAstable->iMarkMs, 77);
+        QCOMPARE(fAstable->iSpaceMs, 70);
+        fAstable->Timer555.pin(3) = 0.0;   // as a stopped oscillator may have left it
+
+        SetClockSource(FakeNow);
+        FakeTime = 100000;
+        Click("btStart");
+        QCOMPARE(Find<QPushButton>("btStart")->text(), QStringLiteral("Stop"));
+        QCOMPARE(fAstable->sPhase, QStringLiteral("charge"));
+        QCOMPARE(fAstable->dChargeStart, 100000.0);
+        QCOMPARE(fAstable->dChargeEnd, 100077.0);
+        QCOMPARE(fAstable->Timer555.pin(3), 15.0);
+        QVERIFY(Lit("shLed2"));
+        QVERIFY(!Lit("shLed1"));
+        QCOMPARE(fAstable->tiCapacitor->interval(), 1);
+        QCOMPARE(fAstable->tiCapacitor->timerType(), Qt::PreciseTimer);
+        QVERIFY(fAstable->tiCapacitor->isActive());
+
+        ClockTo(100000);
+        QCOMPARE(Edit("edTimeMark")->text(), QStringLiteral("00:00,00"));
+        ClockTo(100076);
+        QCOMPARE(Edit("edTimeMark")->text(), QStringLiteral("00:00,07"));
+        QCOMPARE(fAstable->sPhase, QStringLiteral("charge"));
+        QCOMPARE(fAstable->Timer555.pin(3), 15.0);
+        QVERIFY(Edit("edTimeSpace")->text().isEmpty());
+
+        ClockTo(100077);
+        QCOMPARE(fAstable->sPhase, QStringLiteral("discharge"));
+        QCOMPARE(fAstable->Timer555.pin(3), 0.0);
+        QCOMPARE(fAstable->Timer555.pin(2), 15.0);
+        QCOMPARE(fAstable->Timer555.pin(6), 15.0);
+        QVERIFY(Lit("shLed1"));
+        QVERIFY(!Lit("shLed2"));
+        QCOMPARE(fAstable->dDischargeStart, 100077.0);
+        QCOMPARE(fAstable->dDischargeEnd, 100147.0);
+        QCOMPARE(Edit("edTimeSpace")->text(), QStringLiteral("00:00,00"));
+
+        ClockTo(100146);
+        QCOMPARE(fAstable->sPhase, QStringLiteral("discharge"));
+        QCOMPARE(Edit("edTimeSpace")->text(), QStringLiteral("00:00,06"));
+        QCOMPARE(Edit("edTimeMark")->text(), QStringLiteral("00:00,07"));
+        QVERIFY(Lit("shLed1"));
+
+        ClockTo(100147);
+        QCOMPARE(fAstable->sPhase, QStringLiteral("charge"));
+        QCOMPARE(fAstable->Timer555.pin(3), 15.0);
+        QCOMPARE(fAstable->Timer555.pin(2), 0.0);
+        QCOMPARE(fAstable->Timer555.pin(6), 0.0);
+        QVERIFY(Lit("shLed2"));
+        QVERIFY(!Lit("shLed1"));
+        QCOMPARE(fAstable->dChargeStart, 100147.0);
+        QCOMPARE(fAstable->dChargeEnd, 100224.0);
+        QCOMPARE(Edit("edTimeMark")->text(), QStringLiteral("00:00,00"));
+        QCOMPARE(Edit("edTimeSpace")->text(), QStringLiteral("00:00,07"));
+    }
+
+    // Each tick shows the time of its first clock reading, decides on a
+    // second one and starts the next phase at a third.
+    void tickReadsTheClockThreeTimes()
+    {
+        Type("edC", "10");
+        Type("edR1", "1");
+        Type("edR2", "10");
+        Click("btCalc");
+        SetClockSource(ScriptedNow);
+        ExtraReadings = 0;
+        Readings = {1000};
+        Click("btStart");
+        fAstable->tiCapacitor->stop();   // the test makes the ticks
+        QCOMPARE(fAstable->dChargeStart, 1000.0);
+
+        Readings = {1050, 1077, 1080};
+        fAstable->tiCapacitorTimer();
+        QCOMPARE(Edit("edTimeMark")->text(), QStringLiteral("00:00,05"));
+        QCOMPARE(fAstable->sPhase, QStringLiteral("discharge"));
+        QCOMPARE(fAstable->dDischargeStart, 1080.0);
+        QCOMPARE(fAstable->dDischargeEnd, 1150.0);
+
+        Readings = {1160, 1149};
+        fAstable->tiCapacitorTimer();
+        QCOMPARE(Edit("edTimeSpace")->text(), QStringLiteral("00:00,08"));
+        QCOMPARE(fAstable->sPhase, QStringLiteral("discharge"));
+
+        Readings = {1150, 1150, 1152};
+        fAstable->tiCapacitorTimer();
+        QCOMPARE(Edit("edTimeSpace")->text(), QStringLiteral("00:00,07"));
+        QCOMPARE(fAstable->sPhase, QStringLiteral("charge"));
+        QCOMPARE(fAstable->dChargeStart, 1152.0);
+        QCOMPARE(fAstable->dChargeEnd, 1229.0);
+        QCOMPARE(Edit("edTimeMark")->text(), QStringLiteral("00:00,05"));
+        QVERIFY(Readings.isEmpty());
+        QCOMPARE(ExtraReadings, 0);
+
+        // Stopped, a tick reads no clock at all.
+        Click("btStart");
+        fAstable->tiCapacitorTimer();
+        QCOMPARE(ExtraReadings, 0);
+    }
+
+    // On the wall clock no phase may end early; how late is up to the machine.
+    void oscillationInRealTime()
+    {
+        Type("edC", "10");
+        Type("edR1", "1");
+        Type("edR2", "10");
+        Click("btCalc");
+        QElapsedTimer clock;
+        clock.start();
+        Click("btStart");
+        QCOMPARE(fAstable->Timer555.pin(3), 15.0);
+        QVERIFY(WaitFor([] { return fAstable->Timer555.pin(3) == 0.0; }));
+        const qint64 markEnded = clock.elapsed();
+        QVERIFY2(markEnded >= 76, qPrintable(QString::number(markEnded)));
+        QVERIFY(!Edit("edTimeMark")->text().isEmpty());
+        QVERIFY(WaitFor([] { return fAstable->Timer555.pin(3) == 15.0; }));
+        const qint64 spaceEnded = clock.elapsed();
+        QVERIFY2(spaceEnded - markEnded >= 69, qPrintable(QString::number(spaceEnded - markEnded)));
+        QVERIFY(!Edit("edTimeSpace")->text().isEmpty());
+        QVERIFY(WaitFor([] { return fAstable->Timer555.pin(3) == 0.0; }));
+        QVERIFY(clock.elapsed() - spaceEnded >= 76);
+    }
+
+    void stopThenStart()
+    {
+        Type("edC", "10");
+        Type("edR1", "1");
+        Type("edR2", "10");
+        Click("btCalc");
+        SetClockSource(FakeNow);
+        FakeTime = 5000;
+        Click("btStart");
+        ClockTo(5080);
+        QCOMPARE(fAstable->sPhase, QStringLiteral("discharge"));
+        ClockTo(5100);
+
+        Click("btStart");
+        QCOMPARE(Find<QPushButton>("btStart")->text(), QStringLiteral("Start"));
+        QVERIFY(fAstable->sPhase.isEmpty());
+        QVERIFY(!fAstable->tiCapacitor->isActive());
+        QVERIFY(Edit("edTimeMark")->text().isEmpty());
+        QVERIFY(Edit("edTimeSpace")->text().isEmpty());
+        QCOMPARE(fAstable->Timer555.pin(3), 0.0);   // the LEDs keep their last state
+        QVERIFY(Lit("shLed2") == false);
+        ClockTo(6000);
+        QCOMPARE(fAstable->Timer555.pin(3), 0.0);
+        QVERIFY(Edit("edTimeSpace")->text().isEmpty());
+
+        Click("btStart");
+        QCOMPARE(fAstable->Timer555.pin(3), 15.0);
+        QVERIFY(Lit("shLed2"));
+        QCOMPARE(fAstable->sPhase, QStringLiteral("charge"));
+        QCOMPARE(fAstable->dChargeStart, 6000.0);
+        QCOMPARE(fAstable->dChargeEnd, 6077.0);
+        QCOMPARE(Find<QPushButton>("btStart")->text(), QStringLiteral("Stop"));
+    }
+
+    void activationStopsTheOscillator()
+    {
+        Type("edC", "10");
+        Type("edR1", "1");
+        Type("edR2", "10");
+        Click("btCalc");
+        SetClockSource(FakeNow);
+        FakeTime = 0;
+        Click("btStart");
+        ClockTo(50);
+        QCOMPARE(Edit("edTimeMark")->text(), QStringLiteral("00:00,05"));
+
+        QVERIFY(Reactivate());
+        QVERIFY(fAstable->sPhase.isEmpty());
+        QCOMPARE(Find<QPushButton>("btStart")->text(), QStringLiteral("Start"));
+        QVERIFY(!fAstable->bCalcDone);
+        QVERIFY(fAstable->tiCapacitor->isActive());   // left running, its ticks do nothing
+        ClockTo(500);
+        QCOMPARE(fAstable->Timer555.pin(3), 15.0);
+        QCOMPARE(Edit("edTimeMark")->text(), QStringLiteral("00:00,05"));
+        QVERIFY(Edit("edTimeSpace")->text().isEmpty());
+
+        TBoxAnswerer answerer;
+        Click("btStart");
+        QCOMPARE(answerer.boxes.size(), 1);
+        QCOMPARE(answerer.boxes[0].text, NotCalculated);
+    }
+
+    void closeStopsTheOscillator()
+    {
+        Type("edC", "10");
+        Type("edR1", "1");
+        Type("edR2", "10");
+        Click("btCalc");
+        SetClockSource(FakeNow);
+        FakeTime = 0;
+        Click("btStart");
+        ClockTo(100);
+        QCOMPARE(fAstable->sPhase, QStringLiteral("discharge"));
+
+        Click("btClose");
+        QVERIFY(!fAstable->isVisible());
+        QVERIFY(!fAstable->tiCapacitor->isActive());
+        QVERIFY(fAstable->sPhase.isEmpty());
+        QCOMPARE(Find<QPushButton>("btStart")->text(), QStringLiteral("Start"));
+
+        QVERIFY(Open());
+        QVERIFY(Edit("edC")->text().isEmpty());
+        QCOMPARE(fAstable->Timer555.pin(3), 15.0);
+        TBoxAnswerer answerer;
+        Click("btStart");
+        QCOMPARE(answerer.boxes.size(), 1);
+        QCOMPARE(answerer.boxes[0].text, NotCalculated);
+        QVERIFY(!fAstable->tiCapacitor->isActive());
+    }
+
+    // The title bar's close box only hides: the oscillator goes on until the next activation.
+    void hiddenWindowKeepsOscillating()
+    {
+        Type("edC", "10");
+        Type("edR1", "1");
+        Type("edR2", "10");
+        Click("btCalc");
+        SetClockSource(FakeNow);
+        FakeTime = 0;
+        Click("btStart");
+        fAstable->close();
+        QVERIFY(!fAstable->isVisible());
+        ClockTo(77);
+        QCOMPARE(fAstable->sPhase, QStringLiteral("discharge"));
+        QCOMPARE(fAstable->Timer555.pin(3), 0.0);
+
+        QVERIFY(Open());
+        QVERIFY(fAstable->sPhase.isEmpty());
+        QCOMPARE(Find<QPushButton>("btStart")->text(), QStringLiteral("Start"));
+        ClockTo(1000);
+        QCOMPARE(fAstable->Timer555.pin(3), 15.0);
+    }
+
+    // The running phase keeps its end; the next phase takes the new duration.
+    void calculationWhileRunning()
+    {
+        Type("edC", "10");
+        Type("edR1", "1");
+        Type("edR2", "10");
+        Click("btCalc");
+        SetClockSource(FakeNow);
+        FakeTime = 1000;
+        Click("btStart");
+        ClockTo(1030);
+        QVERIFY(!Edit("edTimeMark")->text().isEmpty());
+
+        Type("edR2", "20");
+        QVERIFY(!fAstable->bCalcDone);
+        QCOMPARE(fAstable->sPhase, QStringLiteral("charge"));
+        Click("btCalc");
+        QVERIFY(Edit("edTimeMark")->text().isEmpty());
+        QVERIFY(Edit("edTimeSpace")->text().isEmpty());
+        QCOMPARE(fAstable->iMarkMs, 147);
+        QCOMPARE(fAstable->iSpaceMs, 140);
+        QCOMPARE(Find<QPushButton>("btStart")->text(), QStringLiteral("Stop"));
+        QCOMPARE(fAstable->dChargeEnd, 1077.0);
+
+        ClockTo(1077);
+        QCOMPARE(fAstable->sPhase, QStringLiteral("discharge"));
+        QCOMPARE(fAstable->dDischargeEnd, 1217.0);
+
+        // A failed calculation leaves the durations in use.
+        Type("edR2", "1.4");
+        TBoxAnswerer answerer;
+        Click("btCalc");
+        QCOMPARE(answerer.boxes.size(), 1);
+        QCOMPARE(fAstable->iSpaceMs, 140);
+        QCOMPARE(fAstable->iMarkMs, 147);
+        ClockTo(1217);
+        QCOMPARE(fAstable->sPhase, QStringLiteral("charge"));
+        QCOMPARE(fAstable->dChargeEnd, 1217.0 + 147);
+    }
+
+    void calculation_data()
+    {
+        QTest::addColumn<QAction*>("mode");
+        QTest::addColumn<QAction*>("circuit");
+        QTest::addColumn<QStringList>("inputs");   // C, R1, R2, Tm, Ts: an input of the mode or ignored
+        QTest::addColumn<QList<int>>("inputUnits");   // C, Tm, Ts
+        QTest::addColumn<bool>("notice");
+        QTest::addColumn<QStringList>("results");   // R1, R2, Tm, Ts, T, unit of T, f, duty cycle
+        QTest::addColumn<QList<int>>("units");   // R1, R2, Tm, Ts
+        QTest::addColumn<int>("markMs");
+        QTest::addColumn<int>("spaceMs");
+        QAction* calcT = fOrvex->mSettingsAstableCalcT;
+        QAction* calcR = fOrvex->mSettingsAstableCalcR;
+        QAction* standard = fOrvex->mSettingsAstableStd;
+        QAction* diode = fOrvex->mSettingsAstableDiode;
+
+        QTest::newRow("time period, standard: 77 ms and 70 ms")
+            << calcT << standard << QStringList{"10", "1", "10", "", ""} << QList<int>{0, 1, 1} << false
+            << QStringList{"1", "10", "77", "70", "147", "ms", "6.803", "52.38"} << QList<int>{0, 0, 0, 0} << 77
+            << 70;
+        QTest::newRow("time period, diode: 7 ms and 70 ms")
+            << calcT << diode << QStringList{"10", "1", "10", "", ""} << QList<int>{0, 1, 1} << false
+            << QStringList{"1", "10", "7", "70", "77", "ms", "13", "9.09"} << QList<int>{0, 0, 0, 0} << 7 << 70;
+        QTest::newRow("time period, standard: times in s")
+            << calcT << standard << QStringList{"1000", "1", "1", "", ""} << QList<int>{0, 1, 1} << false
+            << QStringList{"1", "1", "1.4", "700", "2.1", "s", "0.476", "66.67"} << QList<int>{0, 0, 1, 0} << 1400
+            << 700;
+        QTest::newRow("resistance, standard: rounded down to 68 kΩ")
+            << calcR << standard << QStringList{"10", "", "", "1", "0.5"} << QList<int>{0, 1, 1} << true
+            << QStringList{"68", "68", "0.952", "0.476", "1.428", "s", "0.7", "66.67"} << QList<int>{0, 0, 1, 1}
+            << 952 << 476;
+        QTest::newRow("resistance, diode: equal times of 10 ms")
+            << calcR << diode << QStringList{"1", "", "", "10", "10"} << QList<int>{0, 0, 0} << true
+            << QStringList{"13", "13", "9.1", "9.1", "18.2", "ms", "55", "50"} << QList<int>{0, 0, 0, 0} << 9 << 9;
+        QTest::newRow("resistance, standard: exact values keep the typed times")
+            << calcR << standard << QStringList{"10", "", "", "1.40", "0.700"} << QList<int>{0, 1, 1} << false
+            << QStringList{"100", "100", "1.40", "0.700", "2.1", "s", "0.476", "66.67"} << QList<int>{0, 0, 1, 1}
+            << 1400 << 700;
+        QTest::newRow("resistance, standard: 1.3 MΩ from nF")
+            << calcR << standard << QStringList{"100", "", "", "0.2", "0.1"} << QList<int>{1, 1, 1} << true
+            << QStringList{"1.3", "1.3", "0.182", "0.091", "273", "ms", "3.663", "66.67"} << QList<int>{1, 1, 1, 1}
+            << 182 << 91;
+    }
+
+    void calculation()
+    {
+        QFETCH(QAction*, mode);
+        QFETCH(QAction*, circuit);
+        QFETCH(QStringList, inputs);
+        QFETCH(QList<int>, inputUnits);
+        QFETCH(bool, notice);
+        QFETCH(QStringList, results);
+        QFETCH(QList<int>, units);
+        QFETCH(int, markMs);
+        QFETCH(int, spaceMs);
+        mode->trigger();
+        circuit->trigger();
+        QVERIFY(Reactivate());
+        const bool resistance = mode == fOrvex->mSettingsAstableCalcR;
+        Type("edC", inputs[0]);
+        Pick("cobUC", inputUnits[0]);
+        if (resistance) {
+            Type("edTm", inputs[3]);
+            Type("edTs", inputs[4]);
+            Pick("cobUTm", inputUnits[1]);
+            Pick("cobUTs", inputUnits[2]);
+        } else {
+            Type("edR1", inputs[1]);
+            Type("edR2", inputs[2]);
+        }
+        Edit("edTimeMark")->setText("00:01,00");
+        Edit("edTimeSpace")->setText("00:02,00");
+
+        TBoxAnswerer answerer;
+        Click("btCalc");
+        QCOMPARE(answerer.boxes.size(), notice ? 1 : 0);
+        QVERIFY(fAstable->bCalcDone);
+        QCOMPARE(Edit("edR1")->text(), results[0]);
+        QCOMPARE(Edit("edR2")->text(), results[1]);
+        QCOMPARE(Edit("edTm")->text(), results[2]);
+        QCOMPARE(Edit("edTs")->text(), results[3]);
+        QCOMPARE(Edit("edT")->text(), results[4]);
+        QCOMPARE(Find<QLabel>("laUT")->text(), results[5]);
+        QCOMPARE(Edit("edF")->text(), results[6]);
+        QCOMPARE(Edit("edDutyCycle")->text(), results[7]);
+        QCOMPARE(Combo("cobUR1")->currentIndex(), units[0]);
+        QCOMPARE(Combo("cobUR2")->currentIndex(), units[1]);
+        QCOMPARE(Combo("cobUTm")->currentIndex(), units[2]);
+        QCOMPARE(Combo("cobUTs")->currentIndex(), units[3]);
+        QCOMPARE(QList<int>({fAstable->iUR1, fAstable->iUR2, fAstable->iUTm, fAstable->iUTs}), units);
+        QCOMPARE(fAstable->iMarkMs, markMs);
+        QCOMPARE(fAstable->iSpaceMs, spaceMs);
+        QVERIFY(Edit("edTimeMark")->text().isEmpty());
+        QVERIFY(Edit("edTimeSpace")->text().isEmpty());
+    }
+
+    void adaptionNotice_data()
+    {
+        QTest::addColumn<bool>("warnings");
+        QTest::newRow("warnings on") << true;
+        QTest::newRow("warnings off") << false;
+    }
+
+    // The notice comes before any result is written.
+    void adaptionNotice()
+    {
+        QFETCH(bool, warnings);
+        if (!warnings)
+            fOrvex->mSettingsNoWarnings->trigger();
+        fOrvex->mSettingsAstableCalcR->trigger();
+        QVERIFY(Reactivate());
+        Type("edC", "10");
+        Type("edTm", "1");
+        Type("edTs", "0.5");
+        fAstable->iMarkMs = -1;
+        QStringList seen;
+        TBoxAnswerer answerer([&seen](QMessageBox* box) {
+            seen << Edit("edR1")->text() << Edit("edR2")->text() << Edit("edTm")->text() << Edit("edTs")->text()
+                 << Edit("edT")->text() << QString::number(fAstable->iMarkMs) << QString::number(fAstable->bCalcDone);
+            box->button(QMessageBox::Ok)->click();
+        });
+        Click("btCalc");
+        if (warnings) {
+            QCOMPARE(answerer.boxes.size(), 1);
+            QCOMPARE(answerer.boxes[0].caption, QStringLiteral("Input adaption"));
+            QCOMPARE(answerer.boxes[0].text, QStringLiteral("Time periods have been adapted for standard resistor value."));
+            QCOMPARE(answerer.boxes[0].icon, QMessageBox::Warning);
+            QCOMPARE(seen, QStringList({"", "", "1", "0.5", "", "-1", "0"}));
+        } else {
+            QVERIFY(answerer.boxes.isEmpty());
+        }
+        QCOMPARE(Edit("edTm")->text(), QStringLiteral("0.952"));
+        QCOMPARE(Edit("edR1")->text(), QStringLiteral("68"));
+        QCOMPARE(fAstable->iMarkMs, 952);
+        QVERIFY(fAstable->bCalcDone);
+    }
+
+    void inputErrors_data()
+    {
+        QTest::addColumn<QAction*>("mode");
+        QTest::addColumn<QAction*>("circuit");
+        QTest::addColumn<QStringList>("inputs");   // C, R1, R2, Tm, Ts
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        QAction* calcT = fOrvex->mSettingsAstableCalcT;
+        QAction* calcR = fOrvex->mSettingsAstableCalcR;
+        QAction* standard = fOrvex->mSettingsAstableStd;
+        QAction* diode = fOrvex->mSettingsAstableDiode;
+        QTest::newRow("C empty, others not numbers")
+            << calcT << standard << QStringList{"", "x", "y", "", ""} << "Capacitor C must be greater than 0" << "edC";
+        QTest::newRow("R1 empty") << calcT << standard << QStringList{"10", "", "10", "", ""}
+                                  << "Resistance R1 must be greater than 0!" << "edR1";
+        QTest::newRow("R2 zero") << calcT << standard << QStringList{"10", "1", "0", "", ""}
+                                 << "Resistance R2 must be greater than 0!" << "edR2";
+        QTest::newRow("R1 below 100 Ω") << calcT << standard << QStringList{"10", "0.05", "10", "", ""}
+                                        << "Resistance R1 should be between 100Ω and 10MΩ!" << "edR1";
+        QTest::newRow("R1 not standard") << calcT << standard << QStringList{"10", "1.4", "10", "", ""}
+                                         << "Resistance R1 should be a standard resistor!" << "edR1";
+        QTest::newRow("R2 above 10 MΩ") << calcT << standard << QStringList{"10", "1", "12000", "", ""}
+                                        << "Resistance R2 should be between 100Ω and 10MΩ!" << "edR2";
+        QTest::newRow("R2 not standard") << calcT << diode << QStringList{"10", "1", "10.5", "", ""}
+                                         << "Resistance R2 should be a standard resistor!" << "edR2";
+        QTest::newRow("mark time too long") << calcT << standard << QStringList{"200000", "10000", "10000", "", ""}
+                                            << "Mark time Tm is too long: at most 24 days!" << "edC";
+        QTest::newRow("space time too long") << calcT << diode << QStringList{"400000", "0.1", "10000", "", ""}
+                                             << "Space time Ts is too long: at most 24 days!" << "edC";
+        QTest::newRow("Tm empty") << calcR << standard << QStringList{"10", "", "", "", "0.5"}
+                                  << "Mark time Tm must be greater than 0!" << "edTm";
+        QTest::newRow("Ts empty") << calcR << standard << QStringList{"10", "", "", "1", ""}
+                                  << "Space time Ts must be greater than 0!" << "edTs";
+        QTest::newRow("standard, Tm equal to Ts") << calcR << standard << QStringList{"10", "", "", "1", "1"}
+                                                  << "These mark and space times are not possible with this circuit!"
+                                                  << "edTm";
+        QTest::newRow("R1 would be 84.286 MΩ") << calcR << standard << QStringList{"1", "", "", "60", "1"}
+                                               << "Resistance R1 should be between 100Ω and 10MΩ. Actually would be "
+                                                  "84.286MΩ!"
+                                               << "edC";
+        QTest::newRow("R2 would be 14.286 Ω") << calcR << diode << QStringList{"100", "", "", "0.02", "0.001"}
+                                              << "Resistance R2 should be between 100Ω and 10MΩ. Actually would be "
+                                                 "14.286Ω!"
+                                              << "edC";
+    }
+
+    // The field gets the focus before the box; nothing is written; the
+    // calculation is no longer in force.
+    void inputErrors()
+    {
+        QFETCH(QAction*, mode);
+        QFETCH(QAction*, circuit);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        mode->trigger();
+        circuit->trigger();
+        QVERIFY(Reactivate());
+        const bool resistance = mode == fOrvex->mSettingsAstableCalcR;
+        Type("edC", inputs[0]);
+        if (resistance) {
+            Type("edTm", inputs[3]);
+            Type("edTs", inputs[4]);
+        } else {
+            Type("edR1", inputs[1]);
+            Type("edR2", inputs[2]);
+        }
+        const QStringList outputs = resistance ? QStringList{"edR1", "edR2", "edT", "edF", "edDutyCycle"}
+                                               : QStringList{"edTm", "edTs", "edT", "edF", "edDutyCycle"};
+        for (const QString& name : outputs)
+            Edit(qPrintable(name))->setText(QStringLiteral("before"));
+        Edit("edTimeMark")->setText("00:01,00");
+        fAstable->bCalcDone = true;
+        fAstable->iMarkMs = 12345;
+        const int unitTm = Combo("cobUTm")->currentIndex();
+
+        QString focused;
+        TBoxAnswerer answerer([&focused](QMessageBox* box) {
+            focused = FocusOutside(box);
+            box->button(QMessageBox::Ok)->click();
+        });
+        Click("btCalc");
+        QCOMPARE(answerer.boxes.size(), 1);
+        QCOMPARE(answerer.boxes[0].caption, QStringLiteral("Input error"));
+        QCOMPARE(answerer.boxes[0].text, message);
+        QCOMPARE(answerer.boxes[0].icon, QMessageBox::Critical);
+        QCOMPARE(focused, focus);
+        QVERIFY(!fAstable->bCalcDone);
+        for (const QString& name : outputs)
+            QCOMPARE(Edit(qPrintable(name))->text(), QStringLiteral("before"));
+        QCOMPARE(Combo("cobUTm")->currentIndex(), unitTm);
+        QCOMPARE(fAstable->iMarkMs, 12345);
+        QVERIFY(Edit("edTimeMark")->text().isEmpty());
+    }
+
+    // A missing data file leaves the table empty; the calculator says so.
+    void emptyResistorTable()
+    {
+        const TResistorTable loaded = fOrvex->Resistors;
+        fOrvex->Resistors = TResistorTable{};
+        Type("edC", "10");
+        Type("edR1", "1");
+        Type("edR2", "10");
+        fAstable->bCalcDone = true;
+        QString focused;
+        TBoxAnswerer answerer([&focused](QMessageBox* box) {
+            focused = FocusOutside(box);
+            box->button(QMessageBox::Ok)->click();
+        });
+        Click("btCalc");
+        fOrvex->Resistors = loaded;
+        QCOMPARE(answerer.boxes.size(), 1);
+        QCOMPARE(answerer.boxes[0].caption, QStringLiteral("Input error"));
+        QCOMPARE(answerer.boxes[0].text,
+                 QStringLiteral("No standard resistor values are loaded: check the file resistors.txt."));
+        QCOMPARE(focused, QStringLiteral("edC"));
+        QVERIFY(!fAstable->bCalcDone);
+        QVERIFY(Edit("edTm")->text().isEmpty());
+    }
+
+    void invalidFloat_data()
+    {
+        QTest::addColumn<QAction*>("mode");
+        QTest::addColumn<QStringList>("inputs");   // C, R1, R2, Tm, Ts
+        QTest::addColumn<bool>("calcDoneBefore");
+        QTest::addColumn<QString>("report");
+        QAction* calcT = fOrvex->mSettingsAstableCalcT;
+        QAction* calcR = fOrvex->mSettingsAstableCalcR;
+        QTest::newRow("C, calculation in force") << calcT << QStringList{"abc", "1", "10", "", ""} << true
+                                                 << "\"abc\" is an invalid float";
+        QTest::newRow("C, no calculation") << calcT << QStringList{"abc", "1", "10", "", ""} << false
+                                           << "\"abc\" is an invalid float";
+        QTest::newRow("R2 is read before R1 is tested") << calcT << QStringList{"10", "0", "1x", "", ""} << true
+                                                        << "\"1x\" is an invalid float";
+        QTest::newRow("Ts is read before Tm is tested") << calcR << QStringList{"10", "", "", "0", "0,5s"} << true
+                                                        << "\"0,5s\" is an invalid float";
+    }
+
+    // Not a number: the general error report, not an input error, and the
+    // flag keeps whatever it was.
+    void invalidFloat()
+    {
+        QFETCH(QAction*, mode);
+        QFETCH(QStringList, inputs);
+        QFETCH(bool, calcDoneBefore);
+        QFETCH(QString, report);
+        mode->trigger();
+        QVERIFY(Reactivate());
+        const bool resistance = mode == fOrvex->mSettingsAstableCalcR;
+        Type("edC", inputs[0]);
+        if (resistance) {
+            Type("edTm", inputs[3]);
+            Type("edTs", inputs[4]);
+        } else {
+            Type("edR1", inputs[1]);
+            Type("edR2", inputs[2]);
+        }
+        Edit("edT")->setText(QStringLiteral("before"));
+        Edit("edTimeMark")->setText("00:01,00");
+        fAstable->bCalcDone = calcDoneBefore;
+
+        QStringList reportNames;
+        TBoxAnswerer answerer([&reportNames](QMessageBox* box) {
+            reportNames << box->objectName();
+            box->button(QMessageBox::Ok)->click();
+        });
+        Click("btCalc");
+        QCOMPARE(answerer.boxes.size(), 1);
+        QCOMPARE(reportNames, QStringList{"errorReport"});
+        QCOMPARE(answerer.boxes[0].text, report);
+        QCOMPARE(fAstable->bCalcDone, calcDoneBefore);
+        QCOMPARE(Edit("edT")->text(), QStringLiteral("before"));
+        QVERIFY(Edit("edTimeMark")->text().isEmpty());
+        QVERIFY(fAstable->isVisible());
+    }
+};
+
+KELVARIN_GUI_TEST_MAIN(TestAstable)
+#include "test_astable.moc"
