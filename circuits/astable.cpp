@@ -333,8 +333,6 @@ void TfAstable::FormActivate()
     cobUR2->setCurrentIndex(0);
     cobUTm->setCurrentIndex(1);
     cobUTs->setCurrentIndex(1);
-    for (const TLabelRoom& room : LabelRooms)
-        FitLabel(Control<QLabel>(this, room.name), room.width);
     iUR1 = 0;
     iUR2 = 0;
     iUTm = 1;

@@ -1,0 +1,291 @@
+// Figures for the real-time simulations, CPU use, start-up and memory, run
+// with the real windows on the offscreen platform. One "name: value" line per
+// figure. kelvarin_bench [--soak MINUTES]
+#include "app/orvex.h"
+#include "app/startup.h"
+#include "circuits/astable.h"
+#include "circuits/monostable.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The clock NowMs() floors to whole milliseconds, read to the nanosecond.
+double PreciseMs()
+{
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+double CpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Resident and peak resident memory from /proc, in kilobytes.
+long ProcStatusKb(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field, 0) == 0)
+            return std::stol(line.substr(std::strlen(field)));
+    return -1;
+}
+
+void Wait(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void Print(const char* name, double value)
+{
+    std::printf("%s: %.3f\n", name, value);
+    std::fflush(stdout);
+}
+
+double Percentile(std::vector<double> values, double share)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const auto at = static_cast<std::size_t>(share * (values.size() - 1) + 0.5);
+    return values[std::min(at, values.size() - 1)];
+}
+
+void PrintLateness(const char* prefix, const std::vector<double>& lateness)
+{
+    const std::string p(prefix);
+    Print((p + "_lateness_median_ms").c_str(), Percentile(lateness, 0.5));
+    Print((p + "_lateness_p99_ms").c_str(), Percentile(lateness, 0.99));
+    Print((p + "_lateness_max_ms").c_str(), lateness.empty() ? 0 : *std::max_element(lateness.begin(), lateness.end()));
+}
+
+void Type(QWidget* form, const char* name, const char* text)
+{
+    form->findChild<QLineEdit*>(QString::fromLatin1(name))->setText(QString::fromUtf8(text));
+}
+
+void Click(QWidget* form, const char* name)
+{
+    form->findChild<QPushButton*>(QString::fromLatin1(name))->click();
+}
+
+// Watches the oscillator after every tick: when the output changes, how late
+// that is after the planned end of the phase, and the length of each cycle.
+struct TOscillatorProbe {
+    double plannedEnd = 0;
+    double output = -1;
+    double lastRise = -1;
+    std::vector<double> lateness;
+    std::vector<double> cycles;
+
+    void AfterTick()
+    {
+        const double now = PreciseMs();
+        const double pin3 = fAstable->Timer555.pin(3);
+        if (output >= 0 && pin3 != output) {
+            lateness.push_back(now - plannedEnd);
+            if (pin3 == 15.0) {
+                if (lastRise >= 0)
+                    cycles.push_back(now - lastRise);
+                lastRise = now;
+            }
+        }
+        output = pin3;
+        plannedEnd = fAstable->sPhase == QLatin1String("charge") ? fAstable->dChargeEnd : fAstable->dDischargeEnd;
+    }
+};
+
+void OpenAstable()
+{
+    fOrvex->btAstable->click();
+    Wait(50);
+    Type(fAstable, "edC", "10");
+    Type(fAstable, "edR1", "1");
+    Type(fAstable, "edR2", "10");
+    Click(fAstable, "btCalc");
+}
+
+void Oscillator(int cycles)
+{
+    OpenAstable();
+    TOscillatorProbe probe;
+    QObject::connect(fAstable->tiCapacitor, &QTimer::timeout, [&probe] { probe.AfterTick(); });
+    Click(fAstable, "btStart");
+    probe.output = fAstable->Timer555.pin(3);
+    probe.plannedEnd = fAstable->dChargeEnd;
+
+    const double cpuStart = CpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    Wait(10000);
+    const double cpuShare = (CpuSeconds() - cpuStart) / (wall.nsecsElapsed() / 1e9);
+    while (static_cast<int>(probe.cycles.size()) < cycles)
+        Wait(50);
+    Click(fAstable, "btClose");
+
+    PrintLateness("oscillator", probe.lateness);
+    const double computed = fAstable->iMarkMs + fAstable->iSpaceMs;
+    const double mean = std::accumulate(probe.cycles.begin(), probe.cycles.end(), 0.0) / probe.cycles.size();
+    Print("oscillator_cycles", probe.cycles.size());
+    Print("oscillator_cycle_ratio", mean / computed);
+    Print("cpu_running_percent_of_core", 100 * cpuShare);
+}
+
+void OneShot(int periods)
+{
+    fOrvex->btMonostable->click();
+    Wait(50);
+    Type(fMonoStable, "edC", "10");
+    Type(fMonoStable, "edR", "10");
+    Click(fMonoStable, "btCalc");
+    std::vector<double> lateness;
+    double output = 0;
+    QObject::connect(fMonoStable->tiCapacitor, &QTimer::timeout, [&] {
+        const double pin3 = fMonoStable->Timer555.pin(3);
+        if (output == 15.0 && pin3 == 0.0)
+            lateness.push_back(PreciseMs() - fMonoStable->dPeriodEnd);
+        output = pin3;
+    });
+    for (int i = 0; i < periods; ++i) {
+        fMonoStable->imSwitch1Click();
+        output = fMonoStable->Timer555.pin(3);
+        while (static_cast<int>(lateness.size()) <= i)
+            Wait(20);
+        Wait(30);
+    }
+    Click(fMonoStable, "btClose");
+    PrintLateness("oneshot", lateness);
+}
+
+void Idle(int ms)
+{
+    Wait(500);
+    const double cpuStart = CpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    Wait(ms);
+    Print("cpu_idle_percent_of_core", 100 * (CpuSeconds() - cpuStart) / (wall.nsecsElapsed() / 1e9));
+}
+
+void Soak(int minutes)
+{
+    OpenAstable();
+    Click(fAstable, "btStart");
+    Wait(2000);
+    const long before = ProcStatusKb("VmRSS:");
+    Wait(minutes * 60 * 1000);
+    const long after = ProcStatusKb("VmRSS:");
+    Click(fAstable, "btClose");
+    Print("soak_minutes", minutes);
+    Print("soak_rss_before_kb", before);
+    Print("soak_rss_after_kb", after);
+    Print("soak_rss_growth_kb", after - before);
+}
+
+// A child process: the program's own start-up, or a bare Qt Widgets program
+// with one empty window. It prints the monotonic time at which its window
+// was first painted and its peak resident memory.
+int StartupChild(bool bare, int argc, char** argv)
+{
+    EnableScaling();
+    TApplication application(argc, argv);
+    QWidget* window = nullptr;
+    if (bare) {
+        window = new QWidget;
+        window->resize(400, 300);
+    } else {
+        UseLocaleDecimalSeparator();
+        CreateForms();
+        window = fOrvex;
+    }
+    struct TPainted : QObject {
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && when < 0)
+                when = PreciseMs();
+            return false;
+        }
+        double when = -1;
+    } painted;
+    window->installEventFilter(&painted);
+    window->show();
+    while (painted.when < 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    std::printf("%.3f %ld\n", painted.when, ProcStatusKb("VmHWM:"));
+    return 0;
+}
+
+void Startup(const QString& self, int runs)
+{
+    for (const char* kind : {"program", "bare"}) {
+        std::vector<double> times, peaks;
+        for (int i = 0; i < runs; ++i) {
+            QProcess child;
+            const double start = PreciseMs();
+            child.start(self, {QStringLiteral("--startup-child"), QString::fromLatin1(kind)});
+            child.waitForFinished(30000);
+            const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
+            if (fields.size() != 2)
+                continue;
+            times.push_back(fields[0].toDouble() - start);
+            peaks.push_back(fields[1].toDouble());
+        }
+        const std::string p = std::string("startup_") + kind;
+        Print((p + "_ms").c_str(), Percentile(times, 0.5));
+        Print((p + "_peak_rss_kb").c_str(), Percentile(peaks, 0.5));
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 3 && std::strcmp(argv[1], "--startup-child") == 0)
+        return StartupChild(std::strcmp(argv[2], "bare") == 0, argc, argv);
+
+    EnableScaling();
+    TApplication application(argc, argv);
+    // The program reads resistors.txt from its working directory; the build
+    // folder holds a copy beside this benchmark.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    UseLocaleDecimalSeparator();
+    CreateForms();
+    fOrvex->show();
+    Wait(200);
+
+    if (argc == 3 && std::strcmp(argv[1], "--soak") == 0) {
+        Soak(std::atoi(argv[2]));
+        return 0;
+    }
+    Startup(QCoreApplication::applicationFilePath(), 5);
+    Idle(10000);
+    Oscillator(100);
+    OneShot(10);
+    return 0;
+}
