@@ -5,6 +5,7 @@
 #include "app/startup.h"
 #include "circuits/astable.h"
 #include "circuits/monostable.h"
+#include "ui/deadline.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -134,7 +135,10 @@ void Oscillator(int cycles)
 {
     OpenAstable();
     TOscillatorProbe probe;
-    QObject::connect(fAstable->tiCapacitor, &QTimer::timeout, [&probe] { probe.AfterTick(); });
+    // After every tick: the 1 ms timer's and the one at the planned end.
+    QObject scope;   // ends the connections with this function
+    QObject::connect(fAstable->tiCapacitor, &QTimer::timeout, &scope, [&probe] { probe.AfterTick(); });
+    QObject::connect(fAstable->pPhaseEnd, &TDeadline::reached, &scope, [&probe] { probe.AfterTick(); });
     Click(fAstable, "btStart");
     probe.output = fAstable->Timer555.pin(3);
     probe.plannedEnd = fAstable->dChargeEnd;
@@ -165,12 +169,15 @@ void OneShot(int periods)
     Click(fMonoStable, "btCalc");
     std::vector<double> lateness;
     double output = 0;
-    QObject::connect(fMonoStable->tiCapacitor, &QTimer::timeout, [&] {
+    const auto afterTick = [&] {
         const double pin3 = fMonoStable->Timer555.pin(3);
         if (output == 15.0 && pin3 == 0.0)
             lateness.push_back(PreciseMs() - fMonoStable->dPeriodEnd);
         output = pin3;
-    });
+    };
+    QObject scope;   // ends the connections with this function
+    QObject::connect(fMonoStable->tiCapacitor, &QTimer::timeout, &scope, afterTick);
+    QObject::connect(fMonoStable->pPeriodEnd, &TDeadline::reached, &scope, afterTick);
     for (int i = 0; i < periods; ++i) {
         fMonoStable->imSwitch1Click();
         output = fMonoStable->Timer555.pin(3);

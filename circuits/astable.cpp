@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "core/errors.h"
 #include "core/formatting.h"
+#include "ui/deadline.h"
 #include "ui/design.h"
 #include "ui/image.h"
 #include "ui/messages.h"
@@ -265,6 +266,10 @@ TfAstable::TfAstable()
     tiCapacitor->setObjectName(QStringLiteral("tiCapacitor"));
     tiCapacitor->setInterval(1);
     tiCapacitor->setTimerType(Qt::PreciseTimer);
+    // An extra tick at the planned end itself, so the end is not found up
+    // to a millisecond late.
+    pPhaseEnd = new TDeadline(this);
+    connect(pPhaseEnd, &TDeadline::reached, this, &TfAstable::tiCapacitorTimer);
 
     connect(btCalc, &QPushButton::clicked, this, &TfAstable::btCalcClick);
     connect(btStart, &QPushButton::clicked, this, &TfAstable::btStartClick);
@@ -441,6 +446,7 @@ void TfAstable::btStartClick()
         sPhase = QStringLiteral("charge");
         dChargeStart = NowMs();
         dChargeEnd = dChargeStart + iMarkMs;
+        pPhaseEnd->ArmAt(dChargeEnd);
         btStart->setText(QStringLiteral("Stop"));
         EnableTimer(tiCapacitor);
     } else {
@@ -453,23 +459,25 @@ void TfAstable::tiCapacitorTimer()
 {
     // Each phase is timed from the tick that ended the previous one.
     if (sPhase == QLatin1String("charge")) {
-        edTimeMark->setText(Text(ElapsedText(Elapsed(dChargeStart))));
+        ShowText(edTimeMark, Text(ElapsedText(Elapsed(dChargeStart))));
         if (NowMs() >= dChargeEnd) {
             Timer555.pin(6) = 15.0;
             Timer555.pin(2) = 15.0;
             Update555(Timer555, *shLed1, *shLed2);
             dDischargeStart = NowMs();
             dDischargeEnd = dDischargeStart + iSpaceMs;
+            pPhaseEnd->ArmAt(dDischargeEnd);
             sPhase = QStringLiteral("discharge");
         }
     } else if (sPhase == QLatin1String("discharge")) {
-        edTimeSpace->setText(Text(ElapsedText(Elapsed(dDischargeStart))));
+        ShowText(edTimeSpace, Text(ElapsedText(Elapsed(dDischargeStart))));
         if (NowMs() >= dDischargeEnd) {
             Timer555.pin(2) = 0.0;
             Timer555.pin(6) = 0.0;
             Update555(Timer555, *shLed1, *shLed2);
             dChargeStart = NowMs();
             dChargeEnd = dChargeStart + iMarkMs;
+            pPhaseEnd->ArmAt(dChargeEnd);
             sPhase = QStringLiteral("charge");
         }
     }

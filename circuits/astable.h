@@ -10,6 +10,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
+class TDeadline;
 class TImage;
 class TShape;
 
@@ -95,6 +96,7 @@ public:
     QPushButton* btStart;
     QPushButton* btClose;
     QTimer* tiCapacitor;
+    TDeadline* pPhaseEnd;
 };
 
 extern TfAstable* fAstable;

@@ -4,6 +4,7 @@
 #include "circuits/monostablecalc.h"
 #include "core/clock.h"
 #include "core/formatting.h"
+#include "ui/deadline.h"
 #include "ui/design.h"
 #include "ui/image.h"
 #include "ui/messages.h"
@@ -245,6 +246,10 @@ TfMonoStable::TfMonoStable()
     tiCapacitor->setObjectName(QStringLiteral("tiCapacitor"));
     tiCapacitor->setInterval(1);
     tiCapacitor->setTimerType(Qt::PreciseTimer);
+    // An extra tick at the planned end itself, so the end is not found up
+    // to a millisecond late.
+    pPeriodEnd = new TDeadline(this);
+    connect(pPeriodEnd, &TDeadline::reached, this, &TfMonoStable::tiCapacitorTimer);
 
     connect(imSwitch1, &TImage::clicked, this, &TfMonoStable::imSwitch1Click);
     connect(imSwitch2, &TImage::clicked, this, &TfMonoStable::imSwitch2Click);
@@ -459,6 +464,7 @@ void TfMonoStable::tiSwitchesTimer()
         bRunning = true;
         dPeriodStart = NowMs();
         dPeriodEnd = dPeriodStart + iPeriodMs;
+        pPeriodEnd->ArmAt(dPeriodEnd);
         edTime->clear();
         EnableTimer(tiCapacitor);
     }
@@ -468,7 +474,7 @@ void TfMonoStable::tiCapacitorTimer()
 {
     if (!bRunning)
         return;
-    edTime->setText(QString::fromStdString(ElapsedText(std::llround(NowMs() - dPeriodStart))));
+    ShowText(edTime, QString::fromStdString(ElapsedText(std::llround(NowMs() - dPeriodStart))));
     // A fresh reading: the end is found by the clock, not by counting ticks.
     if (NowMs() >= dPeriodEnd) {
         Timer555.pin(6) = 15.0;

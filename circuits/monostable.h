@@ -11,6 +11,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QShortcut;
 class QTimer;
+class TDeadline;
 class TImage;
 class TShape;
 
@@ -86,6 +87,7 @@ public:
     TImage* imSwitch2;
     QTimer* tiSwitches;
     QTimer* tiCapacitor;
+    TDeadline* pPeriodEnd;
 
 private:
     QShortcut* scResetSwitch;

@@ -24,3 +24,8 @@ void SetClockSource(TClockSource source)
 {
     clockSource = source;
 }
+
+bool ClockIsReal()
+{
+    return clockSource == nullptr;
+}

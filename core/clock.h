@@ -7,3 +7,5 @@ double NowMs();
 // Tests substitute the clock; nullptr restores the real one.
 using TClockSource = double (*)();
 void SetClockSource(TClockSource source);
+// True unless a test has substituted the clock.
+bool ClockIsReal();

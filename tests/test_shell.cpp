@@ -205,7 +205,7 @@ public slots:
     void Open(const QUrl& url) { urls << url; }
 };
 
-// Records what the modal box said and which buttons it offered, then presses one.
+// What a modal box said and offered, and which windows existed while it was open.
 struct TBoxSeen {
     QString objectName, caption, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -487,6 +487,13 @@ private slots:
                 return fAstable->pResistors;
             return nullptr;
         };
+
+        // A closed window that has no table yet, as at start-up.
+        form->hide();
+        if (form == fMonoStable)
+            fMonoStable->pResistors = nullptr;
+        if (form == fAstable)
+            fAstable->pResistors = nullptr;
 
         // What the window sees of pResistors when it is shown and activated.
         QList<const TResistorTable*> seen;

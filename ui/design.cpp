@@ -281,6 +281,12 @@ void SetComputedField(QLineEdit* edit, bool computed)
     edit->setPalette(palette);
 }
 
+void ShowText(QLineEdit* display, const QString& text)
+{
+    if (display->text() != text)
+        display->setText(text);
+}
+
 void SetMemoLines(QPlainTextEdit* memo, const QStringList& lines)
 {
     memo->setPlainText(lines.join(QLatin1Char('\n')));

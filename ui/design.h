@@ -98,6 +98,10 @@ void SetCaption(QLabel* label, const QString& caption);
 // stop in the default colour, a computed one read-only, skipped and cream.
 void SetComputedField(QLineEdit* edit, bool computed);
 
+// Writes a display only when its text changes, so a 1 ms tick repaints it
+// only when a digit moves.
+void ShowText(QLineEdit* display, const QString& text);
+
 // Lines of a read-only text box.
 void SetMemoLines(QPlainTextEdit* memo, const QStringList& lines);
 
