@@ -71,7 +71,7 @@ const TDesignRow Design[] = {
     {"Shape11", TKind::Wire, 375, 583, 50, 5},
     {"Shape47", TKind::Wire, 399, 583, 3, 76},
     {"Label22", TKind::Dot, 394, 653, 12, 12},
-    {"Label1", TKind::Label, 351, 595, 0, 0, "10 nF"},
+    {"Label1", TKind::Label, 351, 595, 45, 0, "10 nF"},
     {"Shape4", TKind::Wire, 459, 418, 120, 3},
     {"Shape40", TKind::Wire, 109, 203, 3, 50},
     {"Shape15", TKind::Dot, 104, 198, 12, 12},
@@ -107,7 +107,7 @@ const TDesignRow Design[] = {
     {"laLED1", TKind::Label, 529, 336, 38, 23, "LED1"},
     {"laLED2", TKind::Label, 529, 478, 38, 23, "LED2"},
 
-    {"Label5", TKind::Label, 639, 389, 0, 0, "Capacitance (C)"},
+    {"Label5", TKind::Label, 639, 389, 121, 0, "Capacitance (C)"},
     {"edC", TKind::Edit, 764, 385, 98, 31, "", "", GivenField},
     {"cobUC", TKind::Combo, 869, 385, 58, 31, "µF\nnF"},
     {"laRes1", TKind::Label, 639, 429, 0, 0, "R1"},
@@ -116,25 +116,25 @@ const TDesignRow Design[] = {
     {"laRes2", TKind::Label, 957, 429, 0, 0, "R2"},
     {"edR2", TKind::Edit, 1081, 425, 98, 31, "", "", GivenField},
     {"cobUR2", TKind::Combo, 1186, 425, 58, 31, "kΩ\nMΩ"},
-    {"Label18", TKind::Label, 639, 469, 0, 0, "Mark time (Tm)"},
+    {"Label18", TKind::Label, 639, 469, 121, 0, "Mark time (Tm)"},
     {"edTm", TKind::Edit, 764, 465, 98, 31, "", "", GivenField},
     {"cobUTm", TKind::Combo, 869, 465, 58, 31, "ms\ns\nmin"},
-    {"Label19", TKind::Label, 957, 469, 0, 0, "Space time (Ts)"},
+    {"Label19", TKind::Label, 957, 469, 120, 0, "Space time (Ts)"},
     {"edTs", TKind::Edit, 1081, 465, 98, 31, "", "", GivenField},
     {"cobUTs", TKind::Combo, 1186, 465, 58, 31, "ms\ns\nmin"},
-    {"Label16", TKind::Label, 639, 509, 0, 0, "Time period (T)"},
+    {"Label16", TKind::Label, 639, 509, 121, 0, "Time period (T)"},
     {"edT", TKind::Edit, 764, 505, 98, 31, "", "", ComputedField},
     {"laUT", TKind::Label, 869, 509, 20, 23, "s"},
-    {"Label17", TKind::Label, 957, 509, 0, 0, "Frequency (f)"},
+    {"Label17", TKind::Label, 957, 509, 120, 0, "Frequency (f)"},
     {"edF", TKind::Edit, 1081, 505, 98, 31, "", "", ComputedField},
     {"Label15", TKind::Label, 1186, 509, 0, 0, "Hz"},
-    {"Label20", TKind::Label, 639, 549, 0, 0, "Duty cycle"},
+    {"Label20", TKind::Label, 639, 549, 121, 0, "Duty cycle"},
     {"edDutyCycle", TKind::Edit, 764, 545, 98, 31, "", "", ComputedField},
     {"Label21", TKind::Label, 869, 549, 0, 0, "%"},
 
-    {"Label10", TKind::Label, 639, 642, 0, 0, "Mark"},
+    {"Label10", TKind::Label, 639, 642, 41, 0, "Mark"},
     {"edTimeMark", TKind::Edit, 683, 641, 85, 26, "", "", ElapsedField},
-    {"Label14", TKind::Label, 792, 642, 0, 0, "Space"},
+    {"Label14", TKind::Label, 792, 642, 48, 0, "Space"},
     {"edTimeSpace", TKind::Edit, 843, 641, 85, 26, "", "", ElapsedField},
     {"btCalc", TKind::Button, 952, 638, 90, 31, "Calculate"},
     {"btStart", TKind::Button, 1053, 638, 90, 31, "Start"},
@@ -169,31 +169,6 @@ std::string Utf8(const QLineEdit* edit)
 QString Text(const std::string& utf8)
 {
     return QString::fromStdString(utf8);
-}
-
-// A face wider than the design's would run a label under the control to its
-// right; such a caption is condensed until it fits the room it was given.
-struct TLabelRoom {
-    const char* name;
-    int width;
-};
-const TLabelRoom LabelRooms[] = {
-    {"Label5", 121}, {"Label18", 121}, {"Label16", 121}, {"Label20", 121}, {"Label19", 120},
-    {"Label17", 120}, {"Label10", 41}, {"Label14", 48}, {"Label1", 45},
-};
-
-void FitLabel(QLabel* label, int designWidth)
-{
-    const int room = Px(designWidth);
-    // The face found for a stretch may be a condensed cut that is not
-    // exactly as narrow as asked, so narrow on until the caption fits.
-    for (int stretch = 100; label->sizeHint().width() > room && stretch > 50;) {
-        stretch = std::max(50, std::min(stretch - 2, 100 * room / label->sizeHint().width() * stretch / 100));
-        QFont font = label->font();
-        font.setStretch(stretch);
-        label->setFont(font);
-    }
-    label->resize(std::min(label->sizeHint().width(), room), label->height());
 }
 
 std::int64_t Elapsed(double sinceMs)
@@ -251,8 +226,6 @@ TfAstable::TfAstable()
 
     cobUTm->setCurrentIndex(1);
     cobUTs->setCurrentIndex(1);
-    for (const TLabelRoom& room : LabelRooms)
-        FitLabel(Control<QLabel>(this, room.name), room.width);
 
     setTabOrder(edC, edR1);
     setTabOrder(edR1, edR2);

@@ -41,13 +41,13 @@ const TDesignRow Design[] = {
     {"edComponents", TKind::Memo, 640, 418, 291, 63,
      "The supply voltage VS should best be between +4.5V and +15V.\nR should be between 1kΩ to 1MΩ.", "", lkCream},
 
-    {"Label5", TKind::Label, 640, 516, 0, 0, "Capacitance (C)"},
+    {"Label5", TKind::Label, 640, 516, 121, 0, "Capacitance (C)"},
     {"edC", TKind::Edit, 765, 512, 98, 31, "", "", lkRight},
     {"cobUC", TKind::Combo, 873, 512, 58, 31, "µF\nnF"},
-    {"Label10", TKind::Label, 640, 556, 0, 0, "Resistance (R)"},
+    {"Label10", TKind::Label, 640, 556, 121, 0, "Resistance (R)"},
     {"edR", TKind::Edit, 765, 552, 98, 31, "", "", lkRight},
     {"cobUR", TKind::Combo, 873, 552, 58, 31, "kΩ\nMΩ"},
-    {"Label16", TKind::Label, 640, 596, 0, 0, "Time period (T)"},
+    {"Label16", TKind::Label, 640, 596, 121, 0, "Time period (T)"},
     {"edT", TKind::Edit, 765, 592, 98, 31, "", "", lkRight},
     {"cobUT", TKind::Combo, 873, 592, 58, 31, "ms\ns\nmin"},
     {"btCalc", TKind::Button, 742, 657, 90, 31, "Calculate"},
@@ -80,7 +80,7 @@ const TDesignRow Design[] = {
     {"Shape11", TKind::Wire, 376, 599, 50, 5},
     {"Shape47", TKind::Wire, 400, 599, 3, 76},
     {"Shape26", TKind::Dot, 395, 669, 12, 12},
-    {"Label1", TKind::Label, 352, 611, 0, 0, "10 nF"},
+    {"Label1", TKind::Label, 352, 611, 45, 0, "10 nF"},
 
     {"Shape10", TKind::Wire, 210, 219, 3, 50},
     {"Shape16", TKind::Dot, 205, 214, 12, 12},
@@ -101,7 +101,7 @@ const TDesignRow Design[] = {
     {"Shape40", TKind::Wire, 110, 219, 3, 50},
     {"Shape15", TKind::Dot, 105, 214, 12, 12},
     {"Shape45", TKind::Resistor, 100, 269, 23, 75},
-    {"Label14", TKind::Label, 50, 296, 0, 0, "10 kΩ"},
+    {"Label14", TKind::Label, 50, 296, 47, 0, "10 kΩ"},
     {"Shape41", TKind::Wire, 110, 344, 3, 240},
     {"Shape3", TKind::Wire, 110, 474, 150, 3},
     {"Shape18", TKind::Dot, 105, 469, 12, 12},
@@ -112,13 +112,13 @@ const TDesignRow Design[] = {
     {"shSwitch1b", TKind::Wire, 79, 592, 15, 5},
     {"Shape42", TKind::Wire, 110, 611, 3, 60},
     {"Shape32", TKind::Dot, 105, 669, 12, 12},
-    {"laTriggerSw", TKind::Label, 79, 626, 0, 0, "Set", "", lkYellowOnBlack},
+    {"laTriggerSw", TKind::Label, 79, 626, 28, 0, "Set", "", lkYellowOnBlack},
     {"imSwitch1", TKind::ClickArea, 75, 571, 28, 47},
 
     {"shReset1", TKind::Wire, 508, 219, 3, 50},
     {"Shape23", TKind::Dot, 503, 214, 12, 12},
     {"shResetR", TKind::Resistor, 498, 269, 23, 75},
-    {"laResetRVal", TKind::Label, 448, 296, 0, 0, "10 kΩ"},
+    {"laResetRVal", TKind::Label, 448, 296, 47, 0, "10 kΩ"},
     {"shReset2", TKind::Wire, 508, 344, 3, 240},
     {"Shape21", TKind::Wire, 460, 474, 50, 3},
     {"shReset4", TKind::Dot, 503, 469, 12, 12},
@@ -128,7 +128,7 @@ const TDesignRow Design[] = {
     {"shSwitch2b", TKind::Wire, 477, 592, 15, 5},
     {"shReset3", TKind::Wire, 508, 602, 3, 73},
     {"shReset7", TKind::Dot, 503, 669, 12, 12},
-    {"laResetSw", TKind::Label, 460, 626, 0, 0, "Reset", "", lkYellowOnBlack},
+    {"laResetSw", TKind::Label, 460, 626, 45, 0, "Reset", "", lkYellowOnBlack},
     {"imSwitch2", TKind::ClickArea, 473, 571, 28, 47},
 
     {"Shape4", TKind::Wire, 460, 394, 120, 3},
@@ -161,29 +161,6 @@ constexpr int ResetWireShort = 50;    // supply rail to the pull-up resistor
 constexpr int ResetWireTied = 258;    // supply rail straight down to the pin 4 wire
 
 const char* const InputErrorCaption = "Input error";
-
-// Labels that stand just left of another control, with the design column at
-// which the room ends. A face wider than the design's would otherwise run
-// "Capacitance (C)" under its edit field or "10 nF" into its wire.
-struct TLabelRoom {
-    const char* name;
-    int right;
-};
-const TLabelRoom LabelRooms[] = {
-    {"Label5", 761}, {"Label10", 761}, {"Label16", 761}, {"Label14", 97}, {"Label1", 397},
-    {"laTriggerSw", 107}, {"laResetRVal", 495}, {"laResetSw", 505},
-};
-
-void FitLabel(QLabel* label, int right)
-{
-    const int room = Px(right) - label->x();
-    QFont font = label->font();
-    for (int stretch = 99; stretch >= 50 && label->sizeHint().width() > room; --stretch) {
-        font.setStretch(stretch);
-        label->setFont(font);
-    }
-    label->resize(label->sizeHint().width(), label->height());
-}
 
 } // namespace
 
@@ -230,8 +207,6 @@ TfMonoStable::TfMonoStable()
     imSwitch1 = Control<TImage>(this, "imSwitch1");
     imSwitch2 = Control<TImage>(this, "imSwitch2");
 
-    for (const TLabelRoom& label : LabelRooms)
-        FitLabel(Control<QLabel>(this, label.name), label.right);
 
     cobUT->setCurrentIndex(1);
     setTabOrder(edC, edR);

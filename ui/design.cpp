@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyledItemDelegate>
 
 #include <cmath>
 #include <map>
@@ -32,15 +33,32 @@ int Px(int designPixels)
     return static_cast<int>(std::lround(designPixels * DesignFactor()));
 }
 
+// Both edges of a control are scaled, not its size, so controls that touch
+// in the design still touch at any scale.
 void SetDesignGeometry(QWidget* widget, int left, int top, int width, int height)
 {
-    widget->setGeometry(Px(left), Px(top), Px(width), Px(height));
+    widget->setGeometry(Px(left), Px(top), Px(left + width) - Px(left), Px(top + height) - Px(top));
 }
+
+namespace {
+int DesignOf(int screenPixels)
+{
+    return static_cast<int>(std::lround(screenPixels / DesignFactor()));
+}
+} // namespace
 
 void SetDesignLeft(QWidget* widget, int left) { widget->move(Px(left), widget->y()); }
 void SetDesignTop(QWidget* widget, int top) { widget->move(widget->x(), Px(top)); }
-void SetDesignWidth(QWidget* widget, int width) { widget->resize(Px(width), widget->height()); }
-void SetDesignHeight(QWidget* widget, int height) { widget->resize(widget->width(), Px(height)); }
+
+void SetDesignWidth(QWidget* widget, int width)
+{
+    widget->resize(Px(DesignOf(widget->x()) + width) - widget->x(), widget->height());
+}
+
+void SetDesignHeight(QWidget* widget, int height)
+{
+    widget->resize(widget->width(), Px(DesignOf(widget->y()) + height) - widget->y());
+}
 
 void SetClientSize(QWidget* window, int width, int height)
 {
@@ -117,6 +135,19 @@ void SetBaseColor(QWidget* widget, const QColor& color)
     palette.setColor(QPalette::Base, color);
     widget->setPalette(palette);
 }
+
+// The lists' items stand 23 design pixels apart.
+class TItemHeight : public QStyledItemDelegate {
+public:
+    TItemHeight(int height, QObject* parent) : QStyledItemDelegate(parent), iHeight(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), iHeight};
+    }
+
+private:
+    int iHeight;
+};
 
 TShape* MakeShape(QWidget* parent, TKind kind)
 {
@@ -221,6 +252,7 @@ QWidget* MakeControl(QWidget* parent, const TDesignRow& row)
         combo->setFont(DesignFont(17));
         combo->addItems(text.split(QLatin1Char('\n')));
         combo->setEditable(false);
+        combo->setItemDelegate(new TItemHeight(Px(23), combo));
         combo->setFocusPolicy(Qt::ClickFocus);
         return combo;
     }
@@ -246,18 +278,42 @@ bool IsWindowed(TKind kind)
 
 } // namespace
 
+namespace {
+
+// A caption wider than its room is set in a condensed cut of its face until
+// it fits: a face wider than the design's would otherwise run a label under
+// the control beside it. Only when even that fails does the label grow.
+void FitCaption(QLabel* label)
+{
+    const int room = label->property("designRoom").toInt();
+    QFont font = label->font();
+    font.setStretch(QFont::AnyStretch);
+    label->setFont(font);
+    for (int stretch = 99; room > 0 && stretch >= QFont::UltraCondensed && label->sizeHint().width() > room;
+         --stretch) {
+        font.setStretch(stretch);
+        label->setFont(font);
+    }
+    if (label->property("designFixed").toBool())
+        label->resize(std::max(room, label->sizeHint().width()), label->height());
+    else
+        label->resize(label->sizeHint());
+}
+
+} // namespace
+
 void BuildDesign(QWidget* parent, std::span<const TDesignRow> rows)
 {
     for (const TDesignRow& row : rows) {
         QWidget* control = MakeControl(parent, row);
         control->setObjectName(QString::fromLatin1(row.name));
-        if (row.width == 0) {
+        SetDesignGeometry(control, row.left, row.top, row.width, row.height);
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            label->setProperty("designRoom", Px(row.width));
+            label->setProperty("designFixed", row.width > 0 && row.height > 0);
+            FitCaption(label);
+        } else if (row.width == 0) {
             control->adjustSize();
-            control->move(Px(row.left), Px(row.top));
-        } else {
-            SetDesignGeometry(control, row.left, row.top, row.width, row.height);
-            if (auto* label = qobject_cast<QLabel*>(control); label && label->sizeHint().width() > label->width())
-                label->resize(label->sizeHint().width(), label->height());
         }
     }
     for (const TDesignRow& row : rows)
@@ -268,8 +324,7 @@ void BuildDesign(QWidget* parent, std::span<const TDesignRow> rows)
 void SetCaption(QLabel* label, const QString& caption)
 {
     label->setText(caption);
-    if (label->sizeHint().width() > label->width())
-        label->resize(label->sizeHint().width(), label->height());
+    FitCaption(label);
 }
 
 void SetComputedField(QLineEdit* edit, bool computed)

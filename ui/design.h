@@ -75,7 +75,10 @@ enum TLook : unsigned {
 struct TDesignRow {
     const char* name;
     TKind kind;
-    int left, top, width, height;   // a width of 0 sizes a label to its text
+    // A label's width is its room: with a height it keeps that rect, with a
+    // height of 0 it sizes itself to its caption within the room; a width of
+    // 0 sizes it freely. Captions wider than their room are condensed.
+    int left, top, width, height;
     const char* text = "";
     const char* hint = "";
     unsigned look = lkNone;
@@ -91,7 +94,7 @@ void BuildDesign(QWidget* parent, std::span<const TDesignRow> rows);
 template <class T>
 T* Control(const QWidget* parent, const char* name);
 
-// A label's caption; it grows to fit when the face is wider than the design's.
+// A label's caption, condensed to fit the label's room.
 void SetCaption(QLabel* label, const QString& caption);
 
 // The look of a calculator field: a given quantity is editable and a tab
