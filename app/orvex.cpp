@@ -62,6 +62,13 @@ const char* const AboutText = "Electronics - 555 timer IC:\r\n"
                               "Bistable, monostable and astable circuits.\r\n\r\n"
                               "Version 1.0, written by the Kelvarin developers, released December 2026";
 
+const TAccessibleText Accessible[] = {
+    {"Memo1", "IC-555 pins", "What each of the eight pins of the 555 does"},
+    {"btBistable", "Bistable", "Opens the window of the bistable circuit, a flip-flop"},
+    {"btMonostable", "Monostable", "Opens the window of the monostable circuit, a one-shot"},
+    {"btAstable", "Astable", "Opens the window of the astable circuit, an oscillator"},
+};
+
 // Every Settings handler sets the marks of its group itself.
 void Mark(std::initializer_list<std::pair<QAction*, bool>> marks)
 {
@@ -84,6 +91,7 @@ TfOrvex::TfOrvex()
     client->setMinimumSize(Px(1255), Px(546));
     setCentralWidget(client);
     BuildDesign(client, Design);
+    DescribeControls(client, Accessible);
     btBistable = Control<QPushButton>(client, "btBistable");
     btMonostable = Control<QPushButton>(client, "btMonostable");
     btAstable = Control<QPushButton>(client, "btAstable");

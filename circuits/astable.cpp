@@ -176,6 +176,32 @@ std::int64_t Elapsed(double sinceMs)
     return static_cast<std::int64_t>(NowMs() - sinceMs);
 }
 
+const TAccessibleText Accessible[] = {
+    {"edAstable", "How the oscillator works", "How the capacitor charges and discharges"},
+    {"edLeds", "What the LEDs show", "Which output level lights which LED"},
+    {"edComponents", "Components", "Supply voltage and resistor values"},
+    {"edC", "Capacitance C", "The timing capacitor, in the unit chosen beside it"},
+    {"cobUC", "Unit of C", "Microfarad or nanofarad"},
+    {"edR1", "Resistance R1", "A standard value, or computed"},
+    {"cobUR1", "Unit of R1", "Kilohm or megohm"},
+    {"edR2", "Resistance R2", "A standard value, or computed"},
+    {"cobUR2", "Unit of R2", "Kilohm or megohm"},
+    {"edTm", "Mark time Tm", "Time the output stays high: given, or computed"},
+    {"cobUTm", "Unit of Tm", "Milliseconds, seconds or minutes"},
+    {"edTs", "Space time Ts", "Time the output stays low: given, or computed"},
+    {"cobUTs", "Unit of Ts", "Milliseconds, seconds or minutes"},
+    {"edT", "Time period T", "Mark time plus space time, computed"},
+    {"edF", "Frequency f", "One over the time period, in hertz, computed"},
+    {"edDutyCycle", "Duty cycle", "Share of the mark time in the period, in percent, computed"},
+    {"edTimeMark", "Mark time elapsed", "Time since the mark phase began"},
+    {"edTimeSpace", "Space time elapsed", "Time since the space phase began"},
+    {"btCalc", "Calculate", "Computes the missing values from the given ones"},
+    {"btStart", "Start or stop", "Runs the oscillator in real time, or stops it"},
+    {"btClose", "Close", "Stops the oscillator and hides this window"},
+    {"shLed1", "LED1", "dark"},
+    {"shLed2", "LED2", "dark"},
+};
+
 } // namespace
 
 TfAstable::TfAstable()
@@ -186,6 +212,7 @@ TfAstable::TfAstable()
     SetClientSize(this, 1251, 679);
     move(Px(303), Px(154));
     BuildDesign(this, Design);
+    DescribeControls(this, Accessible);
 
     edAstable = Control<QPlainTextEdit>(this, "edAstable");
     edLeds = Control<QPlainTextEdit>(this, "edLeds");

@@ -109,6 +109,17 @@ const char* const ThresholdPinText =
     "The logic high at the  latch output is  inverted and the timer's output (pin 3) becomes logic  low. It will "
     "stay low, when the switch is released (the RS latch memorizes the logic low state).";
 
+const TAccessibleText Accessible[] = {
+    {"edBistable", "What the switches do", "How SET and RESET act on the latch of the 555"},
+    {"edLeds", "What the LEDs show", "Which output level lights which LED"},
+    {"edComponents", "Components", "Supply voltage and resistor values"},
+    {"imSwitch2", "SET switch", "Push button to 0 V on the Trigger input; sets the flip-flop (Alt+S)"},
+    {"imSwitch1", "RESET switch", "Push button that resets the flip-flop (Alt+R)"},
+    {"shLed1", "LED1", "dark"},
+    {"shLed2", "LED2", "dark"},
+    {"btClose", "Close", "Hides this window; the flip-flop keeps its state"},
+};
+
 // The two ways of wiring the RESET switch: on pin 4 between R1 and 0 V, or on
 // pin 6 between the supply and R1.
 struct TResetVariant {
@@ -135,6 +146,7 @@ TfBistable::TfBistable()
     SetClientSize(this, 937, 696);
     move(Px(303), Px(171));
     BuildDesign(this, Design);
+    DescribeControls(this, Accessible);
 
     edBistable = Control<QPlainTextEdit>(this, "edBistable");
     edLeds = Control<QPlainTextEdit>(this, "edLeds");

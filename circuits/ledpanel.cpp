@@ -10,6 +10,9 @@ void ShowLED(TShape& led, const QString& role, double voltage)
 {
     const bool lit = role == QLatin1String("source") ? voltage == 0.0 : voltage == 15.0;
     led.setBrushStyle(lit ? Qt::SolidPattern : Qt::DiagCrossPattern);
+    const QString state = lit ? QStringLiteral("lit") : QStringLiteral("dark");
+    if (led.accessibleDescription() != state)
+        led.setAccessibleDescription(state);
 }
 
 void Update555(TTimer555& timer, TShape& source, TShape& sink)

@@ -162,6 +162,25 @@ constexpr int ResetWireTied = 258;    // supply rail straight down to the pin 4 
 
 const char* const InputErrorCaption = "Input error";
 
+const TAccessibleText Accessible[] = {
+    {"edMonostable", "How the one-shot works", "What happens when the Set switch is pushed"},
+    {"edLeds", "What the LEDs show", "Which output level lights which LED"},
+    {"edComponents", "Components", "Supply voltage and resistor values"},
+    {"edC", "Capacitance C", "The timing capacitor, in the unit chosen beside it"},
+    {"cobUC", "Unit of C", "Microfarad or nanofarad"},
+    {"edR", "Resistance R", "The timing resistor: a standard value, or computed"},
+    {"cobUR", "Unit of R", "Kilohm or megohm"},
+    {"edT", "Time period T", "T = 1.1 x R x C: given, or computed"},
+    {"cobUT", "Unit of T", "Milliseconds, seconds or minutes"},
+    {"btCalc", "Calculate", "Computes the time period, or the resistance, from the other values"},
+    {"btClose", "Close", "Stops the circuit and hides this window"},
+    {"edTime", "Elapsed time", "Time since the period began, in minutes, seconds and hundredths"},
+    {"imSwitch1", "Set switch", "Push button that triggers a time period (Alt+S)"},
+    {"imSwitch2", "Reset switch", "Push button that ends a time period at once (Alt+R)"},
+    {"shLed1", "LED1", "dark"},
+    {"shLed2", "LED2", "dark"},
+};
+
 } // namespace
 
 TfMonoStable::TfMonoStable()
@@ -172,6 +191,7 @@ TfMonoStable::TfMonoStable()
     SetClientSize(this, 940, 696);
     move(Px(303), Px(171));
     BuildDesign(this, Design);
+    DescribeControls(this, Accessible);
 
     edMonostable = Control<QPlainTextEdit>(this, "edMonostable");
     edLeds = Control<QPlainTextEdit>(this, "edLeds");

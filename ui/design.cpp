@@ -347,6 +347,15 @@ void SetMemoLines(QPlainTextEdit* memo, const QStringList& lines)
     memo->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
+void DescribeControls(QWidget* parent, std::span<const TAccessibleText> texts)
+{
+    for (const TAccessibleText& text : texts) {
+        QWidget* control = Control<QWidget>(parent, text.control);
+        control->setAccessibleName(QString::fromUtf8(text.name));
+        control->setAccessibleDescription(QString::fromUtf8(text.description));
+    }
+}
+
 void DesignControlMissing(const QWidget* parent, const char* name)
 {
     throw std::logic_error(std::string("no control named ") + name + " in " + parent->objectName().toStdString());

@@ -108,6 +108,14 @@ void ShowText(QLineEdit* display, const QString& text);
 // Lines of a read-only text box.
 void SetMemoLines(QPlainTextEdit* memo, const QStringList& lines);
 
+// What assistive technology says of a control: its name and a description.
+struct TAccessibleText {
+    const char* control;
+    const char* name;
+    const char* description;
+};
+void DescribeControls(QWidget* parent, std::span<const TAccessibleText> texts);
+
 void DesignControlMissing(const QWidget* parent, const char* name);
 
 #include <QWidget>

@@ -1,11 +1,47 @@
 #include "ui/image.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
 
+namespace {
+
+// A click area is a push button to assistive technology: it has a name and
+// a description and can be pressed.
+class TImageAccessible : public QAccessibleWidget {
+public:
+    explicit TImageAccessible(TImage* image) : QAccessibleWidget(image, QAccessible::Button) {}
+
+    QStringList actionNames() const override
+    {
+        return static_cast<TImage*>(widget())->picture() == TImage::TPicture::None ? QStringList{pressAction()}
+                                                                                    : QStringList{};
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            static_cast<TImage*>(widget())->click();
+    }
+};
+
+QAccessibleInterface* ImageAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TImage") && object && object->isWidgetType())
+        return new TImageAccessible(static_cast<TImage*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 TImage::TImage(QWidget* parent, TPicture picture) : QWidget(parent), pPicture(picture)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(ImageAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     if (pPicture == TPicture::None)
         setAttribute(Qt::WA_TranslucentBackground);
 }

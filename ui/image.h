@@ -11,6 +11,8 @@ public:
 
     explicit TImage(QWidget* parent = nullptr, TPicture picture = TPicture::None);
     TPicture picture() const { return pPicture; }
+    // What a click does; screen readers press a switch through it.
+    void click() { emit clicked(); }
 
 signals:
     void clicked();
