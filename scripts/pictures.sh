@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Renders the windows to docs/pictures with the real program code on the
+# offscreen platform, at the design resolution of 120 pixels per inch.
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+build --target kelvarin_pictures
+mkdir -p "$ROOT/docs/pictures"
+cd "$BUILD"
+QT_QPA_PLATFORM=offscreen QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=120 \
+    ./kelvarin_pictures "$ROOT/docs/pictures" "$@"
