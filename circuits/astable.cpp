@@ -206,13 +206,7 @@ const TAccessibleText Accessible[] = {
 
 TfAstable::TfAstable()
 {
-    setObjectName(QStringLiteral("fAstable"));
-    setWindowTitle(QStringLiteral("Astable circuits"));
-    setFont(DesignFont(17));
-    SetClientSize(this, 1251, 679);
-    move(Px(303), Px(154));
-    BuildDesign(this, Design);
-    DescribeControls(this, Accessible);
+    BuildForm("fAstable", "Astable circuits", {1251, 679}, {303, 154}, Design, Accessible);
 
     edAstable = Control<QPlainTextEdit>(this, "edAstable");
     edLeds = Control<QPlainTextEdit>(this, "edLeds");
@@ -350,12 +344,7 @@ void TfAstable::FormActivate()
     SetComputedField(edTs, !resistance);
 
     // The trigger starts low, so the output comes up high.
-    Timer555.pin(1) = 0.0;
-    Timer555.pin(2) = 0.0;
-    Timer555.pin(4) = 15.0;
-    Timer555.pin(5) = -1.0;
-    Timer555.pin(6) = 0.0;
-    Timer555.pin(8) = 15.0;
+    SetActivationPins(Timer555, 0.0);
     Update555(Timer555, *shLed1, *shLed2);
 
     edC->setFocus();
@@ -523,32 +512,20 @@ void TfAstable::edTsChange()
 // The unit of a computed quantity is the calculation's choice: a pick is undone.
 void TfAstable::cobUR1Change(int index)
 {
-    if (sCalc == QLatin1String("resistance"))
-        cobUR1->setCurrentIndex(iUR1);
-    else
-        iUR1 = index;
+    UnitPicked(cobUR1, iUR1, index, sCalc == QLatin1String("resistance"));
 }
 
 void TfAstable::cobUR2Change(int index)
 {
-    if (sCalc == QLatin1String("resistance"))
-        cobUR2->setCurrentIndex(iUR2);
-    else
-        iUR2 = index;
+    UnitPicked(cobUR2, iUR2, index, sCalc == QLatin1String("resistance"));
 }
 
 void TfAstable::cobUTmChange(int index)
 {
-    if (sCalc != QLatin1String("resistance"))
-        cobUTm->setCurrentIndex(iUTm);
-    else
-        iUTm = index;
+    UnitPicked(cobUTm, iUTm, index, sCalc != QLatin1String("resistance"));
 }
 
 void TfAstable::cobUTsChange(int index)
 {
-    if (sCalc != QLatin1String("resistance"))
-        cobUTs->setCurrentIndex(iUTs);
-    else
-        iUTs = index;
+    UnitPicked(cobUTs, iUTs, index, sCalc != QLatin1String("resistance"));
 }

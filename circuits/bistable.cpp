@@ -140,13 +140,7 @@ constexpr int BarOffset = 19, RodOffset = 4;
 
 TfBistable::TfBistable()
 {
-    setObjectName(QStringLiteral("fBistable"));
-    setWindowTitle(QStringLiteral("Bistable circuit"));
-    setFont(DesignFont(17));
-    SetClientSize(this, 937, 696);
-    move(Px(303), Px(171));
-    BuildDesign(this, Design);
-    DescribeControls(this, Accessible);
+    BuildForm("fBistable", "Bistable circuit", {937, 696}, {303, 171}, Design, Accessible);
 
     edBistable = Control<QPlainTextEdit>(this, "edBistable");
     edLeds = Control<QPlainTextEdit>(this, "edLeds");
@@ -248,12 +242,7 @@ void TfBistable::FormActivate()
 
     LayoutLedPanel(this, LedPanel, bLed1, bLed2);
 
-    Timer555.pin(1) = 0.0;
-    Timer555.pin(2) = 15.0;
-    Timer555.pin(4) = 15.0;
-    Timer555.pin(5) = -1.0;
-    Timer555.pin(6) = 0.0;
-    Timer555.pin(8) = 15.0;
+    SetActivationPins(Timer555, 15.0);
     Update555(Timer555, *shLed1, *shLed2);
 }
 

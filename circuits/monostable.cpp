@@ -185,13 +185,7 @@ const TAccessibleText Accessible[] = {
 
 TfMonoStable::TfMonoStable()
 {
-    setObjectName(QStringLiteral("fMonoStable"));
-    setWindowTitle(QStringLiteral("Monostable circuits"));
-    setFont(DesignFont(17));
-    SetClientSize(this, 940, 696);
-    move(Px(303), Px(171));
-    BuildDesign(this, Design);
-    DescribeControls(this, Accessible);
+    BuildForm("fMonoStable", "Monostable circuits", {940, 696}, {303, 171}, Design, Accessible);
 
     edMonostable = Control<QPlainTextEdit>(this, "edMonostable");
     edLeds = Control<QPlainTextEdit>(this, "edLeds");
@@ -309,12 +303,7 @@ void TfMonoStable::FormActivate()
     SetComputedField(edR, computeR);
     SetComputedField(edT, !computeR);
 
-    Timer555.pin(1) = 0.0;
-    Timer555.pin(2) = 15.0;
-    Timer555.pin(4) = 15.0;
-    Timer555.pin(5) = -1.0;
-    Timer555.pin(6) = 0.0;
-    Timer555.pin(8) = 15.0;
+    SetActivationPins(Timer555, 15.0);
     Update555(Timer555, *shLed1, *shLed2);
 
     edC->setFocus();
@@ -385,20 +374,14 @@ void TfMonoStable::edTChange()
 }
 
 // The unit of a computed quantity is the one the last calculation chose.
-void TfMonoStable::cobURChange()
+void TfMonoStable::cobURChange(int index)
 {
-    if (sCalc == QLatin1String("resistance"))
-        cobUR->setCurrentIndex(iUR);
-    else
-        iUR = cobUR->currentIndex();
+    UnitPicked(cobUR, iUR, index, sCalc == QLatin1String("resistance"));
 }
 
-void TfMonoStable::cobUTChange()
+void TfMonoStable::cobUTChange(int index)
 {
-    if (sCalc == QLatin1String("resistance"))
-        iUT = cobUT->currentIndex();
-    else
-        cobUT->setCurrentIndex(iUT);
+    UnitPicked(cobUT, iUT, index, sCalc != QLatin1String("resistance"));
 }
 
 void TfMonoStable::MoveSwitch1(int left)

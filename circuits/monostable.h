@@ -32,8 +32,8 @@ public:
     void edCChange();
     void edRChange();
     void edTChange();
-    void cobURChange();
-    void cobUTChange();
+    void cobURChange(int index);
+    void cobUTChange(int index);
 
     bool bLed1 = false;
     bool bLed2 = false;

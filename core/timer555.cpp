@@ -17,3 +17,13 @@ void Timer555Evaluate(TTimer555& timer)
     timer.pin(3) = output;
     timer.pin(7) = output;
 }
+
+void SetActivationPins(TTimer555& timer, double trigger)
+{
+    timer.pin(1) = 0.0;
+    timer.pin(2) = trigger;
+    timer.pin(4) = 15.0;
+    timer.pin(5) = -1.0;
+    timer.pin(6) = 0.0;
+    timer.pin(8) = 15.0;
+}

@@ -336,6 +336,14 @@ void SetComputedField(QLineEdit* edit, bool computed)
     edit->setPalette(palette);
 }
 
+void UnitPicked(QComboBox* box, int& remembered, int picked, bool computed)
+{
+    if (computed)
+        box->setCurrentIndex(remembered);
+    else
+        remembered = picked;
+}
+
 void ShowText(QLineEdit* display, const QString& text)
 {
     if (display->text() != text)

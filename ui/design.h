@@ -6,6 +6,7 @@
 
 #include <span>
 
+class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QLabel;
@@ -100,6 +101,10 @@ void SetCaption(QLabel* label, const QString& caption);
 // The look of a calculator field: a given quantity is editable and a tab
 // stop in the default colour, a computed one read-only, skipped and cream.
 void SetComputedField(QLineEdit* edit, bool computed);
+
+// A unit picked by the user: a computed quantity keeps the unit its last
+// calculation chose, so the pick is undone; a given one remembers it.
+void UnitPicked(QComboBox* box, int& remembered, int picked, bool computed);
 
 // Writes a display only when its text changes, so a 1 ms tick repaints it
 // only when a digit moves.

@@ -12,6 +12,18 @@ TForm::TForm(QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
 }
 
+void TForm::BuildForm(const char* name, const char* caption, QSize client, QPoint position,
+                      std::span<const TDesignRow> design, std::span<const TAccessibleText> accessible)
+{
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(QString::fromUtf8(caption));
+    setFont(DesignFont(17));
+    SetClientSize(this, client.width(), client.height());
+    move(Px(position.x()), Px(position.y()));
+    BuildDesign(this, design);
+    DescribeControls(this, accessible);
+}
+
 bool TForm::event(QEvent* event)
 {
     switch (event->type()) {

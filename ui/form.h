@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/design.h"
+
 #include <QWidget>
 
 // A secondary window of the program: a title bar with the close box only,
@@ -11,6 +13,10 @@ public:
     explicit TForm(QWidget* parent = nullptr);
 
 protected:
+    // Names the window and gives it its caption, client size, design position,
+    // font and controls.
+    void BuildForm(const char* name, const char* caption, QSize client, QPoint position,
+                   std::span<const TDesignRow> design, std::span<const TAccessibleText> accessible);
     virtual void FormActivate() {}
     bool event(QEvent* event) override;
 };
