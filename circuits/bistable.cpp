@@ -1,6 +1,7 @@
 #include "circuits/bistable.h"
 
 #include "circuits/ledpanel.h"
+#include "circuits/pushswitch.h"
 #include "ui/design.h"
 #include "ui/image.h"
 #include "ui/shape.h"
@@ -131,10 +132,8 @@ struct TResetVariant {
 const TResetVariant ResetPinVariant = {"4", "Reset", 50, 344, 240, 579, 599, 269, 296, 571, 575, 592, 624};
 const TResetVariant ThresholdPinVariant = {"6", "Threshold", 100, 336, 244, 316, 336, 536, 563, 308, 312, 329, 361};
 
-// Released and pushed lefts of click area, contact bar and push rod; pushing
-// moves them 10 pixels right onto the contact dots.
-constexpr int ResetReleased = 75, SetReleased = 175, Pushed = 10;
-constexpr int BarOffset = 19, RodOffset = 4;
+// Design lefts of the switches' click areas when released.
+constexpr int ResetReleased = 75, SetReleased = 175;
 
 } // namespace
 
@@ -246,23 +245,9 @@ void TfBistable::FormActivate()
     Update555(Timer555, *shLed1, *shLed2);
 }
 
-void TfBistable::MoveSwitch1(int left)
-{
-    SetDesignLeft(imSwitch1, left);
-    SetDesignLeft(shSwitch1a, left + BarOffset);
-    SetDesignLeft(shSwitch1b, left + RodOffset);
-}
-
-void TfBistable::MoveSwitch2(int left)
-{
-    SetDesignLeft(imSwitch2, left);
-    SetDesignLeft(shSwitch2a, left + BarOffset);
-    SetDesignLeft(shSwitch2b, left + RodOffset);
-}
-
 void TfBistable::imSwitch1Click()
 {
-    MoveSwitch1(ResetReleased + Pushed);
+    MovePushSwitch(imSwitch1, shSwitch1a, shSwitch1b, ResetReleased + SwitchPushed);
     if (sReset == QLatin1String("reset"))
         Timer555.pin(4) = 0.0;
     else
@@ -274,7 +259,7 @@ void TfBistable::imSwitch1Click()
 
 void TfBistable::imSwitch2Click()
 {
-    MoveSwitch2(SetReleased + Pushed);
+    MovePushSwitch(imSwitch2, shSwitch2a, shSwitch2b, SetReleased + SwitchPushed);
     Timer555.pin(2) = 0.0;
     Update555(Timer555, *shLed1, *shLed2);
     sSwitch = QStringLiteral("Ta2");
@@ -284,13 +269,13 @@ void TfBistable::imSwitch2Click()
 void TfBistable::tiSwitchesTimer()
 {
     if (sSwitch == QLatin1String("Ta1")) {
-        MoveSwitch1(ResetReleased);
+        MovePushSwitch(imSwitch1, shSwitch1a, shSwitch1b, ResetReleased);
         if (sReset == QLatin1String("reset"))
             Timer555.pin(4) = 15.0;
         else
             Timer555.pin(6) = 0.0;
     } else {
-        MoveSwitch2(SetReleased);
+        MovePushSwitch(imSwitch2, shSwitch2a, shSwitch2b, SetReleased);
         Timer555.pin(2) = 15.0;
     }
     Update555(Timer555, *shLed1, *shLed2);

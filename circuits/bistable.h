@@ -59,10 +59,6 @@ public:
     TImage* imSwitch2;
     QPushButton* btClose;
     QTimer* tiSwitches;
-
-private:
-    void MoveSwitch1(int left);
-    void MoveSwitch2(int left);
 };
 
 extern TfBistable* fBistable;

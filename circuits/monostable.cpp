@@ -1,6 +1,7 @@
 #include "circuits/monostable.h"
 
 #include "circuits/ledpanel.h"
+#include "circuits/pushswitch.h"
 #include "circuits/monostablecalc.h"
 #include "core/clock.h"
 #include "core/formatting.h"
@@ -152,10 +153,8 @@ const TLedPanelLayout LedPanel = {
     117, 326, 540,
 };
 
-// Released lefts of the click areas; contact bar and push rod follow them,
-// and pushing moves all three 10 pixels right onto the contact dots.
-constexpr int SetReleased = 75, ResetReleased = 473, Pushed = 10;
-constexpr int BarOffset = 19, RodOffset = 4;
+// Design lefts of the switches' click areas when released.
+constexpr int SetReleased = 75, ResetReleased = 473;
 
 constexpr int ResetWireShort = 50;    // supply rail to the pull-up resistor
 constexpr int ResetWireTied = 258;    // supply rail straight down to the pin 4 wire
@@ -384,20 +383,6 @@ void TfMonoStable::cobUTChange(int index)
     UnitPicked(cobUT, iUT, index, sCalc != QLatin1String("resistance"));
 }
 
-void TfMonoStable::MoveSwitch1(int left)
-{
-    SetDesignLeft(imSwitch1, left);
-    SetDesignLeft(shSwitch1a, left + BarOffset);
-    SetDesignLeft(shSwitch1b, left + RodOffset);
-}
-
-void TfMonoStable::MoveSwitch2(int left)
-{
-    SetDesignLeft(imSwitch2, left);
-    SetDesignLeft(shSwitch2a, left + BarOffset);
-    SetDesignLeft(shSwitch2b, left + RodOffset);
-}
-
 void TfMonoStable::imSwitch1Click()
 {
     if (!bCalcDone) {
@@ -405,7 +390,7 @@ void TfMonoStable::imSwitch1Click()
                     QStringLiteral("Circuit calculation has not yet been done!"), TMessageKind::Error);
         return;
     }
-    MoveSwitch1(SetReleased + Pushed);
+    MovePushSwitch(imSwitch1, shSwitch1a, shSwitch1b, SetReleased + SwitchPushed);
     Timer555.pin(2) = 0.0;
     Update555(Timer555, *shLed1, *shLed2);
     sSwitch = QStringLiteral("Ta1");
@@ -414,7 +399,7 @@ void TfMonoStable::imSwitch1Click()
 
 void TfMonoStable::imSwitch2Click()
 {
-    MoveSwitch2(ResetReleased + Pushed);
+    MovePushSwitch(imSwitch2, shSwitch2a, shSwitch2b, ResetReleased + SwitchPushed);
     Timer555.pin(4) = 0.0;
     Update555(Timer555, *shLed1, *shLed2);
     bRunning = false;
@@ -427,10 +412,10 @@ void TfMonoStable::tiSwitchesTimer()
 {
     const bool setSwitch = sSwitch == QLatin1String("Ta1");
     if (setSwitch) {
-        MoveSwitch1(SetReleased);
+        MovePushSwitch(imSwitch1, shSwitch1a, shSwitch1b, SetReleased);
         Timer555.pin(2) = 15.0;
     } else {
-        MoveSwitch2(ResetReleased);
+        MovePushSwitch(imSwitch2, shSwitch2a, shSwitch2b, ResetReleased);
         Timer555.pin(4) = 15.0;
     }
     Update555(Timer555, *shLed1, *shLed2);

@@ -91,8 +91,6 @@ public:
 
 private:
     QShortcut* scResetSwitch;
-    void MoveSwitch1(int left);
-    void MoveSwitch2(int left);
 };
 
 extern TfMonoStable* fMonoStable;
