@@ -97,9 +97,9 @@ TfOrvex::TfOrvex()
     btAstable = Control<QPushButton>(client, "btAstable");
     setTabOrder(btBistable, btMonostable);
     setTabOrder(btMonostable, btAstable);
-    connect(btBistable, &QPushButton::clicked, this, &TfOrvex::btBistableClick);
-    connect(btMonostable, &QPushButton::clicked, this, &TfOrvex::btMonostableClick);
-    connect(btAstable, &QPushButton::clicked, this, &TfOrvex::btAstableClick);
+    connect(btBistable, &QPushButton::clicked, this, Guarded(this, &TfOrvex::btBistableClick));
+    connect(btMonostable, &QPushButton::clicked, this, Guarded(this, &TfOrvex::btMonostableClick));
+    connect(btAstable, &QPushButton::clicked, this, Guarded(this, &TfOrvex::btAstableClick));
 
     BuildMenu();
     resize(Px(1255), Px(546) + menuBar()->sizeHint().height());
@@ -130,7 +130,7 @@ void TfOrvex::BuildMenu()
             // undo that, since the handlers set every mark themselves.
             if (checkable)
                 action->setChecked(!checked);
-            (this->*handler)();
+            Guarded(this, handler)();
         });
         return action;
     };

@@ -13,6 +13,9 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("kelvarin"));
     setApplicationVersion(QStringLiteral("1.0"));
+    SetErrorReporter([](const std::exception* error) {
+        static_cast<TApplication*>(QCoreApplication::instance())->HandleException(error);
+    });
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

@@ -263,21 +263,21 @@ TfAstable::TfAstable()
     // An extra tick at the planned end itself, so the end is not found up
     // to a millisecond late.
     pPhaseEnd = new TDeadline(this);
-    connect(pPhaseEnd, &TDeadline::reached, this, &TfAstable::tiCapacitorTimer);
+    connect(pPhaseEnd, &TDeadline::reached, this, Guarded(this, &TfAstable::tiCapacitorTimer));
 
-    connect(btCalc, &QPushButton::clicked, this, &TfAstable::btCalcClick);
-    connect(btStart, &QPushButton::clicked, this, &TfAstable::btStartClick);
-    connect(btClose, &QPushButton::clicked, this, &TfAstable::btCloseClick);
-    connect(tiCapacitor, &QTimer::timeout, this, &TfAstable::tiCapacitorTimer);
-    connect(edC, &QLineEdit::textChanged, this, &TfAstable::edCChange);
-    connect(edR1, &QLineEdit::textChanged, this, &TfAstable::edR1Change);
-    connect(edR2, &QLineEdit::textChanged, this, &TfAstable::edR2Change);
-    connect(edTm, &QLineEdit::textChanged, this, &TfAstable::edTmChange);
-    connect(edTs, &QLineEdit::textChanged, this, &TfAstable::edTsChange);
-    connect(cobUR1, &QComboBox::activated, this, &TfAstable::cobUR1Change);
-    connect(cobUR2, &QComboBox::activated, this, &TfAstable::cobUR2Change);
-    connect(cobUTm, &QComboBox::activated, this, &TfAstable::cobUTmChange);
-    connect(cobUTs, &QComboBox::activated, this, &TfAstable::cobUTsChange);
+    connect(btCalc, &QPushButton::clicked, this, Guarded(this, &TfAstable::btCalcClick));
+    connect(btStart, &QPushButton::clicked, this, Guarded(this, &TfAstable::btStartClick));
+    connect(btClose, &QPushButton::clicked, this, Guarded(this, &TfAstable::btCloseClick));
+    connect(tiCapacitor, &QTimer::timeout, this, Guarded(this, &TfAstable::tiCapacitorTimer));
+    connect(edC, &QLineEdit::textChanged, this, Guarded(this, &TfAstable::edCChange));
+    connect(edR1, &QLineEdit::textChanged, this, Guarded(this, &TfAstable::edR1Change));
+    connect(edR2, &QLineEdit::textChanged, this, Guarded(this, &TfAstable::edR2Change));
+    connect(edTm, &QLineEdit::textChanged, this, Guarded(this, &TfAstable::edTmChange));
+    connect(edTs, &QLineEdit::textChanged, this, Guarded(this, &TfAstable::edTsChange));
+    connect(cobUR1, &QComboBox::activated, this, Guarded(this, &TfAstable::cobUR1Change));
+    connect(cobUR2, &QComboBox::activated, this, Guarded(this, &TfAstable::cobUR2Change));
+    connect(cobUTm, &QComboBox::activated, this, Guarded(this, &TfAstable::cobUTmChange));
+    connect(cobUTs, &QComboBox::activated, this, Guarded(this, &TfAstable::cobUTsChange));
 }
 
 void TfAstable::FormCreate()

@@ -3,6 +3,7 @@
 #include "circuits/ledpanel.h"
 #include "circuits/pushswitch.h"
 #include "ui/design.h"
+#include "ui/messages.h"
 #include "ui/image.h"
 #include "ui/shape.h"
 
@@ -173,18 +174,18 @@ TfBistable::TfBistable()
     tiSwitches->setObjectName(QStringLiteral("tiSwitches"));
     tiSwitches->setInterval(25);
 
-    connect(imSwitch1, &TImage::clicked, this, &TfBistable::imSwitch1Click);
-    connect(imSwitch2, &TImage::clicked, this, &TfBistable::imSwitch2Click);
-    connect(tiSwitches, &QTimer::timeout, this, &TfBistable::tiSwitchesTimer);
-    connect(btClose, &QPushButton::clicked, this, &TfBistable::btCloseClick);
+    connect(imSwitch1, &TImage::clicked, this, Guarded(this, &TfBistable::imSwitch1Click));
+    connect(imSwitch2, &TImage::clicked, this, Guarded(this, &TfBistable::imSwitch2Click));
+    connect(tiSwitches, &QTimer::timeout, this, Guarded(this, &TfBistable::tiSwitchesTimer));
+    connect(btClose, &QPushButton::clicked, this, Guarded(this, &TfBistable::btCloseClick));
 
     // Without a mouse: Alt+S pushes SET and Alt+R pushes RESET.
     imSwitch2->setToolTip(tr("SET switch (Alt+S)"));
     imSwitch1->setToolTip(tr("RESET switch (Alt+R)"));
     connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_S), this), &QShortcut::activated, this,
-            &TfBistable::imSwitch2Click);
+            Guarded(this, &TfBistable::imSwitch2Click));
     connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_R), this), &QShortcut::activated, this,
-            &TfBistable::imSwitch1Click);
+            Guarded(this, &TfBistable::imSwitch1Click));
 }
 
 void TfBistable::FormCreate()

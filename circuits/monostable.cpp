@@ -237,29 +237,29 @@ TfMonoStable::TfMonoStable()
     // An extra tick at the planned end itself, so the end is not found up
     // to a millisecond late.
     pPeriodEnd = new TDeadline(this);
-    connect(pPeriodEnd, &TDeadline::reached, this, &TfMonoStable::tiCapacitorTimer);
+    connect(pPeriodEnd, &TDeadline::reached, this, Guarded(this, &TfMonoStable::tiCapacitorTimer));
 
-    connect(imSwitch1, &TImage::clicked, this, &TfMonoStable::imSwitch1Click);
-    connect(imSwitch2, &TImage::clicked, this, &TfMonoStable::imSwitch2Click);
-    connect(tiSwitches, &QTimer::timeout, this, &TfMonoStable::tiSwitchesTimer);
-    connect(tiCapacitor, &QTimer::timeout, this, &TfMonoStable::tiCapacitorTimer);
-    connect(btCalc, &QPushButton::clicked, this, &TfMonoStable::btCalcClick);
-    connect(btClose, &QPushButton::clicked, this, &TfMonoStable::btCloseClick);
-    connect(edC, &QLineEdit::textChanged, this, &TfMonoStable::edCChange);
-    connect(edR, &QLineEdit::textChanged, this, &TfMonoStable::edRChange);
-    connect(edT, &QLineEdit::textChanged, this, &TfMonoStable::edTChange);
-    connect(cobUR, &QComboBox::activated, this, &TfMonoStable::cobURChange);
-    connect(cobUT, &QComboBox::activated, this, &TfMonoStable::cobUTChange);
+    connect(imSwitch1, &TImage::clicked, this, Guarded(this, &TfMonoStable::imSwitch1Click));
+    connect(imSwitch2, &TImage::clicked, this, Guarded(this, &TfMonoStable::imSwitch2Click));
+    connect(tiSwitches, &QTimer::timeout, this, Guarded(this, &TfMonoStable::tiSwitchesTimer));
+    connect(tiCapacitor, &QTimer::timeout, this, Guarded(this, &TfMonoStable::tiCapacitorTimer));
+    connect(btCalc, &QPushButton::clicked, this, Guarded(this, &TfMonoStable::btCalcClick));
+    connect(btClose, &QPushButton::clicked, this, Guarded(this, &TfMonoStable::btCloseClick));
+    connect(edC, &QLineEdit::textChanged, this, Guarded(this, &TfMonoStable::edCChange));
+    connect(edR, &QLineEdit::textChanged, this, Guarded(this, &TfMonoStable::edRChange));
+    connect(edT, &QLineEdit::textChanged, this, Guarded(this, &TfMonoStable::edTChange));
+    connect(cobUR, &QComboBox::activated, this, Guarded(this, &TfMonoStable::cobURChange));
+    connect(cobUT, &QComboBox::activated, this, Guarded(this, &TfMonoStable::cobUTChange));
 
     // Without a mouse: Alt+S pushes Set, and Alt+R pushes Reset while the
     // circuit has that switch.
     imSwitch1->setToolTip(tr("Set switch (Alt+S)"));
     imSwitch2->setToolTip(tr("Reset switch (Alt+R)"));
     connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_S), this), &QShortcut::activated, this,
-            &TfMonoStable::imSwitch1Click);
+            Guarded(this, &TfMonoStable::imSwitch1Click));
     scResetSwitch = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_R), this);
     scResetSwitch->setEnabled(false);
-    connect(scResetSwitch, &QShortcut::activated, this, &TfMonoStable::imSwitch2Click);
+    connect(scResetSwitch, &QShortcut::activated, this, Guarded(this, &TfMonoStable::imSwitch2Click));
 }
 
 void TfMonoStable::FormCreate()

@@ -195,6 +195,14 @@ public slots:
         ++iThrown;
         throw EKelvarinError("the handler failed");
     }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::User)
+            Throw();
+        return QObject::event(event);
+    }
 };
 
 class TUrlCatcher : public QObject {
@@ -656,23 +664,26 @@ private slots:
         QCOMPARE(fMonoStable->pResistors, &fOrvex->Resistors);
     }
 
+    // A click reaches a handler connected as the windows connect theirs; a
+    // timer tick and a posted event leave their handlers into the event loop.
     void generalErrorReport_data()
     {
-        QTest::addColumn<bool>("fromTimer");
-        QTest::newRow("click") << false;
-        QTest::newRow("timer tick") << true;
+        QTest::addColumn<QString>("source");
+        QTest::newRow("click") << "click";
+        QTest::newRow("timer tick") << "timer";
+        QTest::newRow("posted event") << "event";
     }
 
     void generalErrorReport()
     {
-        QFETCH(bool, fromTimer);
+        QFETCH(QString, source);
         QVERIFY(ActivateMain());
 
         TThrower thrower;
         QWidget window;
         window.setObjectName("testWindow");
         auto* button = new QPushButton("Fail", &window);
-        QObject::connect(button, &QPushButton::clicked, &thrower, &TThrower::Throw);
+        QObject::connect(button, &QPushButton::clicked, &thrower, Guarded(&thrower, &TThrower::Throw));
         QTimer timer;
         timer.setSingleShot(true);
         timer.setInterval(1);
@@ -680,8 +691,10 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const auto fail = [&] {
-            if (fromTimer)
+            if (source == QLatin1String("timer"))
                 timer.start();
+            else if (source == QLatin1String("event"))
+                QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
             else
                 QTest::mouseClick(button, Qt::LeftButton);
         };

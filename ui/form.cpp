@@ -1,6 +1,7 @@
 #include "ui/form.h"
 
 #include "ui/activation.h"
+#include "ui/messages.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -29,7 +30,7 @@ bool TForm::event(QEvent* event)
     switch (event->type()) {
     case QEvent::WindowActivate:
         if (TakeActivation(this))
-            FormActivate();
+            Guarded(this, &TForm::FormActivate)();
         break;
     case QEvent::Hide:
         ReleaseActivation(this);

@@ -6,6 +6,8 @@
 
 namespace {
 
+TErrorReporter errorReporter = nullptr;
+
 QMessageBox::Icon IconOf(TMessageKind kind)
 {
     switch (kind) {
@@ -38,4 +40,18 @@ bool ShowErrorReport(QWidget* parent, const QString& text)
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();
     return box.clickedButton() == end;
+}
+
+void SetErrorReporter(TErrorReporter reporter)
+{
+    errorReporter = reporter;
+}
+
+void ReportError(const std::exception* error)
+{
+    if (errorReporter)
+        errorReporter(error);
+    else
+        ShowErrorReport(QApplication::activeWindow(),
+                        error ? QString::fromUtf8(error->what()) : QStringLiteral("Unknown error"));
 }
