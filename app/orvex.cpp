@@ -88,7 +88,6 @@ TfOrvex::TfOrvex()
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setMinimumSize(Px(1255), Px(546));
     setCentralWidget(client);
     BuildDesign(client, Design);
     DescribeControls(client, Accessible);
@@ -149,6 +148,8 @@ void TfOrvex::BuildMenu()
                                       "Use Threshold pin to reset flip-flop", false,
                                       &TfOrvex::mSettingsBistableThresholdClick);
     mSettingsMonostable = menu(mSettings, "mSettingsMonostable", "Monostable circuits");
+    // Its first entry is a separator, which a menu would otherwise hide.
+    mSettingsMonostable->setSeparatorsCollapsible(false);
     separator(mSettingsMonostable, "MenuItem1");
     mSettingsMonostableNoReset = item(mSettingsMonostable, "mSettingsMonostableNoReset", "Trigger switch only", true,
                                       &TfOrvex::mSettingsMonostableNoResetClick);

@@ -79,6 +79,9 @@ void CreateForms()
 {
     fOrvex = new TfOrvex;
     RunCreateHandler([] { fOrvex->FormCreate(); });
+    // The user may end the program from the report of a bad resistors.txt.
+    if (static_cast<TApplication*>(QCoreApplication::instance())->Terminated())
+        return;
     fBistable = new TfBistable;
     RunCreateHandler([] { fBistable->FormCreate(); });
     fMonoStable = new TfMonoStable;

@@ -263,7 +263,11 @@ TfAstable::TfAstable()
     // An extra tick at the planned end itself, so the end is not found up
     // to a millisecond late.
     pPhaseEnd = new TDeadline(this);
-    connect(pPhaseEnd, &TDeadline::reached, this, Guarded(this, &TfAstable::tiCapacitorTimer));
+    connect(pPhaseEnd, &TDeadline::reached, this, [this] {
+        // A tick of tiCapacitor like the others: none while it is disabled.
+        if (tiCapacitor->isActive())
+            Guarded(this, &TfAstable::tiCapacitorTimer)();
+    });
 
     connect(btCalc, &QPushButton::clicked, this, Guarded(this, &TfAstable::btCalcClick));
     connect(btStart, &QPushButton::clicked, this, Guarded(this, &TfAstable::btStartClick));

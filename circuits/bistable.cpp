@@ -173,6 +173,7 @@ TfBistable::TfBistable()
     tiSwitches = new QTimer(this);
     tiSwitches->setObjectName(QStringLiteral("tiSwitches"));
     tiSwitches->setInterval(25);
+    tiSwitches->setTimerType(Qt::PreciseTimer);
 
     connect(imSwitch1, &TImage::clicked, this, Guarded(this, &TfBistable::imSwitch1Click));
     connect(imSwitch2, &TImage::clicked, this, Guarded(this, &TfBistable::imSwitch2Click));

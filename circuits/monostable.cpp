@@ -230,6 +230,7 @@ TfMonoStable::TfMonoStable()
     tiSwitches = new QTimer(this);
     tiSwitches->setObjectName(QStringLiteral("tiSwitches"));
     tiSwitches->setInterval(25);
+    tiSwitches->setTimerType(Qt::PreciseTimer);
     tiCapacitor = new QTimer(this);
     tiCapacitor->setObjectName(QStringLiteral("tiCapacitor"));
     tiCapacitor->setInterval(1);
@@ -237,7 +238,11 @@ TfMonoStable::TfMonoStable()
     // An extra tick at the planned end itself, so the end is not found up
     // to a millisecond late.
     pPeriodEnd = new TDeadline(this);
-    connect(pPeriodEnd, &TDeadline::reached, this, Guarded(this, &TfMonoStable::tiCapacitorTimer));
+    connect(pPeriodEnd, &TDeadline::reached, this, [this] {
+        // A tick of tiCapacitor like the others: none while it is disabled.
+        if (tiCapacitor->isActive())
+            Guarded(this, &TfMonoStable::tiCapacitorTimer)();
+    });
 
     connect(imSwitch1, &TImage::clicked, this, Guarded(this, &TfMonoStable::imSwitch1Click));
     connect(imSwitch2, &TImage::clicked, this, Guarded(this, &TfMonoStable::imSwitch2Click));

@@ -809,10 +809,13 @@ private slots:
         QVERIFY(!Edit("edTimeMark")->text().isEmpty());
         QVERIFY(WaitFor([] { return fAstable->Timer555.pin(3) == 15.0; }));
         const qint64 spaceEnded = clock.elapsed();
-        QVERIFY2(spaceEnded - markEnded >= 69, qPrintable(QString::number(spaceEnded - markEnded)));
+        // A change is seen here up to a poll late, so a difference of two
+        // sightings may come out that much short.
+        constexpr qint64 Poll = 2;
+        QVERIFY2(spaceEnded - markEnded >= 70 - Poll, qPrintable(QString::number(spaceEnded - markEnded)));
         QVERIFY(!Edit("edTimeSpace")->text().isEmpty());
         QVERIFY(WaitFor([] { return fAstable->Timer555.pin(3) == 0.0; }));
-        QVERIFY(clock.elapsed() - spaceEnded >= 76);
+        QVERIFY2(clock.elapsed() - spaceEnded >= 77 - Poll, qPrintable(QString::number(clock.elapsed() - spaceEnded)));
     }
 
     void stopThenStart()

@@ -982,6 +982,25 @@ private slots:
         QVERIFY(Capacitor()->isActive());
     }
 
+    // Close stops the timing: the planned end passing while the window is
+    // hidden ends nothing, on the real clock with its extra tick at the end.
+    void closeDuringAPeriodOnTheRealClock()
+    {
+        QVERIFY(Open());
+        Enter("10", "10", "");
+        ClickCalc();
+        fMonoStable->imSwitch1Click();
+        QVERIFY(WaitReleased());
+        QVERIFY(fMonoStable->bRunning);
+        QTest::mouseClick(Find<QPushButton>("btClose"), Qt::LeftButton);
+        const QString shown = Edit("edTime")->text();
+        WaitMs(200);
+        QCOMPARE(Output(), 15.0);
+        QCOMPARE(Edit("edTime")->text(), shown);
+        QVERIFY(Reactivate());
+        QCOMPARE(Output(), 15.0);
+    }
+
     // 2.42 s: the stopwatch counts with the clock and stops at the end.
     void stopwatchCountsALongerPeriod()
     {

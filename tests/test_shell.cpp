@@ -302,6 +302,8 @@ private slots:
             "  mHelpAbout \"About\"",
         };
         QCOMPARE(lines, expected);
+        // A separator that opens a menu is drawn, not collapsed away.
+        QVERIFY(!fOrvex->mSettingsMonostable->separatorsCollapsible());
 
         // Plain marks set by the handlers: no radio groups, no keys.
         for (const QAction* action : fOrvex->findChildren<QAction*>()) {
