@@ -77,46 +77,30 @@ QFont DesignFont(int pixelHeight, bool bold, bool underline)
 QFont ConsolasFont(int pixelHeight)
 {
     // The text boxes are sized for Consolas on the designer's screen: advances
-    // of at most 0.55 em and lines 1.17 em apart. Each face we may use gets the
-    // largest size that keeps within both, hinted to whole pixels as there, so
-    // the boxes wrap and fill as designed; the face that may be largest wins.
+    // of at most 0.55 em and lines 1.17 em apart. Where Consolas is missing,
+    // the system's monospace face gets the largest size that keeps within
+    // both, hinted to whole pixels as there, so the boxes wrap and fill as
+    // designed.
     static std::map<int, QFont> fonts;
     const int design = Px(pixelHeight);
     if (const auto known = fonts.find(design); known != fonts.end())
         return known->second;
 
-    const double advance = design * 0.55;
-    const double lineSpacing = design * 1.17;
-    QStringList faces;
-    for (const QString& face : {QStringLiteral("Consolas"), QStringLiteral("DejaVu Sans Mono"),
-                                QStringLiteral("Liberation Mono")})
-        if (QFontDatabase::families().contains(face))
-            faces << face;
-    faces << QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
-
-    QFont best;
-    int bestSize = 0;
-    for (const QString& face : faces) {
-        QFont font(face);
-        font.setStyleHint(QFont::Monospace);
-        font.setHintingPreference(QFont::PreferFullHinting);
-        for (int size = design; size > bestSize; --size) {
-            font.setPixelSize(size);
-            const QFontMetricsF metrics(font);
-            if (metrics.horizontalAdvance(QLatin1Char('0')) <= advance && metrics.lineSpacing() <= lineSpacing) {
-                best = font;
-                bestSize = size;
-                break;
-            }
-        }
+    static const QString face = QFontDatabase::hasFamily(QStringLiteral("Consolas"))
+                                    ? QStringLiteral("Consolas")
+                                    : QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    QFont font(face);
+    font.setStyleHint(QFont::Monospace);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setPixelSize(std::max(1, design));
+    for (int size = design; size > 1; --size) {
+        font.setPixelSize(size);
+        const QFontMetricsF metrics(font);
+        if (metrics.horizontalAdvance(QLatin1Char('0')) <= design * 0.55 && metrics.lineSpacing() <= design * 1.17)
+            break;
     }
-    if (bestSize == 0) {
-        best = QFont(faces.front());
-        best.setStyleHint(QFont::Monospace);
-        best.setPixelSize(std::max(1, design));
-    }
-    fonts.emplace(design, best);
-    return best;
+    fonts.emplace(design, font);
+    return font;
 }
 
 namespace {
@@ -289,10 +273,16 @@ void FitCaption(QLabel* label)
     QFont font = label->font();
     font.setStretch(QFont::AnyStretch);
     label->setFont(font);
-    for (int stretch = 99; room > 0 && stretch >= QFont::UltraCondensed && label->sizeHint().width() > room;
-         --stretch) {
-        font.setStretch(stretch);
-        label->setFont(font);
+    if (const int natural = label->sizeHint().width(); room > 0 && natural > room) {
+        // Widths shrink about in proportion to the stretch; a condensed cut
+        // of the face may differ a little, so narrow on until it fits.
+        for (int stretch = std::max<int>(QFont::UltraCondensed, 100 * room / natural);
+             stretch >= QFont::UltraCondensed; --stretch) {
+            font.setStretch(stretch);
+            label->setFont(font);
+            if (label->sizeHint().width() <= room)
+                break;
+        }
     }
     if (label->property("designFixed").toBool())
         label->resize(std::max(room, label->sizeHint().width()), label->height());
