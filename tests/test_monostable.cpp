@@ -173,6 +173,19 @@ bool ResetDrawnReleased() { return LeftOf("imSwitch2") == 473 && LeftOf("shSwitc
 
 bool WaitReleased() { return WaitFor([] { return !Switches()->isActive(); }, 1000); }
 
+// The 110 ms of C 10 µF and R 10 kΩ, triggered on the hand-moved clock at
+// the given time; the period starts when the switch springs back.
+bool StartPeriodAt(double ms)
+{
+    if (!Open())
+        return false;
+    Enter("10", "10", "");
+    ClickCalc();
+    FakeClock::Start(ms);
+    fMonoStable->imSwitch1Click();
+    return WaitReleased();
+}
+
 const QStringList ResetControls = {"shReset2", "shReset3", "shReset4", "shReset5", "shReset6", "shReset7",
                                    "shResetR", "laResetRVal", "imSwitch2", "laResetSw", "shSwitch2a", "shSwitch2b"};
 
@@ -1093,12 +1106,7 @@ private slots:
 
     void setWhileRunningKeepsTheEnd()
     {
-        QVERIFY(Open());
-        Enter("10", "10", "");
-        ClickCalc();
-        FakeClock::Start(1000);
-        fMonoStable->imSwitch1Click();
-        QVERIFY(WaitReleased());
+        QVERIFY(StartPeriodAt(1000));
         FakeClock::now = 1060;
         WaitMs(5);
         QCOMPARE(Edit("edTime")->text(), QStringLiteral("00:00,06"));
@@ -1124,12 +1132,7 @@ private slots:
 
     void calculationDuringAPeriod()
     {
-        QVERIFY(Open());
-        Enter("10", "10", "");
-        ClickCalc();
-        FakeClock::Start(1000);
-        fMonoStable->imSwitch1Click();
-        QVERIFY(WaitReleased());
+        QVERIFY(StartPeriodAt(1000));
         FakeClock::now = 1050;
         WaitMs(5);
         QCOMPARE(Edit("edTime")->text(), QStringLiteral("00:00,05"));
@@ -1211,12 +1214,7 @@ private slots:
     void leavingDuringAPeriod()
     {
         QFETCH(bool, close);
-        QVERIFY(Open());
-        Enter("10", "10", "");
-        ClickCalc();
-        FakeClock::Start(1000);
-        fMonoStable->imSwitch1Click();
-        QVERIFY(WaitReleased());
+        QVERIFY(StartPeriodAt(1000));
         FakeClock::now = 1050;
         WaitMs(5);
         QVERIFY(fMonoStable->bRunning);
