@@ -2,6 +2,8 @@
 #include "core/formatting.h"
 #include "core/resistors.h"
 
+#include "calctest.h"
+
 #include <QtTest>
 
 #include <fstream>
@@ -11,14 +13,6 @@
 Q_DECLARE_METATYPE(TAstableInput)
 
 namespace {
-
-constexpr int kMicroF = 0, kNanoF = 1;
-constexpr int kKOhm = 0, kMOhm = 1;
-constexpr int kMs = 0, kS = 1, kMin = 2;
-
-// Marks a text or unit that the calculation must leave alone.
-const QString kNone = QStringLiteral("(none)");
-constexpr int kNoUnit = -1;
 
 TAstableInput TimePeriod(const std::string& circuit, const std::string& c, int unitC, const std::string& r1,
                          int unitR1, const std::string& r2, int unitR2)
@@ -48,16 +42,6 @@ TAstableInput Resistance(const std::string& circuit, const std::string& c, int u
     input.textTs = ts;
     input.unitTs = unitTs;
     return input;
-}
-
-QString Text(const std::optional<std::string>& text)
-{
-    return text ? QString::fromStdString(*text) : kNone;
-}
-
-int Unit(const std::optional<int>& unit)
-{
-    return unit ? *unit : kNoUnit;
 }
 
 QString Range(const char* resistor, const char* value)

@@ -3,6 +3,8 @@
 #include "core/formatting.h"
 #include "core/resistors.h"
 
+#include "calctest.h"
+
 #include <QtTest>
 
 #include <fstream>
@@ -12,14 +14,6 @@
 Q_DECLARE_METATYPE(TMonostableInput)
 
 namespace {
-
-constexpr int kMicroF = 0, kNanoF = 1;
-constexpr int kKOhm = 0, kMOhm = 1;
-constexpr int kMs = 0, kS = 1, kMin = 2;
-
-// Marks a text or unit that the calculation must leave alone.
-const QString kNone = QStringLiteral("(none)");
-constexpr int kNoUnit = -1;
 
 const std::string kRangeMessage = "Resistance R should be between 100Ω and 10MΩ. Actually would be ";
 
@@ -43,16 +37,6 @@ TMonostableInput Resistance(const std::string& c, int unitC, const std::string& 
     input.textT = t;
     input.unitT = unitT;
     return input;
-}
-
-QString Text(const std::optional<std::string>& text)
-{
-    return text ? QString::fromStdString(*text) : kNone;
-}
-
-int Unit(const std::optional<int>& unit)
-{
-    return unit ? *unit : kNoUnit;
 }
 
 } // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+// Shared by the calculator tests: the unit boxes' item indexes and how a
+// result's optional texts and units read in a data table.
+
+#include <QString>
+
+#include <optional>
+#include <string>
+
+constexpr int kMicroF = 0, kNanoF = 1;
+constexpr int kKOhm = 0, kMOhm = 1;
+constexpr int kMs = 0, kS = 1, kMin = 2;
+
+// Marks a text or unit that the calculation must leave alone.
+inline const QString kNone = QStringLiteral("(none)");
+constexpr int kNoUnit = -1;
+
+inline QString Text(const std::optional<std::string>& text)
+{
+    return text ? QString::fromStdString(*text) : kNone;
+}
+
+inline int Unit(const std::optional<int>& unit)
+{
+    return unit ? *unit : kNoUnit;
+}
