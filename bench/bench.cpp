@@ -107,7 +107,7 @@ struct TOscillatorProbe {
     void AfterTick()
     {
         const double now = PreciseMs();
-        const double pin3 = fAstable->Timer555.pin(3);
+        const double pin3 = fAstable->View().Timer555.pin(3);
         if (output >= 0 && pin3 != output) {
             lateness.push_back(now - plannedEnd);
             if (pin3 == 15.0) {
@@ -117,7 +117,7 @@ struct TOscillatorProbe {
             }
         }
         output = pin3;
-        plannedEnd = fAstable->sPhase == QLatin1String("charge") ? fAstable->dChargeEnd : fAstable->dDischargeEnd;
+        plannedEnd = fAstable->View().sPhase == QLatin1String("charge") ? fAstable->View().dChargeEnd : fAstable->View().dDischargeEnd;
     }
 };
 
@@ -137,11 +137,11 @@ void Oscillator(int cycles)
     TOscillatorProbe probe;
     // After every tick: the 1 ms timer's and the one at the planned end.
     QObject scope;   // ends the connections with this function
-    QObject::connect(fAstable->tiCapacitor, &QTimer::timeout, &scope, [&probe] { probe.AfterTick(); });
-    QObject::connect(fAstable->pPhaseEnd, &TDeadline::reached, &scope, [&probe] { probe.AfterTick(); });
+    QObject::connect(fAstable->findChild<QTimer*>("tiCapacitor"), &QTimer::timeout, &scope, [&probe] { probe.AfterTick(); });
+    QObject::connect(fAstable->findChild<TDeadline*>(), &TDeadline::reached, &scope, [&probe] { probe.AfterTick(); });
     Click(fAstable, "btStart");
-    probe.output = fAstable->Timer555.pin(3);
-    probe.plannedEnd = fAstable->dChargeEnd;
+    probe.output = fAstable->View().Timer555.pin(3);
+    probe.plannedEnd = fAstable->View().dChargeEnd;
 
     const double cpuStart = CpuSeconds();
     QElapsedTimer wall;
@@ -153,7 +153,7 @@ void Oscillator(int cycles)
     Click(fAstable, "btClose");
 
     PrintLateness("oscillator", probe.lateness);
-    const double computed = fAstable->iMarkMs + fAstable->iSpaceMs;
+    const double computed = fAstable->View().iMarkMs + fAstable->View().iSpaceMs;
     const double mean = std::accumulate(probe.cycles.begin(), probe.cycles.end(), 0.0) / probe.cycles.size();
     Print("oscillator_cycles", probe.cycles.size());
     Print("oscillator_cycle_ratio", mean / computed);
@@ -170,17 +170,17 @@ void OneShot(int periods)
     std::vector<double> lateness;
     double output = 0;
     const auto afterTick = [&] {
-        const double pin3 = fMonoStable->Timer555.pin(3);
+        const double pin3 = fMonoStable->View().Timer555.pin(3);
         if (output == 15.0 && pin3 == 0.0)
-            lateness.push_back(PreciseMs() - fMonoStable->dPeriodEnd);
+            lateness.push_back(PreciseMs() - fMonoStable->View().dPeriodEnd);
         output = pin3;
     };
     QObject scope;   // ends the connections with this function
-    QObject::connect(fMonoStable->tiCapacitor, &QTimer::timeout, &scope, afterTick);
-    QObject::connect(fMonoStable->pPeriodEnd, &TDeadline::reached, &scope, afterTick);
+    QObject::connect(fMonoStable->findChild<QTimer*>("tiCapacitor"), &QTimer::timeout, &scope, afterTick);
+    QObject::connect(fMonoStable->findChild<TDeadline*>(), &TDeadline::reached, &scope, afterTick);
     for (int i = 0; i < periods; ++i) {
         fMonoStable->imSwitch1Click();
-        output = fMonoStable->Timer555.pin(3);
+        output = fMonoStable->View().Timer555.pin(3);
         while (static_cast<int>(lateness.size()) <= i)
             Wait(20);
         Wait(30);

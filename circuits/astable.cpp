@@ -1,24 +1,20 @@
 #include "circuits/astable.h"
 
 #include "circuits/astablecalc.h"
+#include "circuits/calcpanel.h"
 #include "circuits/ledpanel.h"
-#include "core/clock.h"
-#include "core/errors.h"
+#include "circuits/phaseclock.h"
 #include "core/formatting.h"
-#include "ui/deadline.h"
 #include "ui/design.h"
 #include "ui/image.h"
 #include "ui/messages.h"
 #include "ui/shape.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 
-#include <algorithm>
 #include <cstdint>
 
 TfAstable* fAstable = nullptr;
@@ -109,19 +105,19 @@ const TDesignRow Design[] = {
 
     {"Label5", TKind::Label, 639, 389, 121, 0, "Capacitance (C)"},
     {"edC", TKind::Edit, 764, 385, 98, 31, "", "", GivenField},
-    {"cobUC", TKind::Combo, 869, 385, 58, 31, "µF\nnF"},
+    {"cobUC", TKind::Combo, 869, 385, 58, 31},
     {"laRes1", TKind::Label, 639, 429, 0, 0, "R1"},
     {"edR1", TKind::Edit, 764, 425, 98, 31, "", "", GivenField},
-    {"cobUR1", TKind::Combo, 869, 425, 58, 31, "kΩ\nMΩ"},
+    {"cobUR1", TKind::Combo, 869, 425, 58, 31},
     {"laRes2", TKind::Label, 957, 429, 0, 0, "R2"},
     {"edR2", TKind::Edit, 1081, 425, 98, 31, "", "", GivenField},
-    {"cobUR2", TKind::Combo, 1186, 425, 58, 31, "kΩ\nMΩ"},
+    {"cobUR2", TKind::Combo, 1186, 425, 58, 31},
     {"Label18", TKind::Label, 639, 469, 121, 0, "Mark time (Tm)"},
     {"edTm", TKind::Edit, 764, 465, 98, 31, "", "", GivenField},
-    {"cobUTm", TKind::Combo, 869, 465, 58, 31, "ms\ns\nmin"},
+    {"cobUTm", TKind::Combo, 869, 465, 58, 31},
     {"Label19", TKind::Label, 957, 469, 120, 0, "Space time (Ts)"},
     {"edTs", TKind::Edit, 1081, 465, 98, 31, "", "", GivenField},
-    {"cobUTs", TKind::Combo, 1186, 465, 58, 31, "ms\ns\nmin"},
+    {"cobUTs", TKind::Combo, 1186, 465, 58, 31},
     {"Label16", TKind::Label, 639, 509, 121, 0, "Time period (T)"},
     {"edT", TKind::Edit, 764, 505, 98, 31, "", "", ComputedField},
     {"laUT", TKind::Label, 869, 509, 20, 23, "s"},
@@ -161,20 +157,27 @@ constexpr TDiodeVariant DiodeVariant = {true, 34, 226};
 
 const QString Start = QStringLiteral("Start");
 
-std::string Utf8(const QLineEdit* edit)
-{
-    return edit->text().toStdString();
-}
-
 QString Text(const std::string& utf8)
 {
     return QString::fromStdString(utf8);
 }
 
-std::int64_t Elapsed(double sinceMs)
+std::int64_t Elapsed(double ms)
 {
-    return static_cast<std::int64_t>(NowMs() - sinceMs);
+    return static_cast<std::int64_t>(ms);
 }
+
+using F = TCalcField;
+const TQuantityRow Quantities[] = {
+    {F::C, "cobUC", CapacitanceUnits, 0, TComputedIn::Never},
+    {F::R1, "cobUR1", ResistanceUnits, 0, TComputedIn::ResistanceMode},
+    {F::R2, "cobUR2", ResistanceUnits, 0, TComputedIn::ResistanceMode},
+    {F::Tm, "cobUTm", TimeUnits, kSeconds, TComputedIn::TimePeriodMode},
+    {F::Ts, "cobUTs", TimeUnits, kSeconds, TComputedIn::TimePeriodMode},
+    {F::T, "laUT", TimeUnits, kSeconds, TComputedIn::Always},
+    {F::F, nullptr, {}, 0, TComputedIn::Always},
+    {F::DutyCycle, nullptr, {}, 0, TComputedIn::Always},
+};
 
 const TAccessibleText Accessible[] = {
     {"edAstable", "How the oscillator works", "How the capacitor charges and discharges"},
@@ -206,82 +209,34 @@ const TAccessibleText Accessible[] = {
 
 TfAstable::TfAstable()
 {
-    BuildForm("fAstable", "Astable circuits", {1251, 679}, {303, 154}, Design, Accessible);
+    BuildCircuit("fAstable", "Astable circuits", {1251, 679}, {303, 154}, Design, Accessible);
+    BIND_CONTROL(edAstable);
+    BIND_CONTROL(edComponents);
+    BIND_CONTROL(laR1);
+    BIND_CONTROL(laR2);
+    BIND_CONTROL(laRes1);
+    BIND_CONTROL(laRes2);
+    BIND_CONTROL(laLED1);
+    BIND_CONTROL(laLED2);
+    BIND_CONTROL(shDiode1);
+    BIND_CONTROL(shDiode2);
+    BIND_CONTROL(shDiode3);
+    BIND_CONTROL(shDiode4);
+    BIND_CONTROL(imDiode);
+    BIND_CONTROL(edTimeMark);
+    BIND_CONTROL(edTimeSpace);
+    BIND_CONTROL(btCalc);
+    BIND_CONTROL(btStart);
+    BIND_CONTROL(btClose);
 
-    edAstable = Control<QPlainTextEdit>(this, "edAstable");
-    edLeds = Control<QPlainTextEdit>(this, "edLeds");
-    edComponents = Control<QPlainTextEdit>(this, "edComponents");
-    laR1 = Control<QLabel>(this, "laR1");
-    laR2 = Control<QLabel>(this, "laR2");
-    laC = Control<QLabel>(this, "laC");
-    laRes1 = Control<QLabel>(this, "laRes1");
-    laRes2 = Control<QLabel>(this, "laRes2");
-    laUT = Control<QLabel>(this, "laUT");
-    laLED1 = Control<QLabel>(this, "laLED1");
-    laLED2 = Control<QLabel>(this, "laLED2");
-    shDiode1 = Control<TShape>(this, "shDiode1");
-    shDiode2 = Control<TShape>(this, "shDiode2");
-    shDiode3 = Control<TShape>(this, "shDiode3");
-    shDiode4 = Control<TShape>(this, "shDiode4");
-    imDiode = Control<TImage>(this, "imDiode");
-    shLed1 = Control<TShape>(this, "shLed1");
-    shLed2 = Control<TShape>(this, "shLed2");
-    edC = Control<QLineEdit>(this, "edC");
-    edR1 = Control<QLineEdit>(this, "edR1");
-    edR2 = Control<QLineEdit>(this, "edR2");
-    edTm = Control<QLineEdit>(this, "edTm");
-    edTs = Control<QLineEdit>(this, "edTs");
-    edT = Control<QLineEdit>(this, "edT");
-    edF = Control<QLineEdit>(this, "edF");
-    edDutyCycle = Control<QLineEdit>(this, "edDutyCycle");
-    edTimeMark = Control<QLineEdit>(this, "edTimeMark");
-    edTimeSpace = Control<QLineEdit>(this, "edTimeSpace");
-    cobUC = Control<QComboBox>(this, "cobUC");
-    cobUR1 = Control<QComboBox>(this, "cobUR1");
-    cobUR2 = Control<QComboBox>(this, "cobUR2");
-    cobUTm = Control<QComboBox>(this, "cobUTm");
-    cobUTs = Control<QComboBox>(this, "cobUTs");
-    btCalc = Control<QPushButton>(this, "btCalc");
-    btStart = Control<QPushButton>(this, "btStart");
-    btClose = Control<QPushButton>(this, "btClose");
-
-    cobUTm->setCurrentIndex(1);
-    cobUTs->setCurrentIndex(1);
-
-    setTabOrder(edC, edR1);
-    setTabOrder(edR1, edR2);
-    setTabOrder(edR2, edTm);
-    setTabOrder(edTm, edTs);
-    setTabOrder(edTs, btCalc);
-    setTabOrder(btCalc, btClose);
-    setTabOrder(btClose, btStart);
-
-    tiCapacitor = new QTimer(this);
-    tiCapacitor->setObjectName(QStringLiteral("tiCapacitor"));
-    tiCapacitor->setInterval(1);
-    tiCapacitor->setTimerType(Qt::PreciseTimer);
-    // An extra tick at the planned end itself, so the end is not found up
-    // to a millisecond late.
-    pPhaseEnd = new TDeadline(this);
-    connect(pPhaseEnd, &TDeadline::reached, this, [this] {
-        // A tick of tiCapacitor like the others: none while it is disabled.
-        if (tiCapacitor->isActive())
-            Guarded(this, &TfAstable::tiCapacitorTimer)();
-    });
+    pCalc = new TCalcPanel(this, sCalc, Quantities);
+    pCalc->ChainTabOrder({btCalc, btClose, btStart});
+    pPhase = new TPhaseClock(this);
 
     connect(btCalc, &QPushButton::clicked, this, Guarded(this, &TfAstable::btCalcClick));
     connect(btStart, &QPushButton::clicked, this, Guarded(this, &TfAstable::btStartClick));
     connect(btClose, &QPushButton::clicked, this, Guarded(this, &TfAstable::btCloseClick));
-    connect(tiCapacitor, &QTimer::timeout, this, Guarded(this, &TfAstable::tiCapacitorTimer));
-    connect(edC, &QLineEdit::textChanged, this, Guarded(this, &TfAstable::edCChange));
-    connect(edR1, &QLineEdit::textChanged, this, Guarded(this, &TfAstable::edR1Change));
-    connect(edR2, &QLineEdit::textChanged, this, Guarded(this, &TfAstable::edR2Change));
-    connect(edTm, &QLineEdit::textChanged, this, Guarded(this, &TfAstable::edTmChange));
-    connect(edTs, &QLineEdit::textChanged, this, Guarded(this, &TfAstable::edTsChange));
-    connect(cobUR1, &QComboBox::activated, this, Guarded(this, &TfAstable::cobUR1Change));
-    connect(cobUR2, &QComboBox::activated, this, Guarded(this, &TfAstable::cobUR2Change));
-    connect(cobUTm, &QComboBox::activated, this, Guarded(this, &TfAstable::cobUTmChange));
-    connect(cobUTs, &QComboBox::activated, this, Guarded(this, &TfAstable::cobUTsChange));
+    connect(pPhase, &TPhaseClock::tick, this, Guarded(this, &TfAstable::tiCapacitorTimer));
 }
 
 void TfAstable::FormCreate()
@@ -313,7 +268,6 @@ void TfAstable::FormCreate()
 
 void TfAstable::FormActivate()
 {
-    bCalcDone = false;
     sPhase.clear();
     btStart->setText(Start);
 
@@ -326,32 +280,9 @@ void TfAstable::FormActivate()
         SetDesignWidth(wire, variant.wireWidth);
     }
 
-    LayoutLedPanel(this, LedPanel, bLed1, bLed2);
-
-    for (QLineEdit* edit : {edC, edR1, edR2, edTm, edTs, edT, edF, edDutyCycle})
-        edit->clear();
-
-    cobUC->setCurrentIndex(0);
-    cobUR1->setCurrentIndex(0);
-    cobUR2->setCurrentIndex(0);
-    cobUTm->setCurrentIndex(1);
-    cobUTs->setCurrentIndex(1);
-    iUR1 = 0;
-    iUR2 = 0;
-    iUTm = 1;
-    iUTs = 1;
-
-    const bool resistance = sCalc == QLatin1String("resistance");
-    SetComputedField(edR1, resistance);
-    SetComputedField(edR2, resistance);
-    SetComputedField(edTm, !resistance);
-    SetComputedField(edTs, !resistance);
-
     // The trigger starts low, so the output comes up high.
-    SetActivationPins(Timer555, 0.0);
-    Update555(Timer555, *shLed1, *shLed2);
-
-    edC->setFocus();
+    ActivateCircuit(LedPanel, 0.0);
+    pCalc->Activate();
 }
 
 void TfAstable::btCalcClick()
@@ -359,68 +290,12 @@ void TfAstable::btCalcClick()
     // A running oscillator goes on and takes the new durations at its next phase.
     edTimeMark->clear();
     edTimeSpace->clear();
-
-    TAstableInput input;
-    input.calc = sCalc.toStdString();
-    input.circuit = sCircuit.toStdString();
-    input.textC = Utf8(edC);
-    input.textR1 = Utf8(edR1);
-    input.textR2 = Utf8(edR2);
-    input.textTm = Utf8(edTm);
-    input.textTs = Utf8(edTs);
-    input.unitC = cobUC->currentIndex();
-    input.unitR1 = cobUR1->currentIndex();
-    input.unitR2 = cobUR2->currentIndex();
-    input.unitTm = cobUTm->currentIndex();
-    input.unitTs = cobUTs->currentIndex();
-    input.resistors = pResistors;
-    const TAstableResult result = AstableCalculate(input);
-
-    switch (result.kind) {
-    case TAstableResult::Kind::ConversionFailure:
-        throw EConvertError(result.message);
-    case TAstableResult::Kind::InputError:
-        Control<QLineEdit>(this, result.focus.c_str())->setFocus();
-        ShowMessage(this, QStringLiteral("Input error"), Text(result.message), TMessageKind::Error);
-        bCalcDone = false;
-        return;
-    case TAstableResult::Kind::Success:
-        break;
+    const TAstableResult result = AstableCalculate(pCalc->Input(sCircuit, pResistors));
+    // Timer ticks go on while the adaption notice is open; they still run on the old durations.
+    if (pCalc->Apply(result, bWarnings, "Time periods have been adapted for standard resistor value.")) {
+        iMarkMs = result.markMs;
+        iSpaceMs = result.spaceMs;
     }
-
-    if (sCalc == QLatin1String("resistance")) {
-        // Timer ticks go on while the notice is open; they still run on the old durations.
-        if (result.adapted && bWarnings)
-            ShowMessage(this, QStringLiteral("Input adaption"),
-                        QStringLiteral("Time periods have been adapted for standard resistor value."),
-                        TMessageKind::Warning);
-        if (result.adapted) {
-            edTm->setText(Text(*result.textTm));
-            edTs->setText(Text(*result.textTs));
-        }
-        edR1->setText(Text(*result.textR1));
-        cobUR1->setCurrentIndex(*result.unitR1);
-        iUR1 = *result.unitR1;
-        edR2->setText(Text(*result.textR2));
-        cobUR2->setCurrentIndex(*result.unitR2);
-        iUR2 = *result.unitR2;
-    } else {
-        edTm->setText(Text(*result.textTm));
-        cobUTm->setCurrentIndex(*result.unitTm);
-        iUTm = *result.unitTm;
-        edTs->setText(Text(*result.textTs));
-        cobUTs->setCurrentIndex(*result.unitTs);
-        iUTs = *result.unitTs;
-    }
-
-    edT->setText(Text(result.textT));
-    SetCaption(laUT, Text(result.unitT));
-    edF->setText(Text(result.textF));
-    edDutyCycle->setText(Text(result.textDutyCycle));
-    iMarkMs = result.markMs;
-    iSpaceMs = result.spaceMs;
-    // Last: writing the fields above runs their change handlers, which clear it.
-    bCalcDone = true;
 }
 
 void TfAstable::btStartClick()
@@ -428,108 +303,72 @@ void TfAstable::btStartClick()
     edTimeMark->clear();
     edTimeSpace->clear();
     if (btStart->text() != Start) {
-        tiCapacitor->stop();
+        pPhase->Stop();
         sPhase.clear();
         btStart->setText(Start);
-    } else if (bCalcDone) {
-        // Every charge phase begins with the capacitor at 0 V.
-        Timer555.pin(2) = 0.0;
-        Timer555.pin(6) = 0.0;
-        Update555(Timer555, *shLed1, *shLed2);
-        sPhase = QStringLiteral("charge");
-        dChargeStart = NowMs();
-        dChargeEnd = dChargeStart + iMarkMs;
-        pPhaseEnd->ArmAt(dChargeEnd);
+    } else if (pCalc->Done()) {
         btStart->setText(QStringLiteral("Stop"));
-        EnableTimer(tiCapacitor);
+        BeginPhase(true);
     } else {
         ShowMessage(this, QStringLiteral("Input error"), QStringLiteral("Circuit calculation has not yet been done!"),
                     TMessageKind::Error);
     }
 }
 
+// Every charge phase begins with the capacitor at 0 V; each phase is timed
+// from the tick that ended the previous one.
+void TfAstable::BeginPhase(bool charge)
+{
+    const double level = charge ? 0.0 : 15.0;
+    Timer555.pin(charge ? 2 : 6) = level;
+    SetPin(charge ? 6 : 2, level);
+    pPhase->Begin(charge ? iMarkMs : iSpaceMs);
+    (charge ? dChargeStart : dDischargeStart) = pPhase->PhaseStart();
+    (charge ? dChargeEnd : dDischargeEnd) = pPhase->PhaseEnd();
+    sPhase = charge ? QStringLiteral("charge") : QStringLiteral("discharge");
+}
+
 void TfAstable::tiCapacitorTimer()
 {
-    // Each phase is timed from the tick that ended the previous one.
-    if (sPhase == QLatin1String("charge")) {
-        ShowText(edTimeMark, Text(ElapsedText(Elapsed(dChargeStart))));
-        if (NowMs() >= dChargeEnd) {
-            Timer555.pin(6) = 15.0;
-            Timer555.pin(2) = 15.0;
-            Update555(Timer555, *shLed1, *shLed2);
-            dDischargeStart = NowMs();
-            dDischargeEnd = dDischargeStart + iSpaceMs;
-            pPhaseEnd->ArmAt(dDischargeEnd);
-            sPhase = QStringLiteral("discharge");
-        }
-    } else if (sPhase == QLatin1String("discharge")) {
-        ShowText(edTimeSpace, Text(ElapsedText(Elapsed(dDischargeStart))));
-        if (NowMs() >= dDischargeEnd) {
-            Timer555.pin(2) = 0.0;
-            Timer555.pin(6) = 0.0;
-            Update555(Timer555, *shLed1, *shLed2);
-            dChargeStart = NowMs();
-            dChargeEnd = dChargeStart + iMarkMs;
-            pPhaseEnd->ArmAt(dChargeEnd);
-            sPhase = QStringLiteral("charge");
-        }
-    }
+    const bool charge = sPhase == QLatin1String("charge");
+    if (!charge && sPhase != QLatin1String("discharge"))
+        return;
+    ShowText(charge ? edTimeMark : edTimeSpace, Text(ElapsedText(Elapsed(pPhase->Elapsed()))));
+    if (pPhase->Over())
+        BeginPhase(!charge);
 }
 
 void TfAstable::btCloseClick()
 {
-    tiCapacitor->stop();
+    pPhase->Stop();
     sPhase.clear();
     btStart->setText(Start);
     close();
 }
 
-void TfAstable::edCChange()
-{
-    bCalcDone = false;
-}
+void TfAstable::edCChange() { pCalc->TextChanged(F::C); }
+void TfAstable::edR1Change() { pCalc->TextChanged(F::R1); }
+void TfAstable::edR2Change() { pCalc->TextChanged(F::R2); }
+void TfAstable::edTmChange() { pCalc->TextChanged(F::Tm); }
+void TfAstable::edTsChange() { pCalc->TextChanged(F::Ts); }
+void TfAstable::cobUR1Change(int index) { pCalc->UnitPicked(F::R1, index); }
+void TfAstable::cobUR2Change(int index) { pCalc->UnitPicked(F::R2, index); }
+void TfAstable::cobUTmChange(int index) { pCalc->UnitPicked(F::Tm, index); }
+void TfAstable::cobUTsChange(int index) { pCalc->UnitPicked(F::Ts, index); }
 
-void TfAstable::edR1Change()
+TAstableView TfAstable::View() const
 {
-    if (sCalc != QLatin1String("resistance"))
-        bCalcDone = false;
-}
-
-void TfAstable::edR2Change()
-{
-    if (sCalc != QLatin1String("resistance"))
-        bCalcDone = false;
-}
-
-void TfAstable::edTmChange()
-{
-    if (sCalc == QLatin1String("resistance"))
-        bCalcDone = false;
-}
-
-void TfAstable::edTsChange()
-{
-    if (sCalc == QLatin1String("resistance"))
-        bCalcDone = false;
-}
-
-// The unit of a computed quantity is the calculation's choice: a pick is undone.
-void TfAstable::cobUR1Change(int index)
-{
-    UnitPicked(cobUR1, iUR1, index, sCalc == QLatin1String("resistance"));
-}
-
-void TfAstable::cobUR2Change(int index)
-{
-    UnitPicked(cobUR2, iUR2, index, sCalc == QLatin1String("resistance"));
-}
-
-void TfAstable::cobUTmChange(int index)
-{
-    UnitPicked(cobUTm, iUTm, index, sCalc != QLatin1String("resistance"));
-}
-
-void TfAstable::cobUTsChange(int index)
-{
-    UnitPicked(cobUTs, iUTs, index, sCalc != QLatin1String("resistance"));
+    return {pCalc->Done(),
+            iMarkMs,
+            iSpaceMs,
+            pCalc->RememberedUnit(F::R1),
+            pCalc->RememberedUnit(F::R2),
+            pCalc->RememberedUnit(F::Tm),
+            pCalc->RememberedUnit(F::Ts),
+            sPhase,
+            dChargeStart,
+            dChargeEnd,
+            dDischargeStart,
+            dDischargeEnd,
+            Timer555};
 }

@@ -140,44 +140,40 @@ constexpr int ResetReleased = 75, SetReleased = 175;
 
 TfBistable::TfBistable()
 {
-    BuildForm("fBistable", "Bistable circuit", {937, 696}, {303, 171}, Design, Accessible);
+    BuildCircuit("fBistable", "Bistable circuit", {937, 696}, {303, 171}, Design, Accessible);
 
-    edBistable = Control<QPlainTextEdit>(this, "edBistable");
-    edLeds = Control<QPlainTextEdit>(this, "edLeds");
-    edComponents = Control<QPlainTextEdit>(this, "edComponents");
-    laReset = Control<QLabel>(this, "laReset");
-    laRs6 = Control<QLabel>(this, "laRs6");
-    laTh4 = Control<QLabel>(this, "laTh4");
-    laR1 = Control<QLabel>(this, "laR1");
-    laR2 = Control<QLabel>(this, "laR2");
-    laResetSw = Control<QLabel>(this, "laResetSw");
-    shLed1 = Control<TShape>(this, "shLed1");
-    shLed2 = Control<TShape>(this, "shLed2");
-    shRs6a = Control<TShape>(this, "shRs6a");
-    shRs6b = Control<TShape>(this, "shRs6b");
-    shTh4a = Control<TShape>(this, "shTh4a");
-    shTh4b = Control<TShape>(this, "shTh4b");
-    shReset1 = Control<TShape>(this, "shReset1");
-    shReset2 = Control<TShape>(this, "shReset2");
-    shReset4 = Control<TShape>(this, "shReset4");
-    shReset5 = Control<TShape>(this, "shReset5");
-    shResetR = Control<TShape>(this, "shResetR");
-    shSwitch1a = Control<TShape>(this, "shSwitch1a");
-    shSwitch1b = Control<TShape>(this, "shSwitch1b");
-    shSwitch2a = Control<TShape>(this, "shSwitch2a");
-    shSwitch2b = Control<TShape>(this, "shSwitch2b");
-    imSwitch1 = Control<TImage>(this, "imSwitch1");
-    imSwitch2 = Control<TImage>(this, "imSwitch2");
-    btClose = Control<QPushButton>(this, "btClose");
+    BIND_CONTROL(edBistable);
+    BIND_CONTROL(edLeds);
+    BIND_CONTROL(edComponents);
+    BIND_CONTROL(laReset);
+    BIND_CONTROL(laRs6);
+    BIND_CONTROL(laTh4);
+    BIND_CONTROL(laR1);
+    BIND_CONTROL(laR2);
+    BIND_CONTROL(laResetSw);
+    BIND_CONTROL(shRs6a);
+    BIND_CONTROL(shRs6b);
+    BIND_CONTROL(shTh4a);
+    BIND_CONTROL(shTh4b);
+    BIND_CONTROL(shReset1);
+    BIND_CONTROL(shReset2);
+    BIND_CONTROL(shReset4);
+    BIND_CONTROL(shReset5);
+    BIND_CONTROL(shResetR);
+    BIND_CONTROL(shSwitch1a);
+    BIND_CONTROL(shSwitch1b);
+    BIND_CONTROL(shSwitch2a);
+    BIND_CONTROL(shSwitch2b);
+    BIND_CONTROL(imSwitch1);
+    BIND_CONTROL(imSwitch2);
+    BIND_CONTROL(btClose);
 
-    tiSwitches = new QTimer(this);
-    tiSwitches->setObjectName(QStringLiteral("tiSwitches"));
-    tiSwitches->setInterval(25);
-    tiSwitches->setTimerType(Qt::PreciseTimer);
+    pSwitches = new TPushSwitches(this, ResetReleased, SetReleased, [this](int pin, double volts) { SetPin(pin, volts); });
+    pSwitches->SetContact(2, {2, 0.0, 15.0});
 
     connect(imSwitch1, &TImage::clicked, this, Guarded(this, &TfBistable::imSwitch1Click));
     connect(imSwitch2, &TImage::clicked, this, Guarded(this, &TfBistable::imSwitch2Click));
-    connect(tiSwitches, &QTimer::timeout, this, Guarded(this, &TfBistable::tiSwitchesTimer));
+    connect(pSwitches->Timer(), &QTimer::timeout, this, Guarded(this, &TfBistable::tiSwitchesTimer));
     connect(btClose, &QPushButton::clicked, this, Guarded(this, &TfBistable::btCloseClick));
 
     // Without a mouse: Alt+S pushes SET and Alt+R pushes RESET.
@@ -241,51 +237,33 @@ void TfBistable::FormActivate()
     // The memo shows the two texts as two lines.
     edBistable->setPlainText(explanation.replace(QLatin1String("\r\n"), QLatin1String("\n")));
 
-    LayoutLedPanel(this, LedPanel, bLed1, bLed2);
-
-    SetActivationPins(Timer555, 15.0);
-    Update555(Timer555, *shLed1, *shLed2);
+    ActivateCircuit(LedPanel, 15.0);
 }
 
+// RESET pulls the Reset pin low, or the Threshold pin high.
 void TfBistable::imSwitch1Click()
 {
-    MovePushSwitch(imSwitch1, shSwitch1a, shSwitch1b, ResetReleased + SwitchPushed);
-    if (sReset == QLatin1String("reset"))
-        Timer555.pin(4) = 0.0;
-    else
-        Timer555.pin(6) = 15.0;
-    Update555(Timer555, *shLed1, *shLed2);
-    sSwitch = QStringLiteral("Ta1");
-    EnableTimer(tiSwitches);
+    pSwitches->SetContact(1, sReset == QLatin1String("reset") ? TContact{4, 0.0, 15.0} : TContact{6, 15.0, 0.0});
+    pSwitches->Push(1);
 }
 
 void TfBistable::imSwitch2Click()
 {
-    MovePushSwitch(imSwitch2, shSwitch2a, shSwitch2b, SetReleased + SwitchPushed);
-    Timer555.pin(2) = 0.0;
-    Update555(Timer555, *shLed1, *shLed2);
-    sSwitch = QStringLiteral("Ta2");
-    EnableTimer(tiSwitches);
+    pSwitches->Push(2);
 }
 
 void TfBistable::tiSwitchesTimer()
 {
-    if (sSwitch == QLatin1String("Ta1")) {
-        MovePushSwitch(imSwitch1, shSwitch1a, shSwitch1b, ResetReleased);
-        if (sReset == QLatin1String("reset"))
-            Timer555.pin(4) = 15.0;
-        else
-            Timer555.pin(6) = 0.0;
-    } else {
-        MovePushSwitch(imSwitch2, shSwitch2a, shSwitch2b, SetReleased);
-        Timer555.pin(2) = 15.0;
-    }
-    Update555(Timer555, *shLed1, *shLed2);
-    tiSwitches->stop();
+    pSwitches->Release();
 }
 
 void TfBistable::btCloseClick()
 {
-    tiSwitches->stop();
+    pSwitches->Stop();
     close();
+}
+
+TBistableView TfBistable::View() const
+{
+    return {pSwitches->Pushed(), Timer555};
 }

@@ -1,19 +1,24 @@
 #pragma once
 
-#include "core/timer555.h"
-#include "ui/form.h"
+#include "circuits/circuitform.h"
 
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QTimer;
 class TImage;
+class TPushSwitches;
 class TShape;
+
+// What the bistable window's state looks like from outside; tests read it.
+struct TBistableView {
+    QString sSwitch;
+    const TTimer555& Timer555;
+};
 
 // The 555 as a flip-flop: SET pulls the Trigger low, RESET pulls either the
 // Reset pin low or the Threshold pin high; the latch keeps its state between
 // showings of the window.
-class TfBistable : public TForm {
+class TfBistable : public TCircuitForm {
     Q_OBJECT
 public:
     TfBistable();
@@ -25,11 +30,10 @@ public:
     void tiSwitchesTimer();
     void btCloseClick();
 
-    QString sSwitch;
-    TTimer555 Timer555;
+    TBistableView View() const;
+
+    // Options, written by the Settings menu.
     QString sReset;
-    bool bLed1 = false;
-    bool bLed2 = false;
 
     QPlainTextEdit* edBistable;
     QPlainTextEdit* edLeds;
@@ -40,8 +44,6 @@ public:
     QLabel* laR1;
     QLabel* laR2;
     QLabel* laResetSw;
-    TShape* shLed1;
-    TShape* shLed2;
     TShape* shRs6a;
     TShape* shRs6b;
     TShape* shTh4a;
@@ -58,7 +60,9 @@ public:
     TImage* imSwitch1;
     TImage* imSwitch2;
     QPushButton* btClose;
-    QTimer* tiSwitches;
+
+private:
+    TPushSwitches* pSwitches;
 };
 
 extern TfBistable* fBistable;

@@ -1,21 +1,18 @@
 #include "circuits/monostable.h"
 
+#include "circuits/calcpanel.h"
 #include "circuits/ledpanel.h"
-#include "circuits/pushswitch.h"
 #include "circuits/monostablecalc.h"
-#include "core/clock.h"
+#include "circuits/phaseclock.h"
+#include "circuits/pushswitch.h"
 #include "core/formatting.h"
-#include "ui/deadline.h"
 #include "ui/design.h"
 #include "ui/image.h"
 #include "ui/messages.h"
 #include "ui/shape.h"
 
-#include <QComboBox>
 #include <QKeySequence>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
@@ -44,13 +41,13 @@ const TDesignRow Design[] = {
 
     {"Label5", TKind::Label, 640, 516, 121, 0, "Capacitance (C)"},
     {"edC", TKind::Edit, 765, 512, 98, 31, "", "", lkRight},
-    {"cobUC", TKind::Combo, 873, 512, 58, 31, "µF\nnF"},
+    {"cobUC", TKind::Combo, 873, 512, 58, 31},
     {"Label10", TKind::Label, 640, 556, 121, 0, "Resistance (R)"},
     {"edR", TKind::Edit, 765, 552, 98, 31, "", "", lkRight},
-    {"cobUR", TKind::Combo, 873, 552, 58, 31, "kΩ\nMΩ"},
+    {"cobUR", TKind::Combo, 873, 552, 58, 31},
     {"Label16", TKind::Label, 640, 596, 121, 0, "Time period (T)"},
     {"edT", TKind::Edit, 765, 592, 98, 31, "", "", lkRight},
-    {"cobUT", TKind::Combo, 873, 592, 58, 31, "ms\ns\nmin"},
+    {"cobUT", TKind::Combo, 873, 592, 58, 31},
     {"btCalc", TKind::Button, 742, 657, 90, 31, "Calculate"},
     {"btClose", TKind::Button, 841, 657, 90, 31, "Close"},
     {"edTime", TKind::Edit, 640, 659, 85, 26, "", "", lkCentre | lkConsolas | lkReadOnly | lkNoTab},
@@ -159,7 +156,16 @@ constexpr int SetReleased = 75, ResetReleased = 473;
 constexpr int ResetWireShort = 50;    // supply rail to the pull-up resistor
 constexpr int ResetWireTied = 258;    // supply rail straight down to the pin 4 wire
 
-const char* const InputErrorCaption = "Input error";
+// What the pull-up of the Reset pin is drawn with; hidden without the switch.
+const char* const ResetControls[] = {"shReset2", "shReset3", "shReset4", "shReset5", "shReset6", "shReset7",
+                                     "shResetR", "laResetRVal", "imSwitch2", "laResetSw", "shSwitch2a", "shSwitch2b"};
+
+using F = TCalcField;
+const TQuantityRow Quantities[] = {
+    {F::C, "cobUC", CapacitanceUnits, 0, TComputedIn::Never},
+    {F::R, "cobUR", ResistanceUnits, 0, TComputedIn::ResistanceMode},
+    {F::T, "cobUT", TimeUnits, kSeconds, TComputedIn::TimePeriodMode},
+};
 
 const TAccessibleText Accessible[] = {
     {"edMonostable", "How the one-shot works", "What happens when the Set switch is pushed"},
@@ -184,77 +190,27 @@ const TAccessibleText Accessible[] = {
 
 TfMonoStable::TfMonoStable()
 {
-    BuildForm("fMonoStable", "Monostable circuits", {940, 696}, {303, 171}, Design, Accessible);
+    BuildCircuit("fMonoStable", "Monostable circuits", {940, 696}, {303, 171}, Design, Accessible);
+    BIND_CONTROL(edTime);
+    BIND_CONTROL(btCalc);
+    BIND_CONTROL(btClose);
+    BIND_CONTROL(shReset1);
+    BIND_CONTROL(imSwitch1);
+    BIND_CONTROL(imSwitch2);
 
-    edMonostable = Control<QPlainTextEdit>(this, "edMonostable");
-    edLeds = Control<QPlainTextEdit>(this, "edLeds");
-    edComponents = Control<QPlainTextEdit>(this, "edComponents");
-    edC = Control<QLineEdit>(this, "edC");
-    edR = Control<QLineEdit>(this, "edR");
-    edT = Control<QLineEdit>(this, "edT");
-    edTime = Control<QLineEdit>(this, "edTime");
-    cobUC = Control<QComboBox>(this, "cobUC");
-    cobUR = Control<QComboBox>(this, "cobUR");
-    cobUT = Control<QComboBox>(this, "cobUT");
-    btCalc = Control<QPushButton>(this, "btCalc");
-    btClose = Control<QPushButton>(this, "btClose");
-    laR = Control<QLabel>(this, "laR");
-    laC = Control<QLabel>(this, "laC");
-    laTriggerSw = Control<QLabel>(this, "laTriggerSw");
-    laResetSw = Control<QLabel>(this, "laResetSw");
-    laResetRVal = Control<QLabel>(this, "laResetRVal");
-    shLed1 = Control<TShape>(this, "shLed1");
-    shLed2 = Control<TShape>(this, "shLed2");
-    shReset1 = Control<TShape>(this, "shReset1");
-    shReset2 = Control<TShape>(this, "shReset2");
-    shReset3 = Control<TShape>(this, "shReset3");
-    shReset4 = Control<TShape>(this, "shReset4");
-    shReset5 = Control<TShape>(this, "shReset5");
-    shReset6 = Control<TShape>(this, "shReset6");
-    shReset7 = Control<TShape>(this, "shReset7");
-    shResetR = Control<TShape>(this, "shResetR");
-    shSwitch1a = Control<TShape>(this, "shSwitch1a");
-    shSwitch1b = Control<TShape>(this, "shSwitch1b");
-    shSwitch2a = Control<TShape>(this, "shSwitch2a");
-    shSwitch2b = Control<TShape>(this, "shSwitch2b");
-    imSwitch1 = Control<TImage>(this, "imSwitch1");
-    imSwitch2 = Control<TImage>(this, "imSwitch2");
-
-
-    cobUT->setCurrentIndex(1);
-    setTabOrder(edC, edR);
-    setTabOrder(edR, edT);
-    setTabOrder(edT, btCalc);
-    setTabOrder(btCalc, btClose);
-
-    tiSwitches = new QTimer(this);
-    tiSwitches->setObjectName(QStringLiteral("tiSwitches"));
-    tiSwitches->setInterval(25);
-    tiSwitches->setTimerType(Qt::PreciseTimer);
-    tiCapacitor = new QTimer(this);
-    tiCapacitor->setObjectName(QStringLiteral("tiCapacitor"));
-    tiCapacitor->setInterval(1);
-    tiCapacitor->setTimerType(Qt::PreciseTimer);
-    // An extra tick at the planned end itself, so the end is not found up
-    // to a millisecond late.
-    pPeriodEnd = new TDeadline(this);
-    connect(pPeriodEnd, &TDeadline::reached, this, [this] {
-        // A tick of tiCapacitor like the others: none while it is disabled.
-        if (tiCapacitor->isActive())
-            Guarded(this, &TfMonoStable::tiCapacitorTimer)();
-    });
+    pCalc = new TCalcPanel(this, sCalc, Quantities);
+    pCalc->ChainTabOrder({btCalc, btClose});
+    pPeriod = new TPhaseClock(this);
+    pSwitches = new TPushSwitches(this, SetReleased, ResetReleased, [this](int pin, double volts) { SetPin(pin, volts); });
+    pSwitches->SetContact(1, {2, 0.0, 15.0});
+    pSwitches->SetContact(2, {4, 0.0, 15.0});
 
     connect(imSwitch1, &TImage::clicked, this, Guarded(this, &TfMonoStable::imSwitch1Click));
     connect(imSwitch2, &TImage::clicked, this, Guarded(this, &TfMonoStable::imSwitch2Click));
-    connect(tiSwitches, &QTimer::timeout, this, Guarded(this, &TfMonoStable::tiSwitchesTimer));
-    connect(tiCapacitor, &QTimer::timeout, this, Guarded(this, &TfMonoStable::tiCapacitorTimer));
+    connect(pSwitches->Timer(), &QTimer::timeout, this, Guarded(this, &TfMonoStable::tiSwitchesTimer));
+    connect(pPeriod, &TPhaseClock::tick, this, Guarded(this, &TfMonoStable::tiCapacitorTimer));
     connect(btCalc, &QPushButton::clicked, this, Guarded(this, &TfMonoStable::btCalcClick));
     connect(btClose, &QPushButton::clicked, this, Guarded(this, &TfMonoStable::btCloseClick));
-    connect(edC, &QLineEdit::textChanged, this, Guarded(this, &TfMonoStable::edCChange));
-    connect(edR, &QLineEdit::textChanged, this, Guarded(this, &TfMonoStable::edRChange));
-    connect(edT, &QLineEdit::textChanged, this, Guarded(this, &TfMonoStable::edTChange));
-    connect(cobUR, &QComboBox::activated, this, Guarded(this, &TfMonoStable::cobURChange));
-    connect(cobUT, &QComboBox::activated, this, Guarded(this, &TfMonoStable::cobUTChange));
 
     // Without a mouse: Alt+S pushes Set, and Alt+R pushes Reset while the
     // circuit has that switch.
@@ -278,163 +234,58 @@ void TfMonoStable::FormCreate()
 
 void TfMonoStable::FormActivate()
 {
-    bCalcDone = false;
     bRunning = false;
 
     SetDesignHeight(shReset1, bResetSwitch ? ResetWireShort : ResetWireTied);
-    for (QWidget* control : {static_cast<QWidget*>(shReset2), static_cast<QWidget*>(shReset3),
-                             static_cast<QWidget*>(shReset4), static_cast<QWidget*>(shReset5),
-                             static_cast<QWidget*>(shReset6), static_cast<QWidget*>(shReset7),
-                             static_cast<QWidget*>(shResetR), static_cast<QWidget*>(laResetRVal),
-                             static_cast<QWidget*>(imSwitch2), static_cast<QWidget*>(laResetSw),
-                             static_cast<QWidget*>(shSwitch2a), static_cast<QWidget*>(shSwitch2b)})
-        control->setVisible(bResetSwitch);
+    for (const char* name : ResetControls)
+        Control<QWidget>(this, name)->setVisible(bResetSwitch);
     scResetSwitch->setEnabled(bResetSwitch);
 
-    LayoutLedPanel(this, LedPanel, bLed1, bLed2);
-
-    edC->clear();
-    edR->clear();
-    edT->clear();
-
-    cobUC->setCurrentIndex(0);
-    cobUR->setCurrentIndex(0);
-    cobUT->setCurrentIndex(1);
-    iUR = 0;
-    iUT = 1;
-
-    const bool computeR = sCalc == QLatin1String("resistance");
-    SetComputedField(edR, computeR);
-    SetComputedField(edT, !computeR);
-
-    SetActivationPins(Timer555, 15.0);
-    Update555(Timer555, *shLed1, *shLed2);
-
-    edC->setFocus();
+    ActivateCircuit(LedPanel, 15.0);
+    pCalc->Activate();
 }
 
 void TfMonoStable::btCalcClick()
 {
     edTime->clear();
-
-    TMonostableInput input;
-    input.calc = sCalc.toStdString();
-    input.textC = edC->text().toStdString();
-    input.textR = edR->text().toStdString();
-    input.textT = edT->text().toStdString();
-    input.unitC = cobUC->currentIndex();
-    input.unitR = cobUR->currentIndex();
-    input.unitT = cobUT->currentIndex();
-    input.resistors = pResistors;
-    const TMonostableResult result = MonostableCalculate(input);
-
-    if (!result.error.empty()) {
-        Control<QLineEdit>(this, result.focus.c_str())->setFocus();
-        ShowMessage(this, QString::fromUtf8(InputErrorCaption), QString::fromStdString(result.error),
-                    TMessageKind::Error);
-        bCalcDone = false;
-        return;
-    }
-
-    if (result.adapted && bWarnings)
-        ShowMessage(this, QStringLiteral("Input adaption"),
-                    QStringLiteral("Time period has been adapted for standard resistor value."),
-                    TMessageKind::Warning);
-
-    if (result.textT)
-        edT->setText(QString::fromStdString(*result.textT));
-    if (result.unitT) {
-        cobUT->setCurrentIndex(*result.unitT);
-        iUT = *result.unitT;
-    }
-    if (result.textR) {
-        edR->setText(QString::fromStdString(*result.textR));
-        if (result.unitR) {
-            cobUR->setCurrentIndex(*result.unitR);
-            iUR = *result.unitR;
-        }
-    }
-
-    // Last: the writes above raise the change handlers, which withdraw a result.
-    iPeriodMs = result.periodMs;
-    bCalcDone = true;
+    const TMonostableResult result = MonostableCalculate(pCalc->Input(QString(), pResistors));
+    // The period is taken before the writes, which cannot fail.
+    if (result.error.empty())
+        iPeriodMs = result.periodMs;
+    pCalc->Apply(result, bWarnings, "Time period has been adapted for standard resistor value.");
 }
 
-void TfMonoStable::edCChange()
-{
-    bCalcDone = false;
-}
-
-void TfMonoStable::edRChange()
-{
-    if (sCalc != QLatin1String("resistance"))
-        bCalcDone = false;
-}
-
-void TfMonoStable::edTChange()
-{
-    if (sCalc == QLatin1String("resistance"))
-        bCalcDone = false;
-}
-
-// The unit of a computed quantity is the one the last calculation chose.
-void TfMonoStable::cobURChange(int index)
-{
-    UnitPicked(cobUR, iUR, index, sCalc == QLatin1String("resistance"));
-}
-
-void TfMonoStable::cobUTChange(int index)
-{
-    UnitPicked(cobUT, iUT, index, sCalc != QLatin1String("resistance"));
-}
+void TfMonoStable::edCChange() { pCalc->TextChanged(F::C); }
+void TfMonoStable::edRChange() { pCalc->TextChanged(F::R); }
+void TfMonoStable::edTChange() { pCalc->TextChanged(F::T); }
+void TfMonoStable::cobURChange(int index) { pCalc->UnitPicked(F::R, index); }
+void TfMonoStable::cobUTChange(int index) { pCalc->UnitPicked(F::T, index); }
 
 void TfMonoStable::imSwitch1Click()
 {
-    if (!bCalcDone) {
-        ShowMessage(this, QString::fromUtf8(InputErrorCaption),
-                    QStringLiteral("Circuit calculation has not yet been done!"), TMessageKind::Error);
+    if (!pCalc->Done()) {
+        ShowMessage(this, QStringLiteral("Input error"), QStringLiteral("Circuit calculation has not yet been done!"),
+                    TMessageKind::Error);
         return;
     }
-    MovePushSwitch(imSwitch1, shSwitch1a, shSwitch1b, SetReleased + SwitchPushed);
-    Timer555.pin(2) = 0.0;
-    Update555(Timer555, *shLed1, *shLed2);
-    sSwitch = QStringLiteral("Ta1");
-    EnableTimer(tiSwitches);
+    pSwitches->Push(1);
 }
 
 void TfMonoStable::imSwitch2Click()
 {
-    MovePushSwitch(imSwitch2, shSwitch2a, shSwitch2b, ResetReleased + SwitchPushed);
-    Timer555.pin(4) = 0.0;
-    Update555(Timer555, *shLed1, *shLed2);
+    pSwitches->Push(2);
     bRunning = false;
-    tiCapacitor->stop();
-    sSwitch = QStringLiteral("Ta2");
-    EnableTimer(tiSwitches);
+    pPeriod->Stop();
 }
 
 void TfMonoStable::tiSwitchesTimer()
 {
-    const bool setSwitch = sSwitch == QLatin1String("Ta1");
-    if (setSwitch) {
-        MovePushSwitch(imSwitch1, shSwitch1a, shSwitch1b, SetReleased);
-        Timer555.pin(2) = 15.0;
-    } else {
-        MovePushSwitch(imSwitch2, shSwitch2a, shSwitch2b, ResetReleased);
-        Timer555.pin(4) = 15.0;
-    }
-    Update555(Timer555, *shLed1, *shLed2);
-    tiSwitches->stop();
-
     // The period starts when the trigger is let go; a trigger during a
     // period changes nothing.
-    if (setSwitch && !bRunning) {
+    if (pSwitches->Release() == 1 && !bRunning) {
         bRunning = true;
-        dPeriodStart = NowMs();
-        dPeriodEnd = dPeriodStart + iPeriodMs;
-        pPeriodEnd->ArmAt(dPeriodEnd);
         edTime->clear();
-        EnableTimer(tiCapacitor);
+        pPeriod->Begin(iPeriodMs);
     }
 }
 
@@ -442,20 +293,23 @@ void TfMonoStable::tiCapacitorTimer()
 {
     if (!bRunning)
         return;
-    ShowText(edTime, QString::fromStdString(ElapsedText(std::llround(NowMs() - dPeriodStart))));
-    // A fresh reading: the end is found by the clock, not by counting ticks.
-    if (NowMs() >= dPeriodEnd) {
-        Timer555.pin(6) = 15.0;
-        Update555(Timer555, *shLed1, *shLed2);
-        Timer555.pin(6) = 0.0;
-        Update555(Timer555, *shLed1, *shLed2);
+    ShowText(edTime, QString::fromStdString(ElapsedText(std::llround(pPeriod->Elapsed()))));
+    if (pPeriod->Over()) {
+        SetPin(6, 15.0);
+        SetPin(6, 0.0);
         bRunning = false;
     }
 }
 
 void TfMonoStable::btCloseClick()
 {
-    tiSwitches->stop();
-    tiCapacitor->stop();
+    pSwitches->Stop();
+    pPeriod->Stop();
     close();
+}
+
+TMonoStableView TfMonoStable::View() const
+{
+    return {pCalc->Done(), iPeriodMs, pCalc->RememberedUnit(F::R), pCalc->RememberedUnit(F::T), bRunning,
+            pPeriod->PhaseStart(), pPeriod->PhaseEnd(), pSwitches->Pushed(), Timer555};
 }

@@ -1,22 +1,30 @@
 #pragma once
 
+#include "circuits/circuitform.h"
 #include "core/resistors.h"
-#include "core/timer555.h"
-#include "ui/form.h"
 
-class QComboBox;
-class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QShortcut;
-class QTimer;
-class TDeadline;
+class TCalcPanel;
 class TImage;
+class TPhaseClock;
+class TPushSwitches;
 class TShape;
 
+// What the monostable window's state looks like from outside; tests read it.
+struct TMonoStableView {
+    bool bCalcDone;
+    int iPeriodMs;
+    int iUR, iUT;
+    bool bRunning;
+    double dPeriodStart, dPeriodEnd;
+    QString sSwitch;
+    const TTimer555& Timer555;
+};
+
 // The one-shot: T = 1.1 * R * C computed either way, then run in real time.
-class TfMonoStable : public TForm {
+class TfMonoStable : public TCircuitForm {
     Q_OBJECT
 public:
     TfMonoStable();
@@ -35,61 +43,27 @@ public:
     void cobURChange(int index);
     void cobUTChange(int index);
 
-    bool bLed1 = false;
-    bool bLed2 = false;
+    TMonoStableView View() const;
+
+    // Options, written by the Settings menu.
     bool bResetSwitch = false;
     bool bWarnings = false;
     QString sCalc;
     const TResistorTable* pResistors = nullptr;
 
-    bool bCalcDone = false;
-    int iPeriodMs = 0;
-    int iUR = 0;
-    int iUT = 1;
-    bool bRunning = false;
-    double dPeriodStart = 0.0;
-    double dPeriodEnd = 0.0;
-    QString sSwitch;
-    TTimer555 Timer555;
-
-    QPlainTextEdit* edMonostable;
-    QPlainTextEdit* edLeds;
-    QPlainTextEdit* edComponents;
-    QLineEdit* edC;
-    QLineEdit* edR;
-    QLineEdit* edT;
     QLineEdit* edTime;
-    QComboBox* cobUC;
-    QComboBox* cobUR;
-    QComboBox* cobUT;
     QPushButton* btCalc;
     QPushButton* btClose;
-    QLabel* laR;
-    QLabel* laC;
-    QLabel* laTriggerSw;
-    QLabel* laResetSw;
-    QLabel* laResetRVal;
-    TShape* shLed1;
-    TShape* shLed2;
     TShape* shReset1;
-    TShape* shReset2;
-    TShape* shReset3;
-    TShape* shReset4;
-    TShape* shReset5;
-    TShape* shReset6;
-    TShape* shReset7;
-    TShape* shResetR;
-    TShape* shSwitch1a;
-    TShape* shSwitch1b;
-    TShape* shSwitch2a;
-    TShape* shSwitch2b;
     TImage* imSwitch1;
     TImage* imSwitch2;
-    QTimer* tiSwitches;
-    QTimer* tiCapacitor;
-    TDeadline* pPeriodEnd;
 
 private:
+    int iPeriodMs = 0;
+    bool bRunning = false;
+    TCalcPanel* pCalc;
+    TPhaseClock* pPeriod;
+    TPushSwitches* pSwitches;
     QShortcut* scResetSwitch;
 };
 

@@ -1,23 +1,11 @@
 #pragma once
 
-#include "core/resistors.h"
+#include "circuits/calcunits.h"
 
-#include <optional>
-#include <string>
+// Reads C with R or T: calc, the texts and units of C, R and T, resistors.
+using TMonostableInput = TCalcInput;
 
-struct TMonostableInput {
-    std::string calc;                        // sCalc
-    std::string textC, textR, textT;         // the texts of edC, edR, edT (UTF-8)
-    int unitC = 0, unitR = 0, unitT = 1;     // item indexes of cobUC, cobUR, cobUT
-    const TResistorTable* resistors = nullptr;
-};
-
-struct TMonostableResult {
-    std::string error;                       // empty on success
-    std::string focus;                       // "edC", "edR" or "edT" with an error
-    bool adapted = false;
-    std::optional<std::string> textT;  std::optional<int> unitT;
-    std::optional<std::string> textR;  std::optional<int> unitR;
+struct TMonostableResult : TCalcResult {
     int periodMs = 0;
 };
 

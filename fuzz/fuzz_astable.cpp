@@ -11,6 +11,8 @@
 
 namespace {
 
+using F = TCalcField;
+
 double CapacitanceFactor(int unit) { return unit == 0 ? 1e-6 : 1e-9; }
 double ResistanceFactor(int unit) { return unit == 0 ? 1000.0 : 1000000.0; }
 double SecondsFactor(int unit) { return unit == 0 ? 0.001 : unit == 1 ? 1.0 : 60.0; }
@@ -54,57 +56,51 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const bool emptyTable = data.ConsumeIntegralInRange(0, 7) == 0;
     input.resistors = emptyTable ? &EmptyTable() : &E24Table();
     // The unit boxes of the window hold two items for C, R1 and R2, three for the times.
-    input.unitC = data.ConsumeIntegralInRange(0, 1);
-    input.unitR1 = data.ConsumeIntegralInRange(0, 1);
-    input.unitR2 = data.ConsumeIntegralInRange(0, 1);
-    input.unitTm = data.ConsumeIntegralInRange(0, 2);
-    input.unitTs = data.ConsumeIntegralInRange(0, 2);
-    input.textC = NumberText(data);
-    input.textR1 = NumberText(data);
-    input.textR2 = NumberText(data);
-    input.textTm = NumberText(data);
-    input.textTs = NumberText(data);
+    input.Unit(F::C) = data.ConsumeIntegralInRange(0, 1);
+    input.Unit(F::R1) = data.ConsumeIntegralInRange(0, 1);
+    input.Unit(F::R2) = data.ConsumeIntegralInRange(0, 1);
+    input.Unit(F::Tm) = data.ConsumeIntegralInRange(0, 2);
+    input.Unit(F::Ts) = data.ConsumeIntegralInRange(0, 2);
+    input.Text(F::C) = NumberText(data);
+    input.Text(F::R1) = NumberText(data);
+    input.Text(F::R2) = NumberText(data);
+    input.Text(F::Tm) = NumberText(data);
+    input.Text(F::Ts) = NumberText(data);
 
     TAstableResult result;
     try {
         result = AstableCalculate(input);
+    } catch (const EConvertError& error) {
+        const std::string message = error.what();
+        const std::string tail = "\" is an invalid float";
+        // A NUL character in a text cuts the message short.
+        const bool cut = (input.Text(F::C) + input.Text(F::R1) + input.Text(F::R2) + input.Text(F::Tm)
+                          + input.Text(F::Ts))
+                             .find('\0') != std::string::npos;
+        Require(!message.empty() && message[0] == '"'
+                    && (cut || (message.size() > tail.size()
+                                && message.compare(message.size() - tail.size(), tail.size(), tail) == 0)),
+                "a conversion failure without the invalid-float message");
+        return 0;
     } catch (const EKelvarinError&) {
         return 0;
     }
 
-    const bool noResults = !result.textR1 && !result.textR2 && !result.textTm && !result.textTs
-                           && !result.unitR1 && !result.unitR2 && !result.unitTm && !result.unitTs
-                           && result.textT.empty() && result.textF.empty() && result.textDutyCycle.empty();
-    switch (result.kind) {
-    case TAstableResult::Kind::ConversionFailure: {
-        const std::string tail = "\" is an invalid float";
-        // A NUL character in a text cuts the message short.
-        const bool cut = (input.textC + input.textR1 + input.textR2 + input.textTm + input.textTs)
-                             .find('\0') != std::string::npos;
-        Require(!result.message.empty() && result.message[0] == '"'
-                    && (cut || (result.message.size() > tail.size()
-                                && result.message.compare(result.message.size() - tail.size(), tail.size(), tail) == 0)),
-                "a conversion failure without the invalid-float message");
-        Require(noResults, "a conversion failure comes with results");
-        return 0;
-    }
-    case TAstableResult::Kind::InputError:
-        Require(!result.message.empty(), "an input error without a message");
-        Require(result.focus == "edC" || result.focus == "edR1" || result.focus == "edR2"
-                    || result.focus == "edTm" || result.focus == "edTs",
+    if (!result.error.empty()) {
+        Require(result.focus == F::C || result.focus == F::R1 || result.focus == F::R2 || result.focus == F::Tm
+                    || result.focus == F::Ts,
                 "an input error names no field of the window");
+        bool noResults = true;
+        for (std::size_t i = 0; i < kFieldCount; ++i)
+            noResults = noResults && !result.text[i] && !result.unit[i];
         Require(noResults, "an input error comes with results");
         return 0;
-    case TAstableResult::Kind::Success:
-        break;
-    default:
-        Require(false, "a result of no known kind");
     }
 
     const bool standard = input.circuit == "standard";
     // A typed C far below a picofarad may still underflow to 0 with its unit factor.
-    Require(StrToFloat(input.textC) > 0, "a calculation without a positive capacitance succeeded");
-    const double c = StrToFloat(input.textC) * CapacitanceFactor(input.unitC);
+    Require(StrToFloat(input.Text(F::C)) > 0, "a calculation without a positive capacitance succeeded");
+    const double c = StrToFloat(input.Text(F::C)) * CapacitanceFactor(input.Unit(F::C));
     Require(result.tm > 0 && result.ts > 0, "a mark or space time that is not positive");
     Require(result.markMs >= 0 && result.spaceMs >= 0, "negative durations");
     Require(Near(result.markMs, result.tm * 1000, 0.5001, 1e-12), "iMarkMs is not Tm");
@@ -112,34 +108,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
     double r1 = 0, r2 = 0;
     if (input.calc == "resistance") {
-        Require(result.textR1 && result.textR2 && result.unitR1 && result.unitR2 && !result.unitTm
-                    && !result.unitTs,
+        Require(result.Text(F::R1) && result.Text(F::R2) && result.Unit(F::R1) && result.Unit(F::R2) && !result.Unit(F::Tm)
+                    && !result.Unit(F::Ts),
                 "mode resistance must give R1 and R2");
-        Require(result.textTm.has_value() == result.adapted && result.textTs.has_value() == result.adapted,
+        Require(result.Text(F::Tm).has_value() == result.adapted && result.Text(F::Ts).has_value() == result.adapted,
                 "Tm and Ts are rewritten exactly when a resistor was adapted");
-        Require((*result.unitR1 == 0 || *result.unitR1 == 1) && (*result.unitR2 == 0 || *result.unitR2 == 1),
+        Require((*result.Unit(F::R1) == 0 || *result.Unit(F::R1) == 1) && (*result.Unit(F::R2) == 0 || *result.Unit(F::R2) == 1),
                 "a resistor is shown in a unit other than kΩ or MΩ");
         if (emptyTable)
             return 0;
-        r1 = ReadBack(*result.textR1) * ResistanceFactor(*result.unitR1);
-        r2 = ReadBack(*result.textR2) * ResistanceFactor(*result.unitR2);
+        r1 = ReadBack(*result.Text(F::R1)) * ResistanceFactor(*result.Unit(F::R1));
+        r2 = ReadBack(*result.Text(F::R2)) * ResistanceFactor(*result.Unit(F::R2));
         Require(IsInTable(*input.resistors, r1) && IsInTable(*input.resistors, r2),
                 "a computed resistor is not a standard value");
         // Rounded down, never up.
         const double k = 0.7 * c;
-        const double tm = StrToFloat(input.textTm) * SecondsFactor(input.unitTm);
-        const double ts = StrToFloat(input.textTs) * SecondsFactor(input.unitTs);
+        const double tm = StrToFloat(input.Text(F::Tm)) * SecondsFactor(input.Unit(F::Tm));
+        const double ts = StrToFloat(input.Text(F::Ts)) * SecondsFactor(input.Unit(F::Ts));
         Require(!standard || tm > ts, "the standard circuit accepted Tm <= Ts");
         const double exact1 = standard ? (tm - ts) / k : tm / k;
         const double exact2 = ts / k;
         Require(r1 <= exact1 * (1 + 1e-12) && r1 > exact1 * 0.8, "R1 is not the standard value below");
         Require(r2 <= exact2 * (1 + 1e-12) && r2 > exact2 * 0.8, "R2 is not the standard value below");
         if (result.adapted) {
-            Require(Near(ShownSeconds(*result.textTm, input.unitTm), result.tm,
-                         0.0005 * SecondsFactor(input.unitTm), 1e-12),
+            Require(Near(ShownSeconds(*result.Text(F::Tm), input.Unit(F::Tm)), result.tm,
+                         0.0005 * SecondsFactor(input.Unit(F::Tm)), 1e-12),
                     "the text of Tm is not the mark time");
-            Require(Near(ShownSeconds(*result.textTs, input.unitTs), result.ts,
-                         0.0005 * SecondsFactor(input.unitTs), 1e-12),
+            Require(Near(ShownSeconds(*result.Text(F::Ts), input.Unit(F::Ts)), result.ts,
+                         0.0005 * SecondsFactor(input.Unit(F::Ts)), 1e-12),
                     "the text of Ts is not the space time");
         } else {
             Require(Near(result.tm, tm, 0, 1e-12) && Near(result.ts, ts, 0, 1e-12),
@@ -147,21 +143,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         }
     } else {
         Require(!emptyTable, "a resistor was standard without a table");
-        Require(result.textTm && result.textTs && result.unitTm && result.unitTs && !result.textR1
-                    && !result.textR2 && !result.adapted,
+        Require(result.Text(F::Tm) && result.Text(F::Ts) && result.Unit(F::Tm) && result.Unit(F::Ts) && !result.Text(F::R1)
+                    && !result.Text(F::R2) && !result.adapted,
                 "mode time period must give Tm and Ts");
-        Require((*result.unitTm == 0 || *result.unitTm == 1) && (*result.unitTs == 0 || *result.unitTs == 1),
+        Require((*result.Unit(F::Tm) == 0 || *result.Unit(F::Tm) == 1) && (*result.Unit(F::Ts) == 0 || *result.Unit(F::Ts) == 1),
                 "a time is shown in a unit other than ms or s");
-        r1 = StrToFloat(input.textR1) * ResistanceFactor(input.unitR1);
-        r2 = StrToFloat(input.textR2) * ResistanceFactor(input.unitR2);
+        r1 = StrToFloat(input.Text(F::R1)) * ResistanceFactor(input.Unit(F::R1));
+        r2 = StrToFloat(input.Text(F::R2)) * ResistanceFactor(input.Unit(F::R2));
         Require(r1 >= 100 && r1 <= 10000000 && IsStdResistor(*input.resistors, r1)
                     && r2 >= 100 && r2 <= 10000000 && IsStdResistor(*input.resistors, r2),
                 "a resistor that is not standard was accepted");
-        Require(Near(ShownSeconds(*result.textTm, *result.unitTm), result.tm,
-                     0.0005 * SecondsFactor(*result.unitTm), 1e-12),
+        Require(Near(ShownSeconds(*result.Text(F::Tm), *result.Unit(F::Tm)), result.tm,
+                     0.0005 * SecondsFactor(*result.Unit(F::Tm)), 1e-12),
                 "the text of Tm is not the mark time");
-        Require(Near(ShownSeconds(*result.textTs, *result.unitTs), result.ts,
-                     0.0005 * SecondsFactor(*result.unitTs), 1e-12),
+        Require(Near(ShownSeconds(*result.Text(F::Ts), *result.Unit(F::Ts)), result.ts,
+                     0.0005 * SecondsFactor(*result.Unit(F::Ts)), 1e-12),
                 "the text of Ts is not the space time");
     }
     if (input.calc != "resistance" || result.adapted) {
@@ -172,13 +168,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
 
     const double t = result.tm + result.ts;
-    Require(result.unitT == (t < 1 ? "ms" : "s"), "the unit of T is not ms below 1 s, else s");
-    Require(Near(ReadBack(result.textT) * (result.unitT == "ms" ? 0.001 : 1.0), t,
-                 result.unitT == "ms" ? 5e-7 : 5e-4, 1e-12),
+    Require(result.Unit(F::T) == (t < 1 ? 0 : 1), "the unit of T is not ms below 1 s, else s");
+    const bool ms = *result.Unit(F::T) == 0;
+    Require(Near(ReadBack(*result.Text(F::T)) * (ms ? 0.001 : 1.0), t, ms ? 5e-7 : 5e-4, 1e-12),
             "the text of T is not the period");
-    const double f = ReadBack(result.textF);
+    const double f = ReadBack(*result.Text(F::F));
     Require(Near(f, 1 / t, 1 / t > 10 ? 0.5 : 0.0005, 1e-12), "the text of f is not the frequency");
-    const double duty = ReadBack(result.textDutyCycle);
+    const double duty = ReadBack(*result.Text(F::DutyCycle));
     Require(duty >= 0 && duty <= 100 && Near(duty, 100 * result.tm / t, 0.005, 1e-12),
             "the duty cycle is not the share of the mark time");
     return 0;

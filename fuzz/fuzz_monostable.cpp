@@ -12,6 +12,8 @@
 
 namespace {
 
+using F = TCalcField;
+
 double CapacitanceFactor(int unit) { return unit == 0 ? 1e-6 : 1e-9; }
 double ResistanceFactor(int unit) { return unit == 0 ? 1000.0 : 1000000.0; }
 double SecondsFactor(int unit) { return unit == 0 ? 0.001 : unit == 1 ? 1.0 : 60.0; }
@@ -36,12 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const bool emptyTable = data.ConsumeIntegralInRange(0, 7) == 0;
     input.resistors = emptyTable ? &EmptyTable() : &E24Table();
     // The unit boxes of the window hold two, two and three items.
-    input.unitC = data.ConsumeIntegralInRange(0, 1);
-    input.unitR = data.ConsumeIntegralInRange(0, 1);
-    input.unitT = data.ConsumeIntegralInRange(0, 2);
-    input.textC = NumberText(data);
-    input.textR = NumberText(data);
-    input.textT = NumberText(data);
+    input.Unit(F::C) = data.ConsumeIntegralInRange(0, 1);
+    input.Unit(F::R) = data.ConsumeIntegralInRange(0, 1);
+    input.Unit(F::T) = data.ConsumeIntegralInRange(0, 2);
+    input.Text(F::C) = NumberText(data);
+    input.Text(F::R) = NumberText(data);
+    input.Text(F::T) = NumberText(data);
 
     TMonostableResult result;
     try {
@@ -51,51 +53,51 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
 
     if (!result.error.empty()) {
-        Require(result.focus == "edC" || result.focus == "edR" || result.focus == "edT",
+        Require(result.focus == F::C || result.focus == F::R || result.focus == F::T,
                 "an input error names no field of the window");
-        Require(!result.textT && !result.unitT && !result.textR && !result.unitR,
+        Require(!result.Text(F::T) && !result.Unit(F::T) && !result.Text(F::R) && !result.Unit(F::R),
                 "an input error comes with results");
         return 0;
     }
     Require(result.periodMs >= 0, "a negative time period");
     // A typed C far below a picofarad may still underflow to 0 with its unit factor.
-    Require(StrToFloat(input.textC) > 0, "a calculation without a positive capacitance succeeded");
-    const double c = StrToFloat(input.textC) * CapacitanceFactor(input.unitC);
+    Require(StrToFloat(input.Text(F::C)) > 0, "a calculation without a positive capacitance succeeded");
+    const double c = StrToFloat(input.Text(F::C)) * CapacitanceFactor(input.Unit(F::C));
 
     if (input.calc != "resistance") {
         Require(!emptyTable, "a resistor was standard without a table");
-        Require(result.textT && result.unitT && !result.textR && !result.unitR && !result.adapted,
+        Require(result.Text(F::T) && result.Unit(F::T) && !result.Text(F::R) && !result.Unit(F::R) && !result.adapted,
                 "mode time period must give T alone");
-        Require(*result.unitT == 0 || *result.unitT == 1, "T is shown in a unit other than ms or s");
-        const double r = StrToFloat(input.textR) * ResistanceFactor(input.unitR);
+        Require(*result.Unit(F::T) == 0 || *result.Unit(F::T) == 1, "T is shown in a unit other than ms or s");
+        const double r = StrToFloat(input.Text(F::R)) * ResistanceFactor(input.Unit(F::R));
         Require(r >= 100 && r <= 10000000 && IsStdResistor(*input.resistors, r),
                 "a resistor that is not standard was accepted");
         const double expectedMs = 1.1 * r * c * 1000;
         Require(Near(result.periodMs, expectedMs, 0.5001, 1e-12), "the period is not 1.1 * R * C");
-        const double shownMs = ReadBack(*result.textT) * (*result.unitT == 0 ? 1.0 : 1000.0);
+        const double shownMs = ReadBack(*result.Text(F::T)) * (*result.Unit(F::T) == 0 ? 1.0 : 1000.0);
         Require(Near(shownMs, expectedMs, 0.5001, 1e-12), "the text of T is not the period");
         return 0;
     }
 
-    Require(result.textR && result.unitR && !result.unitT, "mode resistance must give R");
-    Require(result.textT.has_value() == result.adapted, "T is rewritten exactly when R was adapted");
-    Require(*result.unitR == 0 || *result.unitR == 1, "R is shown in a unit other than kΩ or MΩ");
+    Require(result.Text(F::R) && result.Unit(F::R) && !result.Unit(F::T), "mode resistance must give R");
+    Require(result.Text(F::T).has_value() == result.adapted, "T is rewritten exactly when R was adapted");
+    Require(*result.Unit(F::R) == 0 || *result.Unit(F::R) == 1, "R is shown in a unit other than kΩ or MΩ");
     if (emptyTable)
         return 0;
-    const double rs = ReadBack(*result.textR) * ResistanceFactor(*result.unitR);
+    const double rs = ReadBack(*result.Text(F::R)) * ResistanceFactor(*result.Unit(F::R));
     Require(rs >= 100 && rs <= 10000000, "the standard resistor lies outside 100 Ω to 10 MΩ");
     bool standard = false;
     for (double entry : *input.resistors)
         standard = standard || Near(entry, rs, 0, 1e-12);
     Require(standard, "the computed resistor is not a standard value");
-    const double wanted = StrToFloat(input.textT) * SecondsFactor(input.unitT);
+    const double wanted = StrToFloat(input.Text(F::T)) * SecondsFactor(input.Unit(F::T));
     const double rx = wanted / (1.1 * c);
     Require(rs / rx > 0.8 && rs / rx < 1.25, "the standard resistor is no neighbour of the exact one");
     const double expectedMs = 1.1 * rs * c * 1000;
     if (result.adapted) {
         Require(Near(result.periodMs, expectedMs, 0.5001, 1e-12), "the period is not 1.1 * R * C");
-        const double unitMs = SecondsFactor(input.unitT) * 1000;
-        const double shownMs = ReadBack(*result.textT) * unitMs;
+        const double unitMs = SecondsFactor(input.Unit(F::T)) * 1000;
+        const double shownMs = ReadBack(*result.Text(F::T)) * unitMs;
         Require(Near(shownMs, expectedMs, 0.0005 * unitMs + 0.5001, 1e-12), "the text of T is not the period");
     } else {
         Require(Near(result.periodMs, wanted * 1000, 0.5001, 1e-12), "the period is not the wanted one");

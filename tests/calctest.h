@@ -3,6 +3,9 @@
 // Shared by the calculator tests: the unit boxes' item indexes and how a
 // result's optional texts and units read in a data table.
 
+#include "circuits/calcunits.h"
+#include "core/errors.h"
+
 #include <QString>
 
 #include <optional>
@@ -24,4 +27,21 @@ inline QString Text(const std::optional<std::string>& text)
 inline int Unit(const std::optional<int>& unit)
 {
     return unit ? *unit : kNoUnit;
+}
+
+inline QString TimeUnitName(const std::optional<int>& unit)
+{
+    return unit ? QString::fromUtf8(TimeUnits[*unit].name) : kNone;
+}
+
+// The text of the EConvertError a calculation throws for a text that is not a number.
+template <class Call>
+QString ConvertErrorOf(Call call)
+{
+    try {
+        call();
+    } catch (const EConvertError& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return QStringLiteral("(no error)");
 }

@@ -1,26 +1,34 @@
 #pragma once
 
 // Shared by the window tests: the real program started in a working
-// directory of its own, and helpers to wait and to answer modal boxes.
+// directory of its own; helpers to wait, to answer modal boxes, to find the
+// controls of the window a suite drives and to work them as the user does;
+// and the one clock the tests move by hand.
 
 #include "app/orvex.h"
 #include "app/startup.h"
 #include "circuits/astable.h"
 #include "circuits/bistable.h"
 #include "circuits/monostable.h"
+#include "core/clock.h"
 #include "core/formatting.h"
+#include "ui/form.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -88,6 +96,144 @@ private:
     QPointer<QMessageBox> pLast;   // a box made later at the same address is a new box
     QString sFocusBefore;
 };
+
+// The window a suite drives, and the main window's button that opens it.
+struct TTestedWindow {
+    TForm* form = nullptr;
+    QPushButton* opener = nullptr;
+};
+inline TTestedWindow Tested;
+
+inline void DriveWindow(TForm* form, QPushButton* opener)
+{
+    Tested = {form, opener};
+}
+
+template <class T = QWidget>
+T* Find(const char* name)
+{
+    return Tested.form->findChild<T*>(QString::fromLatin1(name));
+}
+
+inline QLineEdit* Edit(const char* name)
+{
+    return Find<QLineEdit>(name);
+}
+
+inline QComboBox* Combo(const char* name)
+{
+    return Find<QComboBox>(name);
+}
+
+inline bool ActivateMain()
+{
+    fOrvex->show();
+    fOrvex->raise();
+    fOrvex->activateWindow();
+    return QTest::qWaitForWindowActive(fOrvex);
+}
+
+// Opens the window with the main window's button, as the user does: always
+// an activation.
+inline bool OpenWindow()
+{
+    if (!ActivateMain())
+        return false;
+    Tested.opener->click();
+    return QTest::qWaitForWindowActive(Tested.form);
+}
+
+// Another window of the program in between, as when the user switches away and back.
+inline bool ReactivateWindow(QWidget* form = nullptr)
+{
+    if (!form)
+        form = Tested.form;
+    if (!ActivateMain())
+        return false;
+    form->activateWindow();
+    return QTest::qWaitForWindowActive(form);
+}
+
+// Typed as the user types, so the change handlers see each key.
+inline void Type(const char* name, const QString& text)
+{
+    QLineEdit* edit = Edit(name);
+    QVERIFY2(!edit->isReadOnly(), name);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+// Writes a field without its change event: the window keeps a result that
+// this text would have withdrawn, a state no user can reach, to show what a
+// failing calculation does to a result in force.
+inline void SetQuietly(const char* name, const QString& text)
+{
+    const QSignalBlocker quiet(Edit(name));
+    Edit(name)->setText(text);
+}
+
+// Clicks go through the application's event handling, where the general
+// error report catches what a handler throws.
+inline void Click(const char* name)
+{
+    QTest::mouseClick(Find<QPushButton>(name), Qt::LeftButton);
+}
+
+// Picks an item as the user does: with the arrow keys in the closed list, or
+// with the mouse in the open one; the program's setCurrentIndex raises no
+// change event, a pick raises activated.
+inline void Pick(QComboBox* combo, int index, bool byKey = true)
+{
+    if (byKey) {
+        // A locked box springs back after every step, so count the steps first.
+        const int steps = index - combo->currentIndex();
+        for (int i = 0; i < std::abs(steps); ++i)
+            QTest::keyClick(combo, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+    } else {
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+}
+
+// Picks an item of a box that keeps the pick.
+inline void Pick(const char* name, int index)
+{
+    QComboBox* combo = Combo(name);
+    Pick(combo, index);
+    QCOMPARE(combo->currentIndex(), index);
+}
+
+// The clock the tests move by hand. Queued readings are handed out first,
+// one per call, so a test can give the readings of one tick different values;
+// readings asked for beyond a script are counted.
+namespace FakeClock {
+inline double now = 0.0;
+inline QList<double> readings;
+inline bool scripted = false;
+inline int extraReadings = 0;
+inline double Read()
+{
+    if (!readings.isEmpty())
+        return readings.takeFirst();
+    if (scripted)
+        ++extraReadings;
+    return now;
+}
+inline void Start(double at)
+{
+    now = at;
+    readings.clear();
+    scripted = false;
+    extraReadings = 0;
+    SetClockSource(&Read);
+}
+inline void Script(const QList<double>& script)
+{
+    Start(0);
+    readings = script;
+    scripted = true;
+}
+} // namespace FakeClock
 
 // The program's working directory for the tests, with the shipped data files.
 inline std::unique_ptr<QTemporaryDir> MakeWorkingDirectory(bool withResistors = true)

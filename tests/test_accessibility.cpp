@@ -74,16 +74,16 @@ private slots:
         QVERIFY(set->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 
         reset->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(fBistable->Timer555.pin(3), 0.0);
+        QCOMPARE(fBistable->View().Timer555.pin(3), 0.0);
         QCOMPARE(Accessible(fBistable, "shLed1")->text(QAccessible::Description), QStringLiteral("lit"));
         QCOMPARE(Accessible(fBistable, "shLed2")->text(QAccessible::Description), QStringLiteral("dark"));
-        QVERIFY(WaitFor([] { return !fBistable->tiSwitches->isActive(); }));
+        QVERIFY(WaitFor([] { return !fBistable->findChild<QTimer*>("tiSwitches")->isActive(); }));
 
         set->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(fBistable->Timer555.pin(3), 15.0);
+        QCOMPARE(fBistable->View().Timer555.pin(3), 15.0);
         QCOMPARE(Accessible(fBistable, "shLed1")->text(QAccessible::Description), QStringLiteral("dark"));
         QCOMPARE(Accessible(fBistable, "shLed2")->text(QAccessible::Description), QStringLiteral("lit"));
-        QVERIFY(WaitFor([] { return !fBistable->tiSwitches->isActive(); }));
+        QVERIFY(WaitFor([] { return !fBistable->findChild<QTimer*>("tiSwitches")->isActive(); }));
         fBistable->btCloseClick();
     }
 };

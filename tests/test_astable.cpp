@@ -13,75 +13,15 @@
 
 namespace {
 
-template <class T = QWidget>
-T* Find(const char* name)
-{
-    return fAstable->findChild<T*>(QString::fromLatin1(name));
-}
-
-QLineEdit* Edit(const char* name)
-{
-    return Find<QLineEdit>(name);
-}
-
-QComboBox* Combo(const char* name)
-{
-    return Find<QComboBox>(name);
-}
-
-// Typed as the user types, so the change handlers see each key.
-void Type(const char* name, const QString& text)
-{
-    QLineEdit* edit = Edit(name);
-    QVERIFY2(!edit->isReadOnly(), name);
-    edit->clear();
-    QTest::keyClicks(edit, text);
-}
-
-// Clicks go through the application's event handling, where the general
-// error report catches what a handler throws.
-void Click(const char* name)
-{
-    QTest::mouseClick(Find<QPushButton>(name), Qt::LeftButton);
-}
-
 // One pick with the arrow keys, as the user makes it in a closed list.
 void PickOnce(const char* name, Qt::Key key)
 {
     QTest::keyClick(Combo(name), key);
 }
 
-void Pick(const char* name, int index)
-{
-    QComboBox* combo = Combo(name);
-    for (int guard = 0; combo->currentIndex() != index && guard < 3; ++guard)
-        PickOnce(name, combo->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
-    QCOMPARE(combo->currentIndex(), index);
-}
-
 bool Lit(const char* led)
 {
     return Find<TShape>(led)->brushStyle() == Qt::SolidPattern;
-}
-
-bool Open()
-{
-    fOrvex->show();
-    fOrvex->activateWindow();
-    if (!QTest::qWaitForWindowActive(fOrvex))
-        return false;
-    fOrvex->btAstable->click();
-    return QTest::qWaitForWindowActive(fAstable);
-}
-
-// Another window of the program in between, as when the user switches away and back.
-bool Reactivate()
-{
-    fOrvex->activateWindow();
-    if (!QTest::qWaitForWindowActive(fOrvex))
-        return false;
-    fAstable->activateWindow();
-    return QTest::qWaitForWindowActive(fAstable);
 }
 
 QString FocusOutside(QMessageBox* box)
@@ -92,29 +32,11 @@ QString FocusOutside(QMessageBox* box)
     return focused ? focused->objectName() : QString();
 }
 
-double FakeTime = 0;
-double FakeNow()
-{
-    return FakeTime;
-}
-
-// A clock that hands out the given readings one by one.
-QList<double> Readings;
-int ExtraReadings = 0;
-double ScriptedNow()
-{
-    if (Readings.isEmpty()) {
-        ++ExtraReadings;
-        return 0;
-    }
-    return Readings.takeFirst();
-}
-
 // Runs the fake clock on to the given time and lets two ticks see it.
 void ClockTo(double ms)
 {
-    FakeTime = ms;
-    QTimer* timer = fAstable->tiCapacitor;
+    FakeClock::now = ms;
+    QTimer* timer = Find<QTimer>("tiCapacitor");
     if (!timer->isActive()) {
         WaitMs(5);
         return;
@@ -125,6 +47,50 @@ void ClockTo(double ms)
     QObject::disconnect(counting);
 }
 
+// A calculation in the mode set, with every result in kΩ or s: C 100 µF with
+// R1 10 kΩ and R2 15 kΩ, or with Tm 1.75 s and Ts 1.05 s.
+void Calculate()
+{
+    TBoxAnswerer answerer;
+    Type("edC", "100");
+    if (fAstable->sCalc == QLatin1String("resistance")) {
+        Type("edTm", "1.75");
+        Type("edTs", "1.05");
+    } else {
+        Type("edR1", "10");
+        Type("edR2", "15");
+    }
+    Click("btCalc");
+}
+
+// Runs the calculated oscillator on the hand-moved clock into its space
+// phase and stops it there, so the output is left low.
+void LeaveOutputLow()
+{
+    FakeClock::Start(0);
+    Click("btStart");
+    ClockTo(fAstable->View().iMarkMs);
+    Click("btStart");
+    SetClockSource(nullptr);
+}
+
+// The given quantities of the mode set, out of C, R1, R2, Tm and Ts: typed, or
+// after a calculation that stays in force, written without change events.
+void EnterInputs(const QStringList& inputs, bool afterCalculation)
+{
+    if (afterCalculation)
+        Calculate();
+    const bool resistance = fAstable->sCalc == QLatin1String("resistance");
+    const char* const names[] = {"edC", "edR1", "edR2", "edTm", "edTs"};
+    const QList<int> given = resistance ? QList<int>{0, 3, 4} : QList<int>{0, 1, 2};
+    for (int i : given) {
+        if (afterCalculation)
+            SetQuietly(names[i], inputs[i]);
+        else
+            Type(names[i], inputs[i]);
+    }
+}
+
 const QString NotCalculated = QStringLiteral("Circuit calculation has not yet been done!");
 
 } // namespace
@@ -132,6 +98,11 @@ const QString NotCalculated = QStringLiteral("Circuit calculation has not yet be
 class TestAstable : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        DriveWindow(fAstable, fOrvex->btAstable);
+    }
+
     void init()
     {
         SetClockSource(nullptr);
@@ -140,13 +111,13 @@ private slots:
         fOrvex->mSettingsOutputHigh->trigger();
         if (fOrvex->mSettingsNoWarnings->isChecked())
             fOrvex->mSettingsNoWarnings->trigger();
-        QVERIFY(Open());
+        QVERIFY(OpenWindow());
     }
 
     void cleanup()
     {
         SetClockSource(nullptr);
-        fAstable->tiCapacitor->stop();
+        Find<QTimer>("tiCapacitor")->stop();
         fAstable->close();
     }
 
@@ -192,7 +163,7 @@ private slots:
         QCOMPARE(Find<QLabel>("laLED1")->text(), QStringLiteral("LED₁"));
         QCOMPARE(Find<QLabel>("laLED2")->text(), QStringLiteral("LED₂"));
         QCOMPARE(Find<QPlainTextEdit>("edComponents")->toPlainText().count(QStringLiteral("R₁")), 1);
-        QVERIFY(Reactivate());
+        QVERIFY(ReactivateWindow());
         QCOMPARE(Find<QLabel>("laLED2")->text(), QStringLiteral("LED"));
     }
 
@@ -377,9 +348,9 @@ private slots:
         QFETCH(int, wireWidth);
         // Start from the other variant, so the activation must move the wires.
         (diode ? fOrvex->mSettingsAstableStd : fOrvex->mSettingsAstableDiode)->trigger();
-        QVERIFY(Reactivate());
+        QVERIFY(ReactivateWindow());
         (diode ? fOrvex->mSettingsAstableDiode : fOrvex->mSettingsAstableStd)->trigger();
-        QVERIFY(Reactivate());
+        QVERIFY(ReactivateWindow());
 
         auto* discharge = Find("shDiode3");
         auto* trigger = Find("shDiode4");
@@ -437,7 +408,7 @@ private slots:
         QFETCH(int, componentsTop);
         QFETCH(QString, text);
         option->trigger();
-        QVERIFY(Reactivate());
+        QVERIFY(ReactivateWindow());
         QCOMPARE(Find<QPlainTextEdit>("edLeds")->toPlainText(), text);
         QCOMPARE(Find("edLeds")->geometry(), QRect(639, 184, 605, ledsHeight));
         QCOMPARE(Find("edComponents")->geometry(), QRect(639, componentsTop, 605, 48));
@@ -452,15 +423,15 @@ private slots:
         Type("edR1", "1");
         Type("edR2", "10");
         Click("btCalc");
-        QVERIFY(fAstable->bCalcDone);
+        QVERIFY(fAstable->View().bCalcDone);
         Pick("cobUC", 1);
         Pick("cobUR1", 1);
+        LeaveOutputLow();
         Edit("edTimeMark")->setText("00:01,00");
         Edit("edTimeSpace")->setText("00:02,00");
-        fAstable->Timer555.pin(3) = 0.0;
 
-        QVERIFY(Reactivate());
-        QVERIFY(!fAstable->bCalcDone);
+        QVERIFY(ReactivateWindow());
+        QVERIFY(!fAstable->View().bCalcDone);
         for (const char* name : {"edC", "edR1", "edR2", "edTm", "edTs", "edT", "edF", "edDutyCycle"})
             QVERIFY2(Edit(name)->text().isEmpty(), name);
         QCOMPARE(Combo("cobUC")->currentText(), QStringLiteral("µF"));
@@ -468,24 +439,24 @@ private slots:
         QCOMPARE(Combo("cobUR2")->currentText(), QStringLiteral("kΩ"));
         QCOMPARE(Combo("cobUTm")->currentText(), QStringLiteral("s"));
         QCOMPARE(Combo("cobUTs")->currentText(), QStringLiteral("s"));
-        QCOMPARE(fAstable->iUR1, 0);
-        QCOMPARE(fAstable->iUR2, 0);
-        QCOMPARE(fAstable->iUTm, 1);
-        QCOMPARE(fAstable->iUTs, 1);
+        QCOMPARE(fAstable->View().iUR1, 0);
+        QCOMPARE(fAstable->View().iUR2, 0);
+        QCOMPARE(fAstable->View().iUTm, 1);
+        QCOMPARE(fAstable->View().iUTs, 1);
         QCOMPARE(QApplication::focusWidget(), Edit("edC"));
         // The trigger starts low: the output comes up high.
-        QCOMPARE(fAstable->Timer555.pin(2), 0.0);
-        QCOMPARE(fAstable->Timer555.pin(3), 15.0);
-        QCOMPARE(fAstable->Timer555.pin(7), 15.0);
-        QCOMPARE(fAstable->Timer555.pin(5), -1.0);
+        QCOMPARE(fAstable->View().Timer555.pin(2), 0.0);
+        QCOMPARE(fAstable->View().Timer555.pin(3), 15.0);
+        QCOMPARE(fAstable->View().Timer555.pin(7), 15.0);
+        QCOMPARE(fAstable->View().Timer555.pin(5), -1.0);
         QVERIFY(Lit("shLed2"));
         QVERIFY(!Lit("shLed1"));
         // Left alone: the elapsed times, the period's unit and the durations.
         QCOMPARE(Edit("edTimeMark")->text(), QStringLiteral("00:01,00"));
         QCOMPARE(Edit("edTimeSpace")->text(), QStringLiteral("00:02,00"));
         QCOMPARE(Find<QLabel>("laUT")->text(), QStringLiteral("ms"));
-        QCOMPARE(fAstable->iMarkMs, 77);
-        QCOMPARE(fAstable->iSpaceMs, 70);
+        QCOMPARE(fAstable->View().iMarkMs, 77);
+        QCOMPARE(fAstable->View().iSpaceMs, 70);
     }
 
     void fieldRoles_data()
@@ -507,9 +478,9 @@ private slots:
         // From the other mode, so the activation must swap the roles.
         (mode == fOrvex->mSettingsAstableCalcT ? fOrvex->mSettingsAstableCalcR : fOrvex->mSettingsAstableCalcT)
             ->trigger();
-        QVERIFY(Reactivate());
+        QVERIFY(ReactivateWindow());
         mode->trigger();
-        QVERIFY(Reactivate());
+        QVERIFY(ReactivateWindow());
 
         const QColor defaultBase = QApplication::palette(Edit("edC")).color(QPalette::Base);
         for (const QString& name : QStringList({"edC"}) + given) {
@@ -565,10 +536,11 @@ private slots:
         QFETCH(QString, field);
         QFETCH(bool, clears);
         mode->trigger();
-        QVERIFY(Reactivate());
-        fAstable->bCalcDone = true;
+        QVERIFY(ReactivateWindow());
+        Calculate();
+        QVERIFY(fAstable->View().bCalcDone);
         Edit(qPrintable(field))->setText(QStringLiteral("5"));
-        QCOMPARE(fAstable->bCalcDone, !clears);
+        QCOMPARE(fAstable->View().bCalcDone, !clears);
     }
 
     void unitBoxLocks_data()
@@ -601,25 +573,26 @@ private slots:
         QFETCH(int, expected);
         QFETCH(QString, member);
         mode->trigger();
-        QVERIFY(Reactivate());
-        fAstable->bCalcDone = true;
+        QVERIFY(ReactivateWindow());
+        Calculate();
+        QVERIFY(fAstable->View().bCalcDone);
         PickOnce(qPrintable(box), static_cast<Qt::Key>(key));
         QCOMPARE(Combo(qPrintable(box))->currentIndex(), expected);
-        const QMap<QString, int> remembered{{"iUR1", fAstable->iUR1}, {"iUR2", fAstable->iUR2},
-                                            {"iUTm", fAstable->iUTm}, {"iUTs", fAstable->iUTs}};
+        const QMap<QString, int> remembered{{"iUR1", fAstable->View().iUR1}, {"iUR2", fAstable->View().iUR2},
+                                            {"iUTm", fAstable->View().iUTm}, {"iUTs", fAstable->View().iUTs}};
         QCOMPARE(remembered.value(member), expected);
-        QVERIFY(fAstable->bCalcDone);
+        QVERIFY(fAstable->View().bCalcDone);
 
         PickOnce("cobUC", Qt::Key_Down);
         QCOMPARE(Combo("cobUC")->currentIndex(), 1);
-        QVERIFY(fAstable->bCalcDone);
+        QVERIFY(fAstable->View().bCalcDone);
     }
 
     // A locked box returns to the unit the last calculation chose, not to the activation's.
     void lockKeepsTheCalculatedUnit()
     {
         fOrvex->mSettingsAstableCalcR->trigger();
-        QVERIFY(Reactivate());
+        QVERIFY(ReactivateWindow());
         Type("edC", "1");
         Type("edTm", "1.4");
         Type("edTs", "0.7");
@@ -630,7 +603,7 @@ private slots:
         QCOMPARE(Combo("cobUR1")->currentText(), QStringLiteral("MΩ"));
         PickOnce("cobUR1", Qt::Key_Up);
         QCOMPARE(Combo("cobUR1")->currentText(), QStringLiteral("MΩ"));
-        QCOMPARE(fAstable->iUR2, 1);
+        QCOMPARE(fAstable->View().iUR2, 1);
     }
 
     void startRequiresCalculation_data()
@@ -653,7 +626,7 @@ private slots:
             Type("edR1", "1");
             Type("edR2", "10");
             Click("btCalc");
-            QVERIFY(fAstable->bCalcDone);
+            QVERIFY(fAstable->View().bCalcDone);
             if (afterCalculation.startsWith("cob"))
                 PickOnce(qPrintable(afterCalculation), Qt::Key_Down);
             else
@@ -669,16 +642,16 @@ private slots:
         if (starts) {
             QVERIFY(answerer.boxes.isEmpty());
             QCOMPARE(Find<QPushButton>("btStart")->text(), QStringLiteral("Stop"));
-            QCOMPARE(fAstable->sPhase, QStringLiteral("charge"));
-            QVERIFY(fAstable->tiCapacitor->isActive());
+            QCOMPARE(fAstable->View().sPhase, QStringLiteral("charge"));
+            QVERIFY(Find<QTimer>("tiCapacitor")->isActive());
         } else {
             QCOMPARE(answerer.boxes.size(), 1);
             QCOMPARE(answerer.boxes[0].caption, QStringLiteral("Input error"));
             QCOMPARE(answerer.boxes[0].text, NotCalculated);
             QCOMPARE(answerer.boxes[0].icon, QMessageBox::Critical);
             QCOMPARE(Find<QPushButton>("btStart")->text(), QStringLiteral("Start"));
-            QVERIFY(fAstable->sPhase.isEmpty());
-            QVERIFY(!fAstable->tiCapacitor->isActive());
+            QVERIFY(fAstable->View().sPhase.isEmpty());
+            QVERIFY(!Find<QTimer>("tiCapacitor")->isActive());
         }
     }
 
@@ -688,63 +661,62 @@ private slots:
     void oscillation()
     {
         fOrvex->mSettingsOutput2Leds->trigger();
-        QVERIFY(Reactivate());
+        QVERIFY(ReactivateWindow());
         Type("edC", "10");
         Type("edR1", "1");
         Type("edR2", "10");
         Click("btCalc");
-        QCOMPARE(fAstable->iMarkMs, 77);
-        QCOMPARE(fAstable->iSpaceMs, 70);
-        fAstable->Timer555.pin(3) = 0.0;   // as a stopped oscillator may have left it
+        QCOMPARE(fAstable->View().iMarkMs, 77);
+        QCOMPARE(fAstable->View().iSpaceMs, 70);
+        LeaveOutputLow();
 
-        SetClockSource(FakeNow);
-        FakeTime = 100000;
+        FakeClock::Start(100000);
         Click("btStart");
         QCOMPARE(Find<QPushButton>("btStart")->text(), QStringLiteral("Stop"));
-        QCOMPARE(fAstable->sPhase, QStringLiteral("charge"));
-        QCOMPARE(fAstable->dChargeStart, 100000.0);
-        QCOMPARE(fAstable->dChargeEnd, 100077.0);
-        QCOMPARE(fAstable->Timer555.pin(3), 15.0);
+        QCOMPARE(fAstable->View().sPhase, QStringLiteral("charge"));
+        QCOMPARE(fAstable->View().dChargeStart, 100000.0);
+        QCOMPARE(fAstable->View().dChargeEnd, 100077.0);
+        QCOMPARE(fAstable->View().Timer555.pin(3), 15.0);
         QVERIFY(Lit("shLed2"));
         QVERIFY(!Lit("shLed1"));
-        QCOMPARE(fAstable->tiCapacitor->interval(), 1);
-        QCOMPARE(fAstable->tiCapacitor->timerType(), Qt::PreciseTimer);
-        QVERIFY(fAstable->tiCapacitor->isActive());
+        QCOMPARE(Find<QTimer>("tiCapacitor")->interval(), 1);
+        QCOMPARE(Find<QTimer>("tiCapacitor")->timerType(), Qt::PreciseTimer);
+        QVERIFY(Find<QTimer>("tiCapacitor")->isActive());
 
         ClockTo(100000);
         QCOMPARE(Edit("edTimeMark")->text(), QStringLiteral("00:00,00"));
         ClockTo(100076);
         QCOMPARE(Edit("edTimeMark")->text(), QStringLiteral("00:00,07"));
-        QCOMPARE(fAstable->sPhase, QStringLiteral("charge"));
-        QCOMPARE(fAstable->Timer555.pin(3), 15.0);
+        QCOMPARE(fAstable->View().sPhase, QStringLiteral("charge"));
+        QCOMPARE(fAstable->View().Timer555.pin(3), 15.0);
         QVERIFY(Edit("edTimeSpace")->text().isEmpty());
 
         ClockTo(100077);
-        QCOMPARE(fAstable->sPhase, QStringLiteral("discharge"));
-        QCOMPARE(fAstable->Timer555.pin(3), 0.0);
-        QCOMPARE(fAstable->Timer555.pin(2), 15.0);
-        QCOMPARE(fAstable->Timer555.pin(6), 15.0);
+        QCOMPARE(fAstable->View().sPhase, QStringLiteral("discharge"));
+        QCOMPARE(fAstable->View().Timer555.pin(3), 0.0);
+        QCOMPARE(fAstable->View().Timer555.pin(2), 15.0);
+        QCOMPARE(fAstable->View().Timer555.pin(6), 15.0);
         QVERIFY(Lit("shLed1"));
         QVERIFY(!Lit("shLed2"));
-        QCOMPARE(fAstable->dDischargeStart, 100077.0);
-        QCOMPARE(fAstable->dDischargeEnd, 100147.0);
+        QCOMPARE(fAstable->View().dDischargeStart, 100077.0);
+        QCOMPARE(fAstable->View().dDischargeEnd, 100147.0);
         QCOMPARE(Edit("edTimeSpace")->text(), QStringLiteral("00:00,00"));
 
         ClockTo(100146);
-        QCOMPARE(fAstable->sPhase, QStringLiteral("discharge"));
+        QCOMPARE(fAstable->View().sPhase, QStringLiteral("discharge"));
         QCOMPARE(Edit("edTimeSpace")->text(), QStringLiteral("00:00,06"));
         QCOMPARE(Edit("edTimeMark")->text(), QStringLiteral("00:00,07"));
         QVERIFY(Lit("shLed1"));
 
         ClockTo(100147);
-        QCOMPARE(fAstable->sPhase, QStringLiteral("charge"));
-        QCOMPARE(fAstable->Timer555.pin(3), 15.0);
-        QCOMPARE(fAstable->Timer555.pin(2), 0.0);
-        QCOMPARE(fAstable->Timer555.pin(6), 0.0);
+        QCOMPARE(fAstable->View().sPhase, QStringLiteral("charge"));
+        QCOMPARE(fAstable->View().Timer555.pin(3), 15.0);
+        QCOMPARE(fAstable->View().Timer555.pin(2), 0.0);
+        QCOMPARE(fAstable->View().Timer555.pin(6), 0.0);
         QVERIFY(Lit("shLed2"));
         QVERIFY(!Lit("shLed1"));
-        QCOMPARE(fAstable->dChargeStart, 100147.0);
-        QCOMPARE(fAstable->dChargeEnd, 100224.0);
+        QCOMPARE(fAstable->View().dChargeStart, 100147.0);
+        QCOMPARE(fAstable->View().dChargeEnd, 100224.0);
         QCOMPARE(Edit("edTimeMark")->text(), QStringLiteral("00:00,00"));
         QCOMPARE(Edit("edTimeSpace")->text(), QStringLiteral("00:00,07"));
     }
@@ -757,39 +729,37 @@ private slots:
         Type("edR1", "1");
         Type("edR2", "10");
         Click("btCalc");
-        SetClockSource(ScriptedNow);
-        ExtraReadings = 0;
-        Readings = {1000};
+        FakeClock::Script({1000});
         Click("btStart");
-        fAstable->tiCapacitor->stop();   // the test makes the ticks
-        QCOMPARE(fAstable->dChargeStart, 1000.0);
+        Find<QTimer>("tiCapacitor")->stop();   // the test makes the ticks
+        QCOMPARE(fAstable->View().dChargeStart, 1000.0);
 
-        Readings = {1050, 1077, 1080};
+        FakeClock::readings = {1050, 1077, 1080};
         fAstable->tiCapacitorTimer();
         QCOMPARE(Edit("edTimeMark")->text(), QStringLiteral("00:00,05"));
-        QCOMPARE(fAstable->sPhase, QStringLiteral("discharge"));
-        QCOMPARE(fAstable->dDischargeStart, 1080.0);
-        QCOMPARE(fAstable->dDischargeEnd, 1150.0);
+        QCOMPARE(fAstable->View().sPhase, QStringLiteral("discharge"));
+        QCOMPARE(fAstable->View().dDischargeStart, 1080.0);
+        QCOMPARE(fAstable->View().dDischargeEnd, 1150.0);
 
-        Readings = {1160, 1149};
+        FakeClock::readings = {1160, 1149};
         fAstable->tiCapacitorTimer();
         QCOMPARE(Edit("edTimeSpace")->text(), QStringLiteral("00:00,08"));
-        QCOMPARE(fAstable->sPhase, QStringLiteral("discharge"));
+        QCOMPARE(fAstable->View().sPhase, QStringLiteral("discharge"));
 
-        Readings = {1150, 1150, 1152};
+        FakeClock::readings = {1150, 1150, 1152};
         fAstable->tiCapacitorTimer();
         QCOMPARE(Edit("edTimeSpace")->text(), QStringLiteral("00:00,07"));
-        QCOMPARE(fAstable->sPhase, QStringLiteral("charge"));
-        QCOMPARE(fAstable->dChargeStart, 1152.0);
-        QCOMPARE(fAstable->dChargeEnd, 1229.0);
+        QCOMPARE(fAstable->View().sPhase, QStringLiteral("charge"));
+        QCOMPARE(fAstable->View().dChargeStart, 1152.0);
+        QCOMPARE(fAstable->View().dChargeEnd, 1229.0);
         QCOMPARE(Edit("edTimeMark")->text(), QStringLiteral("00:00,05"));
-        QVERIFY(Readings.isEmpty());
-        QCOMPARE(ExtraReadings, 0);
+        QVERIFY(FakeClock::readings.isEmpty());
+        QCOMPARE(FakeClock::extraReadings, 0);
 
         // Stopped, a tick reads no clock at all.
         Click("btStart");
         fAstable->tiCapacitorTimer();
-        QCOMPARE(ExtraReadings, 0);
+        QCOMPARE(FakeClock::extraReadings, 0);
     }
 
     // On the wall clock no phase may end early; how late is up to the machine.
@@ -802,19 +772,19 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         Click("btStart");
-        QCOMPARE(fAstable->Timer555.pin(3), 15.0);
-        QVERIFY(WaitFor([] { return fAstable->Timer555.pin(3) == 0.0; }));
+        QCOMPARE(fAstable->View().Timer555.pin(3), 15.0);
+        QVERIFY(WaitFor([] { return fAstable->View().Timer555.pin(3) == 0.0; }));
         const qint64 markEnded = clock.elapsed();
         QVERIFY2(markEnded >= 76, qPrintable(QString::number(markEnded)));
         QVERIFY(!Edit("edTimeMark")->text().isEmpty());
-        QVERIFY(WaitFor([] { return fAstable->Timer555.pin(3) == 15.0; }));
+        QVERIFY(WaitFor([] { return fAstable->View().Timer555.pin(3) == 15.0; }));
         const qint64 spaceEnded = clock.elapsed();
         // A change is seen here up to a poll late, so a difference of two
         // sightings may come out that much short.
         constexpr qint64 Poll = 2;
         QVERIFY2(spaceEnded - markEnded >= 70 - Poll, qPrintable(QString::number(spaceEnded - markEnded)));
         QVERIFY(!Edit("edTimeSpace")->text().isEmpty());
-        QVERIFY(WaitFor([] { return fAstable->Timer555.pin(3) == 0.0; }));
+        QVERIFY(WaitFor([] { return fAstable->View().Timer555.pin(3) == 0.0; }));
         QVERIFY2(clock.elapsed() - spaceEnded >= 77 - Poll, qPrintable(QString::number(clock.elapsed() - spaceEnded)));
     }
 
@@ -824,31 +794,30 @@ private slots:
         Type("edR1", "1");
         Type("edR2", "10");
         Click("btCalc");
-        SetClockSource(FakeNow);
-        FakeTime = 5000;
+        FakeClock::Start(5000);
         Click("btStart");
         ClockTo(5080);
-        QCOMPARE(fAstable->sPhase, QStringLiteral("discharge"));
+        QCOMPARE(fAstable->View().sPhase, QStringLiteral("discharge"));
         ClockTo(5100);
 
         Click("btStart");
         QCOMPARE(Find<QPushButton>("btStart")->text(), QStringLiteral("Start"));
-        QVERIFY(fAstable->sPhase.isEmpty());
-        QVERIFY(!fAstable->tiCapacitor->isActive());
+        QVERIFY(fAstable->View().sPhase.isEmpty());
+        QVERIFY(!Find<QTimer>("tiCapacitor")->isActive());
         QVERIFY(Edit("edTimeMark")->text().isEmpty());
         QVERIFY(Edit("edTimeSpace")->text().isEmpty());
-        QCOMPARE(fAstable->Timer555.pin(3), 0.0);   // the LEDs keep their last state
+        QCOMPARE(fAstable->View().Timer555.pin(3), 0.0);   // the LEDs keep their last state
         QVERIFY(Lit("shLed2") == false);
         ClockTo(6000);
-        QCOMPARE(fAstable->Timer555.pin(3), 0.0);
+        QCOMPARE(fAstable->View().Timer555.pin(3), 0.0);
         QVERIFY(Edit("edTimeSpace")->text().isEmpty());
 
         Click("btStart");
-        QCOMPARE(fAstable->Timer555.pin(3), 15.0);
+        QCOMPARE(fAstable->View().Timer555.pin(3), 15.0);
         QVERIFY(Lit("shLed2"));
-        QCOMPARE(fAstable->sPhase, QStringLiteral("charge"));
-        QCOMPARE(fAstable->dChargeStart, 6000.0);
-        QCOMPARE(fAstable->dChargeEnd, 6077.0);
+        QCOMPARE(fAstable->View().sPhase, QStringLiteral("charge"));
+        QCOMPARE(fAstable->View().dChargeStart, 6000.0);
+        QCOMPARE(fAstable->View().dChargeEnd, 6077.0);
         QCOMPARE(Find<QPushButton>("btStart")->text(), QStringLiteral("Stop"));
     }
 
@@ -858,19 +827,18 @@ private slots:
         Type("edR1", "1");
         Type("edR2", "10");
         Click("btCalc");
-        SetClockSource(FakeNow);
-        FakeTime = 0;
+        FakeClock::Start(0);
         Click("btStart");
         ClockTo(50);
         QCOMPARE(Edit("edTimeMark")->text(), QStringLiteral("00:00,05"));
 
-        QVERIFY(Reactivate());
-        QVERIFY(fAstable->sPhase.isEmpty());
+        QVERIFY(ReactivateWindow());
+        QVERIFY(fAstable->View().sPhase.isEmpty());
         QCOMPARE(Find<QPushButton>("btStart")->text(), QStringLiteral("Start"));
-        QVERIFY(!fAstable->bCalcDone);
-        QVERIFY(fAstable->tiCapacitor->isActive());   // left running, its ticks do nothing
+        QVERIFY(!fAstable->View().bCalcDone);
+        QVERIFY(Find<QTimer>("tiCapacitor")->isActive());   // left running, its ticks do nothing
         ClockTo(500);
-        QCOMPARE(fAstable->Timer555.pin(3), 15.0);
+        QCOMPARE(fAstable->View().Timer555.pin(3), 15.0);
         QCOMPARE(Edit("edTimeMark")->text(), QStringLiteral("00:00,05"));
         QVERIFY(Edit("edTimeSpace")->text().isEmpty());
 
@@ -886,26 +854,25 @@ private slots:
         Type("edR1", "1");
         Type("edR2", "10");
         Click("btCalc");
-        SetClockSource(FakeNow);
-        FakeTime = 0;
+        FakeClock::Start(0);
         Click("btStart");
         ClockTo(100);
-        QCOMPARE(fAstable->sPhase, QStringLiteral("discharge"));
+        QCOMPARE(fAstable->View().sPhase, QStringLiteral("discharge"));
 
         Click("btClose");
         QVERIFY(!fAstable->isVisible());
-        QVERIFY(!fAstable->tiCapacitor->isActive());
-        QVERIFY(fAstable->sPhase.isEmpty());
+        QVERIFY(!Find<QTimer>("tiCapacitor")->isActive());
+        QVERIFY(fAstable->View().sPhase.isEmpty());
         QCOMPARE(Find<QPushButton>("btStart")->text(), QStringLiteral("Start"));
 
-        QVERIFY(Open());
+        QVERIFY(OpenWindow());
         QVERIFY(Edit("edC")->text().isEmpty());
-        QCOMPARE(fAstable->Timer555.pin(3), 15.0);
+        QCOMPARE(fAstable->View().Timer555.pin(3), 15.0);
         TBoxAnswerer answerer;
         Click("btStart");
         QCOMPARE(answerer.boxes.size(), 1);
         QCOMPARE(answerer.boxes[0].text, NotCalculated);
-        QVERIFY(!fAstable->tiCapacitor->isActive());
+        QVERIFY(!Find<QTimer>("tiCapacitor")->isActive());
     }
 
     // The title bar's close box only hides: the oscillator goes on until the next activation.
@@ -915,20 +882,19 @@ private slots:
         Type("edR1", "1");
         Type("edR2", "10");
         Click("btCalc");
-        SetClockSource(FakeNow);
-        FakeTime = 0;
+        FakeClock::Start(0);
         Click("btStart");
         fAstable->close();
         QVERIFY(!fAstable->isVisible());
         ClockTo(77);
-        QCOMPARE(fAstable->sPhase, QStringLiteral("discharge"));
-        QCOMPARE(fAstable->Timer555.pin(3), 0.0);
+        QCOMPARE(fAstable->View().sPhase, QStringLiteral("discharge"));
+        QCOMPARE(fAstable->View().Timer555.pin(3), 0.0);
 
-        QVERIFY(Open());
-        QVERIFY(fAstable->sPhase.isEmpty());
+        QVERIFY(OpenWindow());
+        QVERIFY(fAstable->View().sPhase.isEmpty());
         QCOMPARE(Find<QPushButton>("btStart")->text(), QStringLiteral("Start"));
         ClockTo(1000);
-        QCOMPARE(fAstable->Timer555.pin(3), 15.0);
+        QCOMPARE(fAstable->View().Timer555.pin(3), 15.0);
     }
 
     // The running phase keeps its end; the next phase takes the new duration.
@@ -938,37 +904,36 @@ private slots:
         Type("edR1", "1");
         Type("edR2", "10");
         Click("btCalc");
-        SetClockSource(FakeNow);
-        FakeTime = 1000;
+        FakeClock::Start(1000);
         Click("btStart");
         ClockTo(1030);
         QVERIFY(!Edit("edTimeMark")->text().isEmpty());
 
         Type("edR2", "20");
-        QVERIFY(!fAstable->bCalcDone);
-        QCOMPARE(fAstable->sPhase, QStringLiteral("charge"));
+        QVERIFY(!fAstable->View().bCalcDone);
+        QCOMPARE(fAstable->View().sPhase, QStringLiteral("charge"));
         Click("btCalc");
         QVERIFY(Edit("edTimeMark")->text().isEmpty());
         QVERIFY(Edit("edTimeSpace")->text().isEmpty());
-        QCOMPARE(fAstable->iMarkMs, 147);
-        QCOMPARE(fAstable->iSpaceMs, 140);
+        QCOMPARE(fAstable->View().iMarkMs, 147);
+        QCOMPARE(fAstable->View().iSpaceMs, 140);
         QCOMPARE(Find<QPushButton>("btStart")->text(), QStringLiteral("Stop"));
-        QCOMPARE(fAstable->dChargeEnd, 1077.0);
+        QCOMPARE(fAstable->View().dChargeEnd, 1077.0);
 
         ClockTo(1077);
-        QCOMPARE(fAstable->sPhase, QStringLiteral("discharge"));
-        QCOMPARE(fAstable->dDischargeEnd, 1217.0);
+        QCOMPARE(fAstable->View().sPhase, QStringLiteral("discharge"));
+        QCOMPARE(fAstable->View().dDischargeEnd, 1217.0);
 
         // A failed calculation leaves the durations in use.
         Type("edR2", "1.4");
         TBoxAnswerer answerer;
         Click("btCalc");
         QCOMPARE(answerer.boxes.size(), 1);
-        QCOMPARE(fAstable->iSpaceMs, 140);
-        QCOMPARE(fAstable->iMarkMs, 147);
+        QCOMPARE(fAstable->View().iSpaceMs, 140);
+        QCOMPARE(fAstable->View().iMarkMs, 147);
         ClockTo(1217);
-        QCOMPARE(fAstable->sPhase, QStringLiteral("charge"));
-        QCOMPARE(fAstable->dChargeEnd, 1217.0 + 147);
+        QCOMPARE(fAstable->View().sPhase, QStringLiteral("charge"));
+        QCOMPARE(fAstable->View().dChargeEnd, 1217.0 + 147);
     }
 
     void calculation_data()
@@ -1028,7 +993,7 @@ private slots:
         QFETCH(int, spaceMs);
         mode->trigger();
         circuit->trigger();
-        QVERIFY(Reactivate());
+        QVERIFY(ReactivateWindow());
         const bool resistance = mode == fOrvex->mSettingsAstableCalcR;
         Type("edC", inputs[0]);
         Pick("cobUC", inputUnits[0]);
@@ -1047,7 +1012,7 @@ private slots:
         TBoxAnswerer answerer;
         Click("btCalc");
         QCOMPARE(answerer.boxes.size(), notice ? 1 : 0);
-        QVERIFY(fAstable->bCalcDone);
+        QVERIFY(fAstable->View().bCalcDone);
         QCOMPARE(Edit("edR1")->text(), results[0]);
         QCOMPARE(Edit("edR2")->text(), results[1]);
         QCOMPARE(Edit("edTm")->text(), results[2]);
@@ -1060,9 +1025,9 @@ private slots:
         QCOMPARE(Combo("cobUR2")->currentIndex(), units[1]);
         QCOMPARE(Combo("cobUTm")->currentIndex(), units[2]);
         QCOMPARE(Combo("cobUTs")->currentIndex(), units[3]);
-        QCOMPARE(QList<int>({fAstable->iUR1, fAstable->iUR2, fAstable->iUTm, fAstable->iUTs}), units);
-        QCOMPARE(fAstable->iMarkMs, markMs);
-        QCOMPARE(fAstable->iSpaceMs, spaceMs);
+        QCOMPARE(QList<int>({fAstable->View().iUR1, fAstable->View().iUR2, fAstable->View().iUTm, fAstable->View().iUTs}), units);
+        QCOMPARE(fAstable->View().iMarkMs, markMs);
+        QCOMPARE(fAstable->View().iSpaceMs, spaceMs);
         QVERIFY(Edit("edTimeMark")->text().isEmpty());
         QVERIFY(Edit("edTimeSpace")->text().isEmpty());
     }
@@ -1081,15 +1046,15 @@ private slots:
         if (!warnings)
             fOrvex->mSettingsNoWarnings->trigger();
         fOrvex->mSettingsAstableCalcR->trigger();
-        QVERIFY(Reactivate());
+        QVERIFY(ReactivateWindow());
         Type("edC", "10");
         Type("edTm", "1");
         Type("edTs", "0.5");
-        fAstable->iMarkMs = -1;
+        const int markMsBefore = fAstable->View().iMarkMs;
         QStringList seen;
         TBoxAnswerer answerer([&seen](QMessageBox* box) {
             seen << Edit("edR1")->text() << Edit("edR2")->text() << Edit("edTm")->text() << Edit("edTs")->text()
-                 << Edit("edT")->text() << QString::number(fAstable->iMarkMs) << QString::number(fAstable->bCalcDone);
+                 << Edit("edT")->text() << QString::number(fAstable->View().iMarkMs) << QString::number(fAstable->View().bCalcDone);
             box->button(QMessageBox::Ok)->click();
         });
         Click("btCalc");
@@ -1098,14 +1063,14 @@ private slots:
             QCOMPARE(answerer.boxes[0].caption, QStringLiteral("Input adaption"));
             QCOMPARE(answerer.boxes[0].text, QStringLiteral("Time periods have been adapted for standard resistor value."));
             QCOMPARE(answerer.boxes[0].icon, QMessageBox::Warning);
-            QCOMPARE(seen, QStringList({"", "", "1", "0.5", "", "-1", "0"}));
+            QCOMPARE(seen, QStringList({"", "", "1", "0.5", "", QString::number(markMsBefore), "0"}));
         } else {
             QVERIFY(answerer.boxes.isEmpty());
         }
         QCOMPARE(Edit("edTm")->text(), QStringLiteral("0.952"));
         QCOMPARE(Edit("edR1")->text(), QStringLiteral("68"));
-        QCOMPARE(fAstable->iMarkMs, 952);
-        QVERIFY(fAstable->bCalcDone);
+        QCOMPARE(fAstable->View().iMarkMs, 952);
+        QVERIFY(fAstable->View().bCalcDone);
     }
 
     void inputErrors_data()
@@ -1165,23 +1130,16 @@ private slots:
         QFETCH(QString, focus);
         mode->trigger();
         circuit->trigger();
-        QVERIFY(Reactivate());
+        QVERIFY(ReactivateWindow());
         const bool resistance = mode == fOrvex->mSettingsAstableCalcR;
-        Type("edC", inputs[0]);
-        if (resistance) {
-            Type("edTm", inputs[3]);
-            Type("edTs", inputs[4]);
-        } else {
-            Type("edR1", inputs[1]);
-            Type("edR2", inputs[2]);
-        }
+        EnterInputs(inputs, true);
         const QStringList outputs = resistance ? QStringList{"edR1", "edR2", "edT", "edF", "edDutyCycle"}
                                                : QStringList{"edTm", "edTs", "edT", "edF", "edDutyCycle"};
         for (const QString& name : outputs)
             Edit(qPrintable(name))->setText(QStringLiteral("before"));
         Edit("edTimeMark")->setText("00:01,00");
-        fAstable->bCalcDone = true;
-        fAstable->iMarkMs = 12345;
+        const int markMsBefore = fAstable->View().iMarkMs;
+        QVERIFY(fAstable->View().bCalcDone);
         const int unitTm = Combo("cobUTm")->currentIndex();
 
         QString focused;
@@ -1195,11 +1153,11 @@ private slots:
         QCOMPARE(answerer.boxes[0].text, message);
         QCOMPARE(answerer.boxes[0].icon, QMessageBox::Critical);
         QCOMPARE(focused, focus);
-        QVERIFY(!fAstable->bCalcDone);
+        QVERIFY(!fAstable->View().bCalcDone);
         for (const QString& name : outputs)
             QCOMPARE(Edit(qPrintable(name))->text(), QStringLiteral("before"));
         QCOMPARE(Combo("cobUTm")->currentIndex(), unitTm);
-        QCOMPARE(fAstable->iMarkMs, 12345);
+        QCOMPARE(fAstable->View().iMarkMs, markMsBefore);
         QVERIFY(Edit("edTimeMark")->text().isEmpty());
     }
 
@@ -1207,11 +1165,13 @@ private slots:
     void emptyResistorTable()
     {
         const TResistorTable loaded = fOrvex->Resistors;
-        fOrvex->Resistors = TResistorTable{};
         Type("edC", "10");
         Type("edR1", "1");
         Type("edR2", "10");
-        fAstable->bCalcDone = true;
+        Click("btCalc");
+        QVERIFY(fAstable->View().bCalcDone);
+        const QString lastTm = Edit("edTm")->text();
+        fOrvex->Resistors = TResistorTable{};
         QString focused;
         TBoxAnswerer answerer([&focused](QMessageBox* box) {
             focused = FocusOutside(box);
@@ -1224,8 +1184,8 @@ private slots:
         QCOMPARE(answerer.boxes[0].text,
                  QStringLiteral("No standard resistor values are loaded: check the file resistors.txt."));
         QCOMPARE(focused, QStringLiteral("edC"));
-        QVERIFY(!fAstable->bCalcDone);
-        QVERIFY(Edit("edTm")->text().isEmpty());
+        QVERIFY(!fAstable->View().bCalcDone);
+        QCOMPARE(Edit("edTm")->text(), lastTm);
     }
 
     void invalidFloat_data()
@@ -1255,19 +1215,11 @@ private slots:
         QFETCH(bool, calcDoneBefore);
         QFETCH(QString, report);
         mode->trigger();
-        QVERIFY(Reactivate());
-        const bool resistance = mode == fOrvex->mSettingsAstableCalcR;
-        Type("edC", inputs[0]);
-        if (resistance) {
-            Type("edTm", inputs[3]);
-            Type("edTs", inputs[4]);
-        } else {
-            Type("edR1", inputs[1]);
-            Type("edR2", inputs[2]);
-        }
+        QVERIFY(ReactivateWindow());
+        EnterInputs(inputs, calcDoneBefore);
         Edit("edT")->setText(QStringLiteral("before"));
         Edit("edTimeMark")->setText("00:01,00");
-        fAstable->bCalcDone = calcDoneBefore;
+        QCOMPARE(fAstable->View().bCalcDone, calcDoneBefore);
 
         QStringList reportNames;
         TBoxAnswerer answerer([&reportNames](QMessageBox* box) {
@@ -1278,7 +1230,7 @@ private slots:
         QCOMPARE(answerer.boxes.size(), 1);
         QCOMPARE(reportNames, QStringList{"errorReport"});
         QCOMPARE(answerer.boxes[0].text, report);
-        QCOMPARE(fAstable->bCalcDone, calcDoneBefore);
+        QCOMPARE(fAstable->View().bCalcDone, calcDoneBefore);
         QCOMPARE(Edit("edT")->text(), QStringLiteral("before"));
         QVERIFY(Edit("edTimeMark")->text().isEmpty());
         QVERIFY(fAstable->isVisible());

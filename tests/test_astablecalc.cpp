@@ -14,18 +14,17 @@ Q_DECLARE_METATYPE(TAstableInput)
 
 namespace {
 
+using F = TCalcField;
+
 TAstableInput TimePeriod(const std::string& circuit, const std::string& c, int unitC, const std::string& r1,
                          int unitR1, const std::string& r2, int unitR2)
 {
     TAstableInput input;
     input.calc = "time period";
     input.circuit = circuit;
-    input.textC = c;
-    input.unitC = unitC;
-    input.textR1 = r1;
-    input.unitR1 = unitR1;
-    input.textR2 = r2;
-    input.unitR2 = unitR2;
+    input.Set(TCalcField::C, c, unitC);
+    input.Set(TCalcField::R1, r1, unitR1);
+    input.Set(TCalcField::R2, r2, unitR2);
     return input;
 }
 
@@ -35,12 +34,9 @@ TAstableInput Resistance(const std::string& circuit, const std::string& c, int u
     TAstableInput input;
     input.calc = "resistance";
     input.circuit = circuit;
-    input.textC = c;
-    input.unitC = unitC;
-    input.textTm = tm;
-    input.unitTm = unitTm;
-    input.textTs = ts;
-    input.unitTs = unitTs;
+    input.Set(TCalcField::C, c, unitC);
+    input.Set(TCalcField::Tm, tm, unitTm);
+    input.Set(TCalcField::Ts, ts, unitTs);
     return input;
 }
 
@@ -71,10 +67,10 @@ class TestAstableCalc : public QObject {
         QFETCH(QString, textDutyCycle);
         QFETCH(int, markMs);
         QFETCH(int, spaceMs);
-        QCOMPARE(QString::fromStdString(result.textT), textT);
-        QCOMPARE(QString::fromStdString(result.unitT), unitT);
-        QCOMPARE(QString::fromStdString(result.textF), textF);
-        QCOMPARE(QString::fromStdString(result.textDutyCycle), textDutyCycle);
+        QCOMPARE(Text(result.Text(F::T)), textT);
+        QCOMPARE(TimeUnitName(result.Unit(F::T)), unitT);
+        QCOMPARE(Text(result.Text(F::F)), textF);
+        QCOMPARE(Text(result.Text(F::DutyCycle)), textDutyCycle);
         QCOMPARE(result.markMs, markMs);
         QCOMPARE(result.spaceMs, spaceMs);
     }
@@ -100,14 +96,13 @@ class TestAstableCalc : public QObject {
     {
         QFETCH(QString, message);
         QFETCH(QString, focus);
-        QCOMPARE(result.kind, TAstableResult::Kind::InputError);
-        QCOMPARE(QString::fromStdString(result.message), message);
-        QCOMPARE(QString::fromStdString(result.focus), focus);
+        QCOMPARE(QString::fromStdString(result.error), message);
+        QCOMPARE(QString::fromLatin1(FieldName(result.focus)), focus);
         // Every check comes before the first result, so there is nothing to write.
         QVERIFY(!result.adapted);
-        QVERIFY(!result.textR1 && !result.textR2 && !result.textTm && !result.textTs);
-        QVERIFY(!result.unitR1 && !result.unitR2 && !result.unitTm && !result.unitTs);
-        QVERIFY(result.textT.empty() && result.textF.empty() && result.textDutyCycle.empty());
+        QVERIFY(!result.Text(F::R1) && !result.Text(F::R2) && !result.Text(F::Tm) && !result.Text(F::Ts));
+        QVERIFY(!result.Unit(F::R1) && !result.Unit(F::R2) && !result.Unit(F::Tm) && !result.Unit(F::Ts));
+        QVERIFY(!result.Text(F::T) && !result.Text(F::F) && !result.Text(F::DutyCycle));
     }
 
 private slots:
@@ -186,10 +181,10 @@ private slots:
         QTest::newRow("every mode but \"resistance\" computes the times")
             << otherMode << "77" << kMs << "70" << kMs << "147" << "ms" << "6.803" << "52.38" << 77 << 70;
         TAstableInput ignoredTimes = TimePeriod("standard", "10", kMicroF, "1", kKOhm, "10", kKOhm);
-        ignoredTimes.textTm = "not read";
-        ignoredTimes.textTs = "0";
-        ignoredTimes.unitTm = kMin;
-        ignoredTimes.unitTs = kMin;
+        ignoredTimes.Text(TCalcField::Tm) = "not read";
+        ignoredTimes.Text(TCalcField::Ts) = "0";
+        ignoredTimes.Unit(TCalcField::Tm) = kMin;
+        ignoredTimes.Unit(TCalcField::Ts) = kMin;
         QTest::newRow("the texts and units of Tm and Ts are not read")
             << ignoredTimes << "77" << kMs << "70" << kMs << "147" << "ms" << "6.803" << "52.38" << 77 << 70;
     }
@@ -203,16 +198,16 @@ private slots:
         QFETCH(int, unitTs);
 
         const TAstableResult result = Run(input);
-        QCOMPARE(result.kind, TAstableResult::Kind::Success);
+        QCOMPARE(QString::fromStdString(result.error), QString());
         QVERIFY(!result.adapted);
-        QCOMPARE(Text(result.textTm), textTm);
-        QCOMPARE(Unit(result.unitTm), unitTm);
-        QCOMPARE(Text(result.textTs), textTs);
-        QCOMPARE(Unit(result.unitTs), unitTs);
-        QCOMPARE(Text(result.textR1), kNone);
-        QCOMPARE(Unit(result.unitR1), kNoUnit);
-        QCOMPARE(Text(result.textR2), kNone);
-        QCOMPARE(Unit(result.unitR2), kNoUnit);
+        QCOMPARE(Text(result.Text(F::Tm)), textTm);
+        QCOMPARE(Unit(result.Unit(F::Tm)), unitTm);
+        QCOMPARE(Text(result.Text(F::Ts)), textTs);
+        QCOMPARE(Unit(result.Unit(F::Ts)), unitTs);
+        QCOMPARE(Text(result.Text(F::R1)), kNone);
+        QCOMPARE(Unit(result.Unit(F::R1)), kNoUnit);
+        QCOMPARE(Text(result.Text(F::R2)), kNone);
+        QCOMPARE(Unit(result.Unit(F::R2)), kNoUnit);
         CheckCommonResults(result);
     }
 
@@ -274,9 +269,9 @@ private slots:
             << Resistance("diode", "10", kMicroF, "1", kMin, "1", kMin) << true << "0.957" << "0.957" << "8.2"
             << kMOhm << "8.2" << kMOhm << "114.8" << "s" << "0.009" << "50" << 57400 << 57400;
         TAstableInput ignoredResistors = Resistance("standard", "10", kMicroF, "1", kS, "0.5", kS);
-        ignoredResistors.textR1 = "not read";
-        ignoredResistors.textR2 = "";
-        ignoredResistors.unitR1 = kMOhm;
+        ignoredResistors.Text(TCalcField::R1) = "not read";
+        ignoredResistors.Text(TCalcField::R2) = "";
+        ignoredResistors.Unit(TCalcField::R1) = kMOhm;
         QTest::newRow("the texts and units of R1 and R2 are not read")
             << ignoredResistors << true << "0.952" << "0.476" << "68" << kKOhm << "68" << kKOhm << "1.428" << "s"
             << "0.7" << "66.67" << 952 << 476;
@@ -294,17 +289,17 @@ private slots:
         QFETCH(int, unitR2);
 
         const TAstableResult result = Run(input);
-        QCOMPARE(result.kind, TAstableResult::Kind::Success);
+        QCOMPARE(QString::fromStdString(result.error), QString());
         QCOMPARE(result.adapted, adapted);
-        QCOMPARE(Text(result.textTm), textTm);
-        QCOMPARE(Text(result.textTs), textTs);
+        QCOMPARE(Text(result.Text(F::Tm)), textTm);
+        QCOMPARE(Text(result.Text(F::Ts)), textTs);
         // The boxes of given times keep the user's units.
-        QCOMPARE(Unit(result.unitTm), kNoUnit);
-        QCOMPARE(Unit(result.unitTs), kNoUnit);
-        QCOMPARE(Text(result.textR1), textR1);
-        QCOMPARE(Unit(result.unitR1), unitR1);
-        QCOMPARE(Text(result.textR2), textR2);
-        QCOMPARE(Unit(result.unitR2), unitR2);
+        QCOMPARE(Unit(result.Unit(F::Tm)), kNoUnit);
+        QCOMPARE(Unit(result.Unit(F::Ts)), kNoUnit);
+        QCOMPARE(Text(result.Text(F::R1)), textR1);
+        QCOMPARE(Unit(result.Unit(F::R1)), unitR1);
+        QCOMPARE(Text(result.Text(F::R2)), textR2);
+        QCOMPARE(Unit(result.Unit(F::R2)), unitR2);
         CheckCommonResults(result);
     }
 
@@ -336,7 +331,7 @@ private slots:
         QFETCH(double, tm);
         QFETCH(double, ts);
         const TAstableResult result = Run(input);
-        QCOMPARE(result.kind, TAstableResult::Kind::Success);
+        QCOMPARE(QString::fromStdString(result.error), QString());
         QVERIFY2(result.tm == tm, qPrintable(QString("Tm %1, expected %2").arg(result.tm, 0, 'g', 17).arg(tm, 0, 'g', 17)));
         QVERIFY2(result.ts == ts, qPrintable(QString("Ts %1, expected %2").arg(result.ts, 0, 'g', 17).arg(ts, 0, 'g', 17)));
     }
@@ -481,11 +476,7 @@ private slots:
     {
         QFETCH(TAstableInput, input);
         QFETCH(QString, message);
-        const TAstableResult result = Run(input);
-        QCOMPARE(result.kind, TAstableResult::Kind::ConversionFailure);
-        QCOMPARE(QString::fromStdString(result.message), message);
-        QVERIFY(!result.textR1 && !result.textTm);
-        QVERIFY(result.textT.empty());
+        QCOMPARE(ConvertErrorOf([&] { Run(input); }), message);
     }
 
     void commaSeparator()
@@ -493,29 +484,28 @@ private slots:
         SetDecimalSeparator(",");
 
         TAstableResult result = Run(TimePeriod("standard", "2,2", kMicroF, "4,7", kKOhm, "6,8", kKOhm));
-        QCOMPARE(result.kind, TAstableResult::Kind::Success);
-        QCOMPARE(Text(result.textTm), "17,71");
-        QCOMPARE(Text(result.textTs), "10,472");
-        QCOMPARE(QString::fromStdString(result.textT), "28,182");
-        QCOMPARE(QString::fromStdString(result.textF), "35");
-        QCOMPARE(QString::fromStdString(result.textDutyCycle), "62,84");
+        QCOMPARE(QString::fromStdString(result.error), QString());
+        QCOMPARE(Text(result.Text(F::Tm)), "17,71");
+        QCOMPARE(Text(result.Text(F::Ts)), "10,472");
+        QCOMPARE(Text(result.Text(F::T)), "28,182");
+        QCOMPARE(Text(result.Text(F::F)), "35");
+        QCOMPARE(Text(result.Text(F::DutyCycle)), "62,84");
         QCOMPARE(result.markMs, 18);
         QCOMPARE(result.spaceMs, 10);
 
         result = Run(Resistance("diode", "2,2", kMicroF, "1,5", kS, "0,5", kS));
-        QCOMPARE(result.kind, TAstableResult::Kind::Success);
+        QCOMPARE(QString::fromStdString(result.error), QString());
         QVERIFY(result.adapted);
-        QCOMPARE(Text(result.textTm), "1,401");
-        QCOMPARE(Text(result.textTs), "0,462");
-        QCOMPARE(Text(result.textR1), "910");
-        QCOMPARE(Text(result.textR2), "300");
-        QCOMPARE(QString::fromStdString(result.textT), "1,863");
-        QCOMPARE(QString::fromStdString(result.textF), "0,537");
-        QCOMPARE(QString::fromStdString(result.textDutyCycle), "75,21");
+        QCOMPARE(Text(result.Text(F::Tm)), "1,401");
+        QCOMPARE(Text(result.Text(F::Ts)), "0,462");
+        QCOMPARE(Text(result.Text(F::R1)), "910");
+        QCOMPARE(Text(result.Text(F::R2)), "300");
+        QCOMPARE(Text(result.Text(F::T)), "1,863");
+        QCOMPARE(Text(result.Text(F::F)), "0,537");
+        QCOMPARE(Text(result.Text(F::DutyCycle)), "75,21");
 
-        result = Run(Resistance("diode", "2,2", kMicroF, "1.5", kS, "0,5", kS));
-        QCOMPARE(result.kind, TAstableResult::Kind::ConversionFailure);
-        QCOMPARE(QString::fromStdString(result.message), "\"1.5\" is an invalid float");
+        QCOMPARE(ConvertErrorOf([&] { Run(Resistance("diode", "2,2", kMicroF, "1.5", kS, "0,5", kS)); }),
+                 "\"1.5\" is an invalid float");
     }
 };
 

@@ -43,18 +43,6 @@ QList<int> SetSwitch()
 
 QWidget* Child(const char* name) { return Control<QWidget>(fBistable, name); }
 
-// Opens the window with the main window's button; when it is open already,
-// the detour over the main window makes the activation run again.
-bool Open()
-{
-    fOrvex->show();
-    fOrvex->activateWindow();
-    if (!QTest::qWaitForWindowActive(fOrvex))
-        return false;
-    fOrvex->btBistable->click();
-    return QTest::qWaitForWindowActive(fBistable);
-}
-
 // Clicks a switch where the user sees it: whatever lies on top there gets the click.
 void Push(TImage* area)
 {
@@ -76,7 +64,7 @@ bool ReleasedInTime(qint64 ms) { return ms >= 20 && ms <= 1000; }
 
 bool WaitIdle()
 {
-    return WaitFor([] { return !fBistable->tiSwitches->isActive(); });
+    return WaitFor([] { return !fBistable->findChild<QTimer*>("tiSwitches")->isActive(); });
 }
 
 Qt::BrushStyle Lit(bool lit) { return lit ? Qt::SolidPattern : Qt::DiagCrossPattern; }
@@ -125,10 +113,15 @@ const TDesignRect Design[] = {
 class TestBistable : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        DriveWindow(fBistable, fOrvex->btBistable);
+    }
+
     // Runs first: the window has never been shown.
     void firstShowing()
     {
-        QVERIFY(Open());
+        QVERIFY(OpenWindow());
         QCOMPARE(fBistable->windowTitle(), QStringLiteral("Bistable circuit"));
         QCOMPARE(fBistable->size(), QSize(937, 696));
         QCOMPARE(fBistable->pos(), QPoint(303, 171));
@@ -147,7 +140,7 @@ private slots:
 
         const QList<double> pins = {0.0, 15.0, 0.0, 15.0, -1.0, 0.0, 0.0, 15.0};
         for (int pin = 1; pin <= 8; ++pin)
-            QCOMPARE(fBistable->Timer555.pin(pin), pins[pin - 1]);
+            QCOMPARE(fBistable->View().Timer555.pin(pin), pins[pin - 1]);
 
         // The RESET switch on pin 4 with R1 above it.
         QCOMPARE(fBistable->laReset->text(), QStringLiteral("4"));
@@ -161,10 +154,10 @@ private slots:
 
         QCOMPARE(ResetSwitch(), ResetReleased);
         QCOMPARE(SetSwitch(), SetReleased);
-        QVERIFY(fBistable->sSwitch.isEmpty());
-        QCOMPARE(fBistable->tiSwitches->objectName(), QStringLiteral("tiSwitches"));
-        QCOMPARE(fBistable->tiSwitches->interval(), 25);
-        QVERIFY(!fBistable->tiSwitches->isActive());
+        QVERIFY(fBistable->View().sSwitch.isEmpty());
+        QCOMPARE(fBistable->findChild<QTimer*>("tiSwitches")->objectName(), QStringLiteral("tiSwitches"));
+        QCOMPARE(fBistable->findChild<QTimer*>("tiSwitches")->interval(), 25);
+        QVERIFY(!fBistable->findChild<QTimer*>("tiSwitches")->isActive());
     }
 
     void design_data()
@@ -181,7 +174,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, rect);
         QFETCH(bool, text);
-        QVERIFY(Open());
+        QVERIFY(OpenWindow());
         const QRect actual = Child(qPrintable(name))->geometry();
         QCOMPARE(actual.topLeft(), rect.topLeft());
         QCOMPARE(actual.height(), rect.height());
@@ -195,7 +188,7 @@ private slots:
 
     void looks()
     {
-        QVERIFY(Open());
+        QVERIFY(OpenWindow());
         const QStringList pinHints = {"laReset=Reset", "Label2=Trigger", "Label3=Supply voltage", "Label4=Ground",
                                       "laRs6=Threshold",   "Label6=Output", "laTh4=Reset"};
         for (const QString& entry : pinHints)
@@ -235,7 +228,7 @@ private slots:
     // every drawing; a switch's click area lies above its bar and rod.
     void stacking()
     {
-        QVERIFY(Open());
+        QVERIFY(OpenWindow());
         const QObjectList order = fBistable->children();
         const auto at = [&](const char* name) { return order.indexOf(Child(name)); };
         int topDrawing = -1;
@@ -257,7 +250,7 @@ private slots:
     void pushSequence()
     {
         fOrvex->mSettingsOutput2Leds->trigger();
-        QVERIFY(Open());
+        QVERIFY(OpenWindow());
         struct TStep {
             bool set;
             double output;
@@ -272,19 +265,19 @@ private slots:
 
             QCOMPARE(step.set ? SetSwitch() : ResetSwitch(), step.set ? SetPushed : ResetPushed);
             QCOMPARE(step.set ? ResetSwitch() : SetSwitch(), step.set ? ResetReleased : SetReleased);
-            QCOMPARE(fBistable->sSwitch, step.set ? QStringLiteral("Ta2") : QStringLiteral("Ta1"));
-            QCOMPARE(fBistable->Timer555.pin(step.set ? 2 : 4), 0.0);
-            QCOMPARE(fBistable->Timer555.pin(3), step.output);
+            QCOMPARE(fBistable->View().sSwitch, step.set ? QStringLiteral("Ta2") : QStringLiteral("Ta1"));
+            QCOMPARE(fBistable->View().Timer555.pin(step.set ? 2 : 4), 0.0);
+            QCOMPARE(fBistable->View().Timer555.pin(3), step.output);
             QCOMPARE(fBistable->shLed1->brushStyle(), Lit(step.output == 0.0));
             QCOMPARE(fBistable->shLed2->brushStyle(), Lit(step.output == 15.0));
-            QVERIFY(fBistable->tiSwitches->isActive());
+            QVERIFY(fBistable->findChild<QTimer*>("tiSwitches")->isActive());
 
             const qint64 released = ReleaseTime(sincePush, area, step.set ? 175 : 75);
             QVERIFY2(ReleasedInTime(released), qPrintable(QString::number(released)));
             QCOMPARE(step.set ? SetSwitch() : ResetSwitch(), step.set ? SetReleased : ResetReleased);
-            QCOMPARE(fBistable->Timer555.pin(2), 15.0);
-            QCOMPARE(fBistable->Timer555.pin(4), 15.0);
-            QCOMPARE(fBistable->Timer555.pin(3), step.output);   // the latch holds
+            QCOMPARE(fBistable->View().Timer555.pin(2), 15.0);
+            QCOMPARE(fBistable->View().Timer555.pin(4), 15.0);
+            QCOMPARE(fBistable->View().Timer555.pin(3), step.output);   // the latch holds
             QCOMPARE(fBistable->shLed1->brushStyle(), Lit(step.output == 0.0));
             QCOMPARE(fBistable->shLed2->brushStyle(), Lit(step.output == 15.0));
             QVERIFY(WaitIdle());
@@ -330,7 +323,7 @@ private slots:
         QFETCH(double, released);
 
         (threshold ? fOrvex->mSettingsBistableThreshold : fOrvex->mSettingsBistableReset)->trigger();
-        QVERIFY(Open());
+        QVERIFY(OpenWindow());
         QCOMPARE(fBistable->laReset->text(), pinLabel);
         QCOMPARE(fBistable->laReset->toolTip(), hint);
         QCOMPARE(fBistable->edBistable->toPlainText(), SetText + "\n" + text);
@@ -357,66 +350,66 @@ private slots:
         QVERIFY(WaitIdle());
         Push(fBistable->imSwitch2);
         QVERIFY(WaitIdle());
-        QCOMPARE(fBistable->Timer555.pin(3), 15.0);
+        QCOMPARE(fBistable->View().Timer555.pin(3), 15.0);
         const int otherPin = pin == 4 ? 6 : 4;
-        const double other = fBistable->Timer555.pin(otherPin);
+        const double other = fBistable->View().Timer555.pin(otherPin);
         Push(fBistable->imSwitch1);
         QCOMPARE(ResetSwitch(), ResetPushed);
-        QCOMPARE(fBistable->Timer555.pin(pin), pushed);
-        QCOMPARE(fBistable->Timer555.pin(otherPin), other);
-        QCOMPARE(fBistable->Timer555.pin(3), 0.0);
+        QCOMPARE(fBistable->View().Timer555.pin(pin), pushed);
+        QCOMPARE(fBistable->View().Timer555.pin(otherPin), other);
+        QCOMPARE(fBistable->View().Timer555.pin(3), 0.0);
         QCOMPARE(fBistable->shLed2->brushStyle(), Qt::DiagCrossPattern);
         QVERIFY(WaitIdle());
         QCOMPARE(ResetSwitch(), ResetReleased);
-        QCOMPARE(fBistable->Timer555.pin(pin), released);
-        QCOMPARE(fBistable->Timer555.pin(3), 0.0);
+        QCOMPARE(fBistable->View().Timer555.pin(pin), released);
+        QCOMPARE(fBistable->View().Timer555.pin(3), 0.0);
     }
 
     // One timer for both switches: a second push within 25 ms takes over the
     // running interval, and its tick releases only the switch pushed last.
     void secondPushWithinTheInterval()
     {
-        QVERIFY(Open());
+        QVERIFY(OpenWindow());
         QVERIFY(WaitIdle());
         Push(fBistable->imSwitch2);
         WaitMs(5);
-        const int remainingBefore = fBistable->tiSwitches->remainingTime();
-        if (!fBistable->tiSwitches->isActive())
+        const int remainingBefore = fBistable->findChild<QTimer*>("tiSwitches")->remainingTime();
+        if (!fBistable->findChild<QTimer*>("tiSwitches")->isActive())
             QSKIP("the machine was too slow to push twice within 25 ms");
         Push(fBistable->imSwitch1);
-        QVERIFY(fBistable->tiSwitches->remainingTime() <= remainingBefore);   // not restarted
-        QCOMPARE(fBistable->sSwitch, QStringLiteral("Ta1"));
-        QCOMPARE(fBistable->Timer555.pin(3), 0.0);   // reset beats trigger
+        QVERIFY(fBistable->findChild<QTimer*>("tiSwitches")->remainingTime() <= remainingBefore);   // not restarted
+        QCOMPARE(fBistable->View().sSwitch, QStringLiteral("Ta1"));
+        QCOMPARE(fBistable->View().Timer555.pin(3), 0.0);   // reset beats trigger
 
         QVERIFY(WaitIdle());
         QCOMPARE(ResetSwitch(), ResetReleased);
-        QCOMPARE(fBistable->Timer555.pin(4), 15.0);
+        QCOMPARE(fBistable->View().Timer555.pin(4), 15.0);
         QCOMPARE(SetSwitch(), SetPushed);   // nobody releases it
-        QCOMPARE(fBistable->Timer555.pin(2), 0.0);
-        QCOMPARE(fBistable->Timer555.pin(3), 15.0);   // the trigger still held low wins again
+        QCOMPARE(fBistable->View().Timer555.pin(2), 0.0);
+        QCOMPARE(fBistable->View().Timer555.pin(3), 15.0);   // the trigger still held low wins again
 
         // The next push of SET is released as usual.
         Push(fBistable->imSwitch2);
         QVERIFY(WaitIdle());
         QCOMPARE(SetSwitch(), SetReleased);
-        QCOMPARE(fBistable->Timer555.pin(2), 15.0);
+        QCOMPARE(fBistable->View().Timer555.pin(2), 15.0);
     }
 
     void outputKeptAcrossHidingAndOptions()
     {
-        QVERIFY(Open());
+        QVERIFY(OpenWindow());
         QVERIFY(WaitIdle());
         Push(fBistable->imSwitch2);
         QVERIFY(WaitIdle());
-        QCOMPARE(fBistable->Timer555.pin(3), 15.0);
+        QCOMPARE(fBistable->View().Timer555.pin(3), 15.0);
 
         QTest::mouseClick(fBistable->btClose, Qt::LeftButton);
         QVERIFY(!fBistable->isVisible());
         fOrvex->mSettingsBistableThreshold->trigger();
         fOrvex->mSettingsOutput2Leds->trigger();
-        QVERIFY(Open());
+        QVERIFY(OpenWindow());
         QCOMPARE(fBistable->laReset->text(), QStringLiteral("6"));
-        QCOMPARE(fBistable->Timer555.pin(3), 15.0);
+        QCOMPARE(fBistable->View().Timer555.pin(3), 15.0);
         QCOMPARE(fBistable->shLed2->brushStyle(), Qt::SolidPattern);
         QCOMPARE(fBistable->shLed1->brushStyle(), Qt::DiagCrossPattern);
     }
@@ -424,12 +417,12 @@ private slots:
     void secondActivationRebuildsTexts()
     {
         fOrvex->mSettingsOutput2Leds->trigger();
-        QVERIFY(Open());
+        QVERIFY(OpenWindow());
         const QString explanation = fBistable->edBistable->toPlainText();
         const QString leds = fBistable->edLeds->toPlainText();
         const QString components = fBistable->edComponents->toPlainText();
-        QVERIFY(Open());
-        QVERIFY(Open());
+        QVERIFY(OpenWindow());
+        QVERIFY(OpenWindow());
         QCOMPARE(fBistable->edBistable->toPlainText(), explanation);
         QCOMPARE(fBistable->edBistable->document()->blockCount(), 2);
         QCOMPARE(fBistable->edLeds->toPlainText(), leds);
@@ -440,20 +433,20 @@ private slots:
     // also at the next showing, whose activation resets the pins only.
     void closeButton()
     {
-        QVERIFY(Open());
+        QVERIFY(OpenWindow());
         QVERIFY(WaitIdle());
         Push(fBistable->imSwitch2);
         QTest::mouseClick(fBistable->btClose, Qt::LeftButton);
-        QVERIFY(!fBistable->tiSwitches->isActive());
+        QVERIFY(!fBistable->findChild<QTimer*>("tiSwitches")->isActive());
         QVERIFY(!fBistable->isVisible());
         WaitMs(60);
         QCOMPARE(SetSwitch(), SetPushed);
-        QCOMPARE(fBistable->Timer555.pin(2), 0.0);
+        QCOMPARE(fBistable->View().Timer555.pin(2), 0.0);
 
-        QVERIFY(Open());
+        QVERIFY(OpenWindow());
         QCOMPARE(SetSwitch(), SetPushed);
-        QCOMPARE(fBistable->Timer555.pin(2), 15.0);
-        QVERIFY(!fBistable->tiSwitches->isActive());
+        QCOMPARE(fBistable->View().Timer555.pin(2), 15.0);
+        QVERIFY(!fBistable->findChild<QTimer*>("tiSwitches")->isActive());
 
         Push(fBistable->imSwitch2);
         QVERIFY(WaitIdle());
@@ -463,15 +456,15 @@ private slots:
     // The title bar's close box runs no handler: the switch still springs back.
     void closeBox()
     {
-        QVERIFY(Open());
+        QVERIFY(OpenWindow());
         QVERIFY(WaitIdle());
         Push(fBistable->imSwitch1);
         fBistable->windowHandle()->close();
         QVERIFY(!fBistable->isVisible());
-        QVERIFY(fBistable->tiSwitches->isActive());
+        QVERIFY(fBistable->findChild<QTimer*>("tiSwitches")->isActive());
         QVERIFY(WaitIdle());
         QCOMPARE(ResetSwitch(), ResetReleased);
-        QCOMPARE(fBistable->Timer555.pin(4), 15.0);
+        QCOMPARE(fBistable->View().Timer555.pin(4), 15.0);
     }
 
     void keyboardShortcuts_data()
@@ -486,12 +479,12 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(bool, set);
-        QVERIFY(Open());
+        QVERIFY(OpenWindow());
         QVERIFY(WaitIdle());
         QTest::keyClick(fBistable, Qt::Key(key), Qt::AltModifier);
         QCOMPARE(set ? SetSwitch() : ResetSwitch(), set ? SetPushed : ResetPushed);
-        QCOMPARE(fBistable->sSwitch, set ? QStringLiteral("Ta2") : QStringLiteral("Ta1"));
-        QCOMPARE(fBistable->Timer555.pin(3), set ? 15.0 : 0.0);
+        QCOMPARE(fBistable->View().sSwitch, set ? QStringLiteral("Ta2") : QStringLiteral("Ta1"));
+        QCOMPARE(fBistable->View().Timer555.pin(3), set ? 15.0 : 0.0);
         QVERIFY(WaitIdle());
         QCOMPARE(set ? SetSwitch() : ResetSwitch(), set ? SetReleased : ResetReleased);
     }

@@ -68,13 +68,13 @@ TForm* Form(const QString& window)
     return fAstable;
 }
 
-TTimer555& Timer(const QString& window)
+const TTimer555& Timer(const QString& window)
 {
     if (window == "fBistable")
-        return fBistable->Timer555;
+        return fBistable->View().Timer555;
     if (window == "fMonoStable")
-        return fMonoStable->Timer555;
-    return fAstable->Timer555;
+        return fMonoStable->View().Timer555;
+    return fAstable->View().Timer555;
 }
 
 // Opens the window with its button, as the user does; an open window is
@@ -228,8 +228,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, mode);
         TForm* form = Form(window);
-        if (!form->findChild<QPlainTextEdit*>("edLeds"))
-            QSKIP("this window has no LED panel yet");
+        QVERIFY(form->findChild<QPlainTextEdit*>("edLeds"));
         const TPanelDesign& panel = Panel(window);
         const bool both = mode == "both";
 
@@ -292,8 +291,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, mode);
         TForm* form = Form(window);
-        if (!form->findChild<QPlainTextEdit*>("edLeds"))
-            QSKIP("this window has no LED panel yet");
+        QVERIFY(form->findChild<QPlainTextEdit*>("edLeds"));
         const TPanelDesign& panel = Panel(window);
 
         fOrvex->mSettingsOutput2Leds->trigger();

@@ -17,23 +17,6 @@
 
 namespace {
 
-// A clock the tests move by hand. Queued readings are handed out first, one
-// per call, so a test can give the two readings of one tick different values.
-namespace FakeClock {
-double now = 0.0;
-QList<double> readings;
-double Read()
-{
-    return readings.isEmpty() ? now : readings.takeFirst();
-}
-void Start(double at)
-{
-    now = at;
-    readings.clear();
-    SetClockSource(&Read);
-}
-} // namespace FakeClock
-
 struct TOptions {
     bool resetSwitch = false;
     bool calcR = false;
@@ -42,19 +25,11 @@ struct TOptions {
     bool warnings = true;
 };
 
-template <class T>
-T* Find(const char* name)
-{
-    return Control<T>(fMonoStable, name);
-}
-
-QLineEdit* Edit(const char* name) { return Find<QLineEdit>(name); }
-QComboBox* Combo(const char* name) { return Find<QComboBox>(name); }
 TImage* SetArea() { return Find<TImage>("imSwitch1"); }
 TImage* ResetArea() { return Find<TImage>("imSwitch2"); }
 QTimer* Switches() { return fMonoStable->findChild<QTimer*>(QStringLiteral("tiSwitches")); }
 QTimer* Capacitor() { return fMonoStable->findChild<QTimer*>(QStringLiteral("tiCapacitor")); }
-double Output() { return fMonoStable->Timer555.pin(3); }
+double Output() { return fMonoStable->View().Timer555.pin(3); }
 
 void SetOptions(const TOptions& options)
 {
@@ -70,23 +45,10 @@ void SetOptions(const TOptions& options)
         fOrvex->mSettingsNoWarnings->trigger();
 }
 
-// Switches to the main window and opens the monostable window from there, as
-// the user does: always an activation.
-bool Reactivate()
-{
-    fOrvex->show();
-    fOrvex->raise();
-    fOrvex->activateWindow();
-    if (!QTest::qWaitForWindowActive(fOrvex))
-        return false;
-    fOrvex->btMonostable->click();
-    return QTest::qWaitForWindowActive(fMonoStable);
-}
-
 bool Open(const TOptions& options = {})
 {
     SetOptions(options);
-    return Reactivate();
+    return OpenWindow();
 }
 
 void Enter(const char* c, const char* r, const char* t, int unitC = 0, int unitR = 0, int unitT = 1)
@@ -94,6 +56,25 @@ void Enter(const char* c, const char* r, const char* t, int unitC = 0, int unitR
     Edit("edC")->setText(QString::fromUtf8(c));
     Edit("edR")->setText(QString::fromUtf8(r));
     Edit("edT")->setText(QString::fromUtf8(t));
+    Combo("cobUC")->setCurrentIndex(unitC);
+    Combo("cobUR")->setCurrentIndex(unitR);
+    Combo("cobUT")->setCurrentIndex(unitT);
+}
+
+// A calculation of 110 ms, then the given texts and units in its place,
+// without their change events.
+void EnterAfterCalculation(bool calcR, const QString& c, const QString& r, const QString& t, int unitC = 0,
+                           int unitR = 0, int unitT = 1)
+{
+    if (calcR)
+        Enter("10", "", "0.11");
+    else
+        Enter("10", "10", "");
+    TBoxAnswerer answerer;
+    QTest::mouseClick(Find<QPushButton>("btCalc"), Qt::LeftButton);
+    SetQuietly("edC", c);
+    SetQuietly("edR", r);
+    SetQuietly("edT", t);
     Combo("cobUC")->setCurrentIndex(unitC);
     Combo("cobUR")->setCurrentIndex(unitR);
     Combo("cobUT")->setCurrentIndex(unitT);
@@ -127,7 +108,7 @@ public:
               QWidget* windowFocus = fMonoStable->focusWidget();
               seen.append({box->windowTitle(), box->text(), box->icon(), box->objectName(),
                             windowFocus ? windowFocus->objectName() : QString(), Edit("edT")->text(),
-                            Edit("edR")->text(), fMonoStable->bCalcDone});
+                            Edit("edR")->text(), fMonoStable->View().bCalcDone});
               box->button(QMessageBox::Ok)->click();
           })
     {
@@ -138,30 +119,15 @@ private:
     TBoxAnswerer fAnswerer;
 };
 
-// Picks an item as the user does: the program's setCurrentIndex raises no
-// change event, a pick raises activated.
-void Pick(QComboBox* combo, int index, bool byKey)
-{
-    if (byKey) {
-        // A locked box springs back after every step, so count the steps first.
-        const int steps = index - combo->currentIndex();
-        for (int i = 0; i < std::abs(steps); ++i)
-            QTest::keyClick(combo, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
-    } else {
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-    }
-}
-
 // The offscreen platform leaves no window active when a box closes; a
 // desktop gives the activation back to the window, which is no activation
 // of the program's: nothing may be reset by it.
 bool BackFromBox()
 {
-    const bool calcDone = fMonoStable->bCalcDone;
+    const bool calcDone = fMonoStable->View().bCalcDone;
     const QString c = Edit("edC")->text();
     fMonoStable->activateWindow();
-    return QTest::qWaitForWindowActive(fMonoStable) && fMonoStable->bCalcDone == calcDone && Edit("edC")->text() == c;
+    return QTest::qWaitForWindowActive(fMonoStable) && fMonoStable->View().bCalcDone == calcDone && Edit("edC")->text() == c;
 }
 
 int LeftOf(const char* name) { return Find<QWidget>(name)->x(); }
@@ -196,6 +162,7 @@ class TestMonoStable : public QObject {
 private slots:
     void initTestCase()
     {
+        DriveWindow(fMonoStable, fOrvex->btMonostable);
         fOrvex->show();
         QVERIFY(QTest::qWaitForWindowActive(fOrvex));
     }
@@ -425,33 +392,32 @@ private slots:
 
     void activationResetsTheCalculator()
     {
-        QVERIFY(Open());
-        Enter("10", "10", "");
+        // A period runs on a clock that stands still: the latch is high and
+        // the stopwatch shows 30 ms.
+        QVERIFY(StartPeriodAt(1000));
         TBoxWatch boxes;
-        ClickCalc();
-        QVERIFY(fMonoStable->bCalcDone);
+        QVERIFY(fMonoStable->View().bCalcDone);
         Pick(Combo("cobUR"), 1, false);
         Combo("cobUC")->setCurrentIndex(1);
-        Edit("edTime")->setText("00:03,21");
-        fMonoStable->Timer555.pin(3) = 15.0;
-        fMonoStable->Timer555.pin(2) = 0.0;
-        fMonoStable->Timer555.pin(5) = 3.0;
+        FakeClock::now = 1030;
+        QVERIFY(WaitFor([] { return !Edit("edTime")->text().isEmpty() && Edit("edTime")->text() != "00:00,00"; }));
+        const QString stopwatch = Edit("edTime")->text();
 
-        QVERIFY(Reactivate());
-        QVERIFY(!fMonoStable->bCalcDone);
-        QVERIFY(!fMonoStable->bRunning);
+        QVERIFY(OpenWindow());
+        QVERIFY(!fMonoStable->View().bCalcDone);
+        QVERIFY(!fMonoStable->View().bRunning);
         QCOMPARE(Edit("edC")->text(), QString());
         QCOMPARE(Edit("edR")->text(), QString());
         QCOMPARE(Edit("edT")->text(), QString());
         QCOMPARE(Combo("cobUC")->currentIndex(), 0);
         QCOMPARE(Combo("cobUR")->currentIndex(), 0);
         QCOMPARE(Combo("cobUT")->currentIndex(), 1);
-        QCOMPARE(fMonoStable->iUR, 0);
-        QCOMPARE(fMonoStable->iUT, 1);
+        QCOMPARE(fMonoStable->View().iUR, 0);
+        QCOMPARE(fMonoStable->View().iUT, 1);
         // The stopwatch and the last period survive; so does the latch.
-        QCOMPARE(Edit("edTime")->text(), QStringLiteral("00:03,21"));
-        QCOMPARE(fMonoStable->iPeriodMs, 110);
-        const TTimer555& timer = fMonoStable->Timer555;
+        QCOMPARE(Edit("edTime")->text(), stopwatch);
+        QCOMPARE(fMonoStable->View().iPeriodMs, 110);
+        const TTimer555& timer = fMonoStable->View().Timer555;
         QCOMPARE(timer.pin(1), 0.0);
         QCOMPARE(timer.pin(2), 15.0);
         QCOMPARE(timer.pin(3), 15.0);
@@ -490,10 +456,10 @@ private slots:
         // Alt+R pushes Reset only while the circuit has it.
         QTest::keyClick(fMonoStable, Qt::Key_R, Qt::AltModifier);
         QCOMPARE(ResetDrawnPushed(), resetSwitch);
-        QCOMPARE(fMonoStable->Timer555.pin(4), resetSwitch ? 0.0 : 15.0);
+        QCOMPARE(fMonoStable->View().Timer555.pin(4), resetSwitch ? 0.0 : 15.0);
         QVERIFY(WaitReleased());
         QVERIFY(ResetDrawnReleased());
-        QCOMPARE(fMonoStable->Timer555.pin(4), 15.0);
+        QCOMPARE(fMonoStable->View().Timer555.pin(4), 15.0);
     }
 
     void ledLayout_data()
@@ -562,14 +528,20 @@ private slots:
         QFETCH(bool, byKey);
         QFETCH(int, expected);
         QVERIFY(Open({.calcR = calcR}));
-        fMonoStable->bCalcDone = true;
-        fMonoStable->iPeriodMs = 1234;
+        // A result whose computed unit is the one an activation sets: 10 kΩ, or 1.1 s.
+        if (calcR)
+            Enter("10", "", "0.11");
+        else
+            Enter("100", "10", "");
+        ClickCalc();
+        QVERIFY(fMonoStable->View().bCalcDone);
+        const int periodMs = fMonoStable->View().iPeriodMs;
         QComboBox* box = Combo(combo.toLatin1().constData());
         Pick(box, pick, byKey);
         QCOMPARE(box->currentIndex(), expected);
-        QCOMPARE(combo == "cobUR" ? fMonoStable->iUR : fMonoStable->iUT, expected);
-        QVERIFY(fMonoStable->bCalcDone);
-        QCOMPARE(fMonoStable->iPeriodMs, 1234);
+        QCOMPARE(combo == "cobUR" ? fMonoStable->View().iUR : fMonoStable->View().iUT, expected);
+        QVERIFY(fMonoStable->View().bCalcDone);
+        QCOMPARE(fMonoStable->View().iPeriodMs, periodMs);
     }
 
     void unitLockFollowsTheLastResult_data()
@@ -596,14 +568,14 @@ private slots:
         Enter(c.toUtf8(), r.toUtf8(), t.toUtf8());
         TBoxWatch boxes;
         ClickCalc();
-        QVERIFY(fMonoStable->bCalcDone);
+        QVERIFY(fMonoStable->View().bCalcDone);
         QComboBox* box = Combo(combo.toLatin1().constData());
         QCOMPARE(box->currentIndex(), locked);
         for (int other = 0; other < box->count(); ++other) {
             Pick(box, other, false);
             QCOMPARE(box->currentIndex(), locked);
         }
-        QVERIFY(fMonoStable->bCalcDone);
+        QVERIFY(fMonoStable->View().bCalcDone);
     }
 
     void calcDoneWithdrawnByInputEdits_data()
@@ -636,8 +608,8 @@ private slots:
         TBoxWatch boxes;
         ClickCalc();
         QCOMPARE(boxes.seen.size(), 0);
-        QVERIFY(fMonoStable->bCalcDone);
-        QCOMPARE(fMonoStable->iPeriodMs, 110);
+        QVERIFY(fMonoStable->View().bCalcDone);
+        QCOMPARE(fMonoStable->View().iPeriodMs, 110);
 
         if (change.startsWith("ed")) {
             QLineEdit* edit = Edit(change.toLatin1().constData());
@@ -648,8 +620,8 @@ private slots:
         } else {
             Pick(Combo(change.toLatin1().constData()), 1, false);
         }
-        QCOMPARE(fMonoStable->bCalcDone, stillDone);
-        QCOMPARE(fMonoStable->iPeriodMs, 110);
+        QCOMPARE(fMonoStable->View().bCalcDone, stillDone);
+        QCOMPARE(fMonoStable->View().iPeriodMs, 110);
     }
 
     void calculationResults_data()
@@ -718,14 +690,14 @@ private slots:
         QCOMPARE(Combo("cobUR")->currentIndex(), newUnitR);
         QCOMPARE(Combo("cobUC")->currentIndex(), unitC);
         QCOMPARE(Edit("edC")->text(), c);
-        QCOMPARE(fMonoStable->iPeriodMs, periodMs);
-        QVERIFY(fMonoStable->bCalcDone);
+        QCOMPARE(fMonoStable->View().iPeriodMs, periodMs);
+        QVERIFY(fMonoStable->View().bCalcDone);
         QCOMPARE(Edit("edTime")->text(), QString());
         // The computed unit is locked to the one just written.
         if (calcR)
-            QCOMPARE(fMonoStable->iUR, newUnitR);
+            QCOMPARE(fMonoStable->View().iUR, newUnitR);
         else
-            QCOMPARE(fMonoStable->iUT, newUnitT);
+            QCOMPARE(fMonoStable->View().iUT, newUnitT);
     }
 
     void inputErrors_data()
@@ -783,10 +755,9 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, focus);
         QVERIFY(Open({.calcR = calcR, .warnings = warnings}));
-        Enter(c.toUtf8(), r.toUtf8(), t.toUtf8(), unitC, unitR, unitT);
+        EnterAfterCalculation(calcR, c, r, t, unitC, unitR, unitT);
+        QVERIFY(fMonoStable->View().bCalcDone);
         Edit("edTime")->setText("00:01,00");
-        fMonoStable->bCalcDone = true;
-        fMonoStable->iPeriodMs = 4321;
         Find<QPushButton>("btCalc")->setFocus();
 
         TBoxWatch boxes;
@@ -801,8 +772,8 @@ private slots:
         QVERIFY(BackFromBox());
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
 
-        QVERIFY(!fMonoStable->bCalcDone);
-        QCOMPARE(fMonoStable->iPeriodMs, 4321);
+        QVERIFY(!fMonoStable->View().bCalcDone);
+        QCOMPARE(fMonoStable->View().iPeriodMs, 110);
         QCOMPARE(Edit("edTime")->text(), QString());
         QCOMPARE(Edit("edC")->text(), c);
         QCOMPARE(Edit("edR")->text(), r);
@@ -815,9 +786,11 @@ private slots:
     {
         static const TResistorTable empty{};
         QVERIFY(Open());
-        fMonoStable->pResistors = &empty;
         Enter("10", "10", "");
-        fMonoStable->bCalcDone = true;
+        ClickCalc();
+        QVERIFY(fMonoStable->View().bCalcDone);
+        const QString lastT = Edit("edT")->text();
+        fMonoStable->pResistors = &empty;
         TBoxWatch boxes;
         ClickCalc();
         fMonoStable->pResistors = &fOrvex->Resistors;
@@ -827,8 +800,8 @@ private slots:
                  QStringLiteral("No standard resistor values are loaded: check the file resistors.txt."));
         QCOMPARE(boxes.seen[0].icon, QMessageBox::Critical);
         QCOMPARE(boxes.seen[0].windowFocus, QStringLiteral("edC"));
-        QVERIFY(!fMonoStable->bCalcDone);
-        QCOMPARE(Edit("edT")->text(), QString());
+        QVERIFY(!fMonoStable->View().bCalcDone);
+        QCOMPARE(Edit("edT")->text(), lastT);
     }
 
     void adaptionWarning_data()
@@ -843,7 +816,6 @@ private slots:
         QFETCH(bool, warnings);
         QVERIFY(Open({.calcR = true, .warnings = warnings}));
         Enter("10", "", "1");
-        fMonoStable->iPeriodMs = 4321;
         TBoxWatch boxes;
         ClickCalc();
         QCOMPARE(boxes.seen.size(), warnings ? 1 : 0);
@@ -860,8 +832,8 @@ private slots:
         QCOMPARE(Edit("edT")->text(), QStringLiteral("1.001"));
         QCOMPARE(Edit("edR")->text(), QStringLiteral("91"));
         QCOMPARE(Combo("cobUT")->currentIndex(), 1);
-        QCOMPARE(fMonoStable->iPeriodMs, 1001);
-        QVERIFY(fMonoStable->bCalcDone);
+        QCOMPARE(fMonoStable->View().iPeriodMs, 1001);
+        QVERIFY(fMonoStable->View().bCalcDone);
     }
 
     void invalidNumber_data()
@@ -884,13 +856,11 @@ private slots:
         QFETCH(QString, t);
         QFETCH(QString, report);
         QVERIFY(Open({.calcR = calcR}));
-        Enter(c.toUtf8(), r.toUtf8(), t.toUtf8());
+        EnterAfterCalculation(calcR, c, r, t);
         Edit("edTime")->setText("00:01,00");
-        fMonoStable->bCalcDone = true;
-        fMonoStable->iPeriodMs = 4321;
 
         QVERIFY_THROWS_EXCEPTION(EConvertError, fMonoStable->btCalcClick());
-        QVERIFY(fMonoStable->bCalcDone);
+        QVERIFY(fMonoStable->View().bCalcDone);
 
         // Posted as an event of the window's own, so that the error unwinds
         // only through the application's event delivery: from a button's
@@ -903,8 +873,8 @@ private slots:
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].objectName, QStringLiteral("errorReport"));
         QCOMPARE(boxes.seen[0].text, report);
-        QVERIFY(fMonoStable->bCalcDone);
-        QCOMPARE(fMonoStable->iPeriodMs, 4321);
+        QVERIFY(fMonoStable->View().bCalcDone);
+        QCOMPARE(fMonoStable->View().iPeriodMs, 110);
         QCOMPARE(Edit("edTime")->text(), QString());
         QCOMPARE(Edit("edC")->text(), c);
         QCOMPARE(Edit("edR")->text(), r);
@@ -928,22 +898,22 @@ private slots:
         if (!before.isEmpty()) {
             Enter("10", "10", "");
             ClickCalc();
-            QVERIFY(fMonoStable->bCalcDone);
+            QVERIFY(fMonoStable->View().bCalcDone);
             Edit("edR")->setText(before == "edit" ? "22" : "21.5");
             if (before == "fail")
                 ClickCalc();
             boxes.seen.clear();
         }
-        const TTimer555 pins = fMonoStable->Timer555;
+        const TTimer555 pins = fMonoStable->View().Timer555;
         QTest::mouseClick(SetArea(), Qt::LeftButton);
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].caption, QStringLiteral("Input error"));
         QCOMPARE(boxes.seen[0].text, QStringLiteral("Circuit calculation has not yet been done!"));
         QCOMPARE(boxes.seen[0].icon, QMessageBox::Critical);
         QVERIFY(SetDrawnReleased());
-        QVERIFY(fMonoStable->Timer555.pins == pins.pins);
+        QVERIFY(fMonoStable->View().Timer555.pins == pins.pins);
         QVERIFY(!Switches()->isActive());
-        QVERIFY(!fMonoStable->bRunning);
+        QVERIFY(!fMonoStable->View().bRunning);
 
         // Alt+S is the same switch.
         QVERIFY(BackFromBox());
@@ -959,36 +929,36 @@ private slots:
         QVERIFY(Open({.led1 = true, .led2 = true}));
         Enter("10", "10", "");
         ClickCalc();
-        QCOMPARE(fMonoStable->iPeriodMs, 110);
+        QCOMPARE(fMonoStable->View().iPeriodMs, 110);
         QCOMPARE(Output(), 0.0);
 
         const double clicked = NowMs();
         QTest::mouseClick(SetArea(), Qt::LeftButton);
         QVERIFY(SetDrawnPushed());
-        QCOMPARE(fMonoStable->Timer555.pin(2), 0.0);
+        QCOMPARE(fMonoStable->View().Timer555.pin(2), 0.0);
         QCOMPARE(Output(), 15.0);
         QCOMPARE(Find<TShape>("shLed2")->brushStyle(), Qt::SolidPattern);
         QCOMPARE(Find<TShape>("shLed1")->brushStyle(), Qt::DiagCrossPattern);
-        QVERIFY(!fMonoStable->bRunning);
+        QVERIFY(!fMonoStable->View().bRunning);
 
         QVERIFY(WaitReleased());
         QVERIFY(SetDrawnReleased());
-        QCOMPARE(fMonoStable->Timer555.pin(2), 15.0);
-        QVERIFY(fMonoStable->bRunning);
+        QCOMPARE(fMonoStable->View().Timer555.pin(2), 15.0);
+        QVERIFY(fMonoStable->View().bRunning);
         QVERIFY(Capacitor()->isActive());
-        QVERIFY2(fMonoStable->dPeriodStart - clicked >= 20, "the period starts when the switch springs back");
-        QCOMPARE(fMonoStable->dPeriodEnd, fMonoStable->dPeriodStart + 110);
+        QVERIFY2(fMonoStable->View().dPeriodStart - clicked >= 20, "the period starts when the switch springs back");
+        QCOMPARE(fMonoStable->View().dPeriodEnd, fMonoStable->View().dPeriodStart + 110);
         QCOMPARE(Output(), 15.0);
 
         QVERIFY(WaitFor([] { return Output() == 0.0; }, 1000));
         const double low = NowMs();
-        QVERIFY2(low - fMonoStable->dPeriodStart >= 110, qPrintable(QString::number(low - fMonoStable->dPeriodStart)));
-        QVERIFY2(low - fMonoStable->dPeriodStart <= 110 + 10,
-                 qPrintable(QString::number(low - fMonoStable->dPeriodStart)));
-        QVERIFY(!fMonoStable->bRunning);
+        QVERIFY2(low - fMonoStable->View().dPeriodStart >= 110, qPrintable(QString::number(low - fMonoStable->View().dPeriodStart)));
+        QVERIFY2(low - fMonoStable->View().dPeriodStart <= 110 + 10,
+                 qPrintable(QString::number(low - fMonoStable->View().dPeriodStart)));
+        QVERIFY(!fMonoStable->View().bRunning);
         QVERIFY(Edit("edTime")->text().startsWith("00:00,1"));
-        QCOMPARE(fMonoStable->Timer555.pin(6), 0.0);
-        QCOMPARE(fMonoStable->Timer555.pin(7), 0.0);
+        QCOMPARE(fMonoStable->View().Timer555.pin(6), 0.0);
+        QCOMPARE(fMonoStable->View().Timer555.pin(7), 0.0);
         QCOMPARE(Find<TShape>("shLed1")->brushStyle(), Qt::SolidPattern);
         QCOMPARE(Find<TShape>("shLed2")->brushStyle(), Qt::DiagCrossPattern);
         // The timer keeps ticking idly until Reset or Close.
@@ -1004,13 +974,13 @@ private slots:
         ClickCalc();
         fMonoStable->imSwitch1Click();
         QVERIFY(WaitReleased());
-        QVERIFY(fMonoStable->bRunning);
+        QVERIFY(fMonoStable->View().bRunning);
         QTest::mouseClick(Find<QPushButton>("btClose"), Qt::LeftButton);
         const QString shown = Edit("edTime")->text();
         WaitMs(200);
         QCOMPARE(Output(), 15.0);
         QCOMPARE(Edit("edTime")->text(), shown);
-        QVERIFY(Reactivate());
+        QVERIFY(OpenWindow());
         QCOMPARE(Output(), 15.0);
     }
 
@@ -1020,7 +990,7 @@ private slots:
         QVERIFY(Open());
         Enter("10", "220", "");
         ClickCalc();
-        QCOMPARE(fMonoStable->iPeriodMs, 2420);
+        QCOMPARE(fMonoStable->View().iPeriodMs, 2420);
         Edit("edTime")->setText("99:99,99");
         QStringList shown;
         connect(Edit("edTime"), &QLineEdit::textChanged, this, [&shown](const QString& text) { shown << text; });
@@ -1028,11 +998,11 @@ private slots:
         QVERIFY(WaitReleased());
 
         QList<double> samples;
-        while (fMonoStable->bRunning) {
+        while (fMonoStable->View().bRunning) {
             WaitMs(500);
-            if (!fMonoStable->bRunning)
+            if (!fMonoStable->View().bRunning)
                 break;
-            const double elapsed = NowMs() - fMonoStable->dPeriodStart;
+            const double elapsed = NowMs() - fMonoStable->View().dPeriodStart;
             const QString text = Edit("edTime")->text();
             // What it shows is at most a couple of ticks behind the clock.
             const int shownMs = text.mid(3, 2).toInt() * 1000 + text.mid(6, 2).toInt() * 10;
@@ -1057,21 +1027,21 @@ private slots:
         fMonoStable->imSwitch1Click();
         FakeClock::now = 5025;
         QVERIFY(WaitReleased());
-        QCOMPARE(fMonoStable->dPeriodStart, 5025.0);
-        QCOMPARE(fMonoStable->dPeriodEnd, 5135.0);
+        QCOMPARE(fMonoStable->View().dPeriodStart, 5025.0);
+        QCOMPARE(fMonoStable->View().dPeriodEnd, 5135.0);
         WaitMs(5);
         QCOMPARE(Edit("edTime")->text(), QStringLiteral("00:00,00"));
 
         FakeClock::now = 5134;
         WaitMs(5);
-        QVERIFY(fMonoStable->bRunning);
+        QVERIFY(fMonoStable->View().bRunning);
         QCOMPARE(Output(), 15.0);
         QCOMPARE(Edit("edTime")->text(), QStringLiteral("00:00,10"));
 
         // The end is judged by a reading of its own, after the display's.
         FakeClock::readings = {5134.0, 5135.0};
         WaitMs(5);
-        QVERIFY(!fMonoStable->bRunning);
+        QVERIFY(!fMonoStable->View().bRunning);
         QCOMPARE(Output(), 0.0);
         QCOMPARE(Edit("edTime")->text(), QStringLiteral("00:00,10"));
 
@@ -1087,7 +1057,7 @@ private slots:
         Enter("1000", "56", "");
         ClickCalc();
         QCOMPARE(Edit("edT")->text(), QStringLiteral("61.6"));
-        QCOMPARE(fMonoStable->iPeriodMs, 61600);
+        QCOMPARE(fMonoStable->View().iPeriodMs, 61600);
         FakeClock::Start(0);
         fMonoStable->imSwitch1Click();
         QVERIFY(WaitReleased());
@@ -1117,9 +1087,9 @@ private slots:
         FakeClock::now = 1070;
         QVERIFY(WaitReleased());
         QVERIFY(SetDrawnReleased());
-        QCOMPARE(fMonoStable->dPeriodStart, 1000.0);
-        QCOMPARE(fMonoStable->dPeriodEnd, 1110.0);
-        QVERIFY(fMonoStable->bRunning);
+        QCOMPARE(fMonoStable->View().dPeriodStart, 1000.0);
+        QCOMPARE(fMonoStable->View().dPeriodEnd, 1110.0);
+        QVERIFY(fMonoStable->View().bRunning);
 
         FakeClock::now = 1109;
         WaitMs(5);
@@ -1127,7 +1097,7 @@ private slots:
         FakeClock::now = 1110;
         WaitMs(5);
         QCOMPARE(Output(), 0.0);
-        QVERIFY(!fMonoStable->bRunning);
+        QVERIFY(!fMonoStable->View().bRunning);
     }
 
     void calculationDuringAPeriod()
@@ -1138,12 +1108,12 @@ private slots:
         QCOMPARE(Edit("edTime")->text(), QStringLiteral("00:00,05"));
 
         Edit("edR")->setText("20");
-        QVERIFY(!fMonoStable->bCalcDone);
-        QVERIFY(fMonoStable->bRunning);
+        QVERIFY(!fMonoStable->View().bCalcDone);
+        QVERIFY(fMonoStable->View().bRunning);
         ClickCalc();
         QCOMPARE(Edit("edTime")->text(), QString());
-        QCOMPARE(fMonoStable->iPeriodMs, 220);
-        QCOMPARE(fMonoStable->dPeriodEnd, 1110.0);
+        QCOMPARE(fMonoStable->View().iPeriodMs, 220);
+        QCOMPARE(fMonoStable->View().dPeriodEnd, 1110.0);
         WaitMs(5);
         QCOMPARE(Edit("edTime")->text(), QStringLiteral("00:00,05"));
         FakeClock::now = 1110;
@@ -1153,7 +1123,7 @@ private slots:
         // The new value times the next period.
         fMonoStable->imSwitch1Click();
         QVERIFY(WaitReleased());
-        QCOMPARE(fMonoStable->dPeriodEnd, 1330.0);
+        QCOMPARE(fMonoStable->View().dPeriodEnd, 1330.0);
     }
 
     void resetEndsThePeriod()
@@ -1170,15 +1140,15 @@ private slots:
 
         QTest::mouseClick(ResetArea(), Qt::LeftButton);
         QVERIFY(ResetDrawnPushed());
-        QCOMPARE(fMonoStable->Timer555.pin(4), 0.0);
+        QCOMPARE(fMonoStable->View().Timer555.pin(4), 0.0);
         QCOMPARE(Output(), 0.0);
-        QVERIFY(!fMonoStable->bRunning);
+        QVERIFY(!fMonoStable->View().bRunning);
         QVERIFY(!Capacitor()->isActive());
-        QCOMPARE(fMonoStable->sSwitch, QStringLiteral("Ta2"));
+        QCOMPARE(fMonoStable->View().sSwitch, QStringLiteral("Ta2"));
 
         QVERIFY(WaitReleased());
         QVERIFY(ResetDrawnReleased());
-        QCOMPARE(fMonoStable->Timer555.pin(4), 15.0);
+        QCOMPARE(fMonoStable->View().Timer555.pin(4), 15.0);
         QCOMPARE(Output(), 0.0);
         FakeClock::now = 2000;
         WaitMs(10);
@@ -1188,20 +1158,23 @@ private slots:
         // Calculated still: the next trigger runs a whole period.
         fMonoStable->imSwitch1Click();
         QVERIFY(WaitReleased());
-        QVERIFY(fMonoStable->bRunning);
+        QVERIFY(fMonoStable->View().bRunning);
         QVERIFY(Capacitor()->isActive());
-        QCOMPARE(fMonoStable->dPeriodEnd, 2110.0);
+        QCOMPARE(fMonoStable->View().dPeriodEnd, 2110.0);
     }
 
     void resetWhenIdle()
     {
+        // A period cut short by an activation leaves the output high and nothing running.
+        QVERIFY(StartPeriodAt(1000));
         QVERIFY(Open({.resetSwitch = true}));
-        fMonoStable->Timer555.pin(3) = 15.0;
+        QCOMPARE(Output(), 15.0);
+        QVERIFY(!fMonoStable->View().bRunning);
         fMonoStable->imSwitch2Click();
         QCOMPARE(Output(), 0.0);
         QVERIFY(WaitReleased());
         QCOMPARE(Output(), 0.0);
-        QVERIFY(!fMonoStable->bRunning);
+        QVERIFY(!fMonoStable->View().bRunning);
     }
 
     void leavingDuringAPeriod_data()
@@ -1217,7 +1190,7 @@ private slots:
         QVERIFY(StartPeriodAt(1000));
         FakeClock::now = 1050;
         WaitMs(5);
-        QVERIFY(fMonoStable->bRunning);
+        QVERIFY(fMonoStable->View().bRunning);
 
         if (close) {
             QTest::mouseClick(Find<QPushButton>("btClose"), Qt::LeftButton);
@@ -1225,9 +1198,9 @@ private slots:
             QVERIFY(!Switches()->isActive());
             QVERIFY(!Capacitor()->isActive());
         }
-        QVERIFY(Reactivate());
-        QVERIFY(!fMonoStable->bRunning);
-        QVERIFY(!fMonoStable->bCalcDone);
+        QVERIFY(OpenWindow());
+        QVERIFY(!fMonoStable->View().bRunning);
+        QVERIFY(!fMonoStable->View().bCalcDone);
         QCOMPARE(Edit("edC")->text(), QString());
         QCOMPARE(Output(), 15.0);
         QCOMPARE(Capacitor()->isActive(), !close);
@@ -1247,10 +1220,10 @@ private slots:
         fMonoStable->imSwitch1Click();
         fMonoStable->FormActivate();
         QVERIFY(SetDrawnPushed());
-        QCOMPARE(fMonoStable->sSwitch, QStringLiteral("Ta1"));
+        QCOMPARE(fMonoStable->View().sSwitch, QStringLiteral("Ta1"));
         QVERIFY(Switches()->isActive());
         // Pin 2 is back at 15 V, but the drawing waits for the release tick.
-        QCOMPARE(fMonoStable->Timer555.pin(2), 15.0);
+        QCOMPARE(fMonoStable->View().Timer555.pin(2), 15.0);
         QVERIFY(WaitReleased());
         QVERIFY(SetDrawnReleased());
     }
@@ -1281,29 +1254,29 @@ private slots:
             // Reset is let go, Set stays down: the trigger holds the output high.
             QVERIFY(ResetDrawnReleased());
             QVERIFY(SetDrawnPushed());
-            QCOMPARE(fMonoStable->Timer555.pin(2), 0.0);
-            QCOMPARE(fMonoStable->Timer555.pin(4), 15.0);
+            QCOMPARE(fMonoStable->View().Timer555.pin(2), 0.0);
+            QCOMPARE(fMonoStable->View().Timer555.pin(4), 15.0);
             QCOMPARE(Output(), 15.0);
-            QVERIFY(!fMonoStable->bRunning);
+            QVERIFY(!fMonoStable->View().bRunning);
 
             // Clicked again, Set springs back and times a normal period.
             fMonoStable->imSwitch1Click();
             QVERIFY(WaitReleased());
             QVERIFY(SetDrawnReleased());
-            QVERIFY(fMonoStable->bRunning);
+            QVERIFY(fMonoStable->View().bRunning);
             QVERIFY(WaitFor([] { return Output() == 0.0; }, 1000));
         } else {
             // Set is let go and starts a period, Reset stays down and holds the output low.
             QVERIFY(SetDrawnReleased());
             QVERIFY(ResetDrawnPushed());
-            QCOMPARE(fMonoStable->Timer555.pin(2), 15.0);
-            QCOMPARE(fMonoStable->Timer555.pin(4), 0.0);
+            QCOMPARE(fMonoStable->View().Timer555.pin(2), 15.0);
+            QCOMPARE(fMonoStable->View().Timer555.pin(4), 0.0);
             QCOMPARE(Output(), 0.0);
 
             fMonoStable->imSwitch2Click();
             QVERIFY(WaitReleased());
             QVERIFY(ResetDrawnReleased());
-            QCOMPARE(fMonoStable->Timer555.pin(4), 15.0);
+            QCOMPARE(fMonoStable->View().Timer555.pin(4), 15.0);
             QCOMPARE(Output(), 0.0);
         }
     }
@@ -1317,7 +1290,7 @@ private slots:
         QVERIFY(SetDrawnPushed());
         QCOMPARE(Output(), 15.0);
         QVERIFY(WaitReleased());
-        QVERIFY(fMonoStable->bRunning);
+        QVERIFY(fMonoStable->View().bRunning);
     }
 };
 

@@ -21,10 +21,8 @@ TMonostableInput TimePeriod(const std::string& c, int unitC, const std::string& 
 {
     TMonostableInput input;
     input.calc = "time period";
-    input.textC = c;
-    input.unitC = unitC;
-    input.textR = r;
-    input.unitR = unitR;
+    input.Set(TCalcField::C, c, unitC);
+    input.Set(TCalcField::R, r, unitR);
     return input;
 }
 
@@ -32,10 +30,8 @@ TMonostableInput Resistance(const std::string& c, int unitC, const std::string& 
 {
     TMonostableInput input;
     input.calc = "resistance";
-    input.textC = c;
-    input.unitC = unitC;
-    input.textT = t;
-    input.unitT = unitT;
+    input.Set(TCalcField::C, c, unitC);
+    input.Set(TCalcField::T, t, unitT);
     return input;
 }
 
@@ -76,10 +72,10 @@ class TestMonostableCalc : public QObject {
         const TMonostableResult result = Run(input);
         QCOMPARE(QString::fromStdString(result.error), QString());
         QCOMPARE(result.adapted, adapted);
-        QCOMPARE(Text(result.textT), textT);
-        QCOMPARE(Unit(result.unitT), unitT);
-        QCOMPARE(Text(result.textR), textR);
-        QCOMPARE(Unit(result.unitR), unitR);
+        QCOMPARE(Text(result.Text(TCalcField::T)), textT);
+        QCOMPARE(Unit(result.Unit(TCalcField::T)), unitT);
+        QCOMPARE(Text(result.Text(TCalcField::R)), textR);
+        QCOMPARE(Unit(result.Unit(TCalcField::R)), unitR);
         QCOMPARE(result.periodMs, periodMs);
     }
 
@@ -95,11 +91,11 @@ class TestMonostableCalc : public QObject {
         QFETCH(QString, error);
         QFETCH(QString, focus);
         QCOMPARE(QString::fromStdString(result.error), error);
-        QCOMPARE(QString::fromStdString(result.focus), focus);
+        QCOMPARE(QString::fromLatin1(FieldName(result.focus)), focus);
         // A failed check produces nothing the window could write.
         QVERIFY(!result.adapted);
-        QVERIFY(!result.textT && !result.unitT);
-        QVERIFY(!result.textR && !result.unitR);
+        QVERIFY(!result.Text(TCalcField::T) && !result.Unit(TCalcField::T));
+        QVERIFY(!result.Text(TCalcField::R) && !result.Unit(TCalcField::R));
     }
 
 private slots:
@@ -148,8 +144,8 @@ private slots:
         QTest::newRow("every mode but \"resistance\" computes the time period")
             << otherMode << false << "110" << kMs << kNone << kNoUnit << 110;
         TMonostableInput ignoredT = TimePeriod("10", kMicroF, "10", kKOhm);
-        ignoredT.textT = "not read";
-        ignoredT.unitT = kMin;
+        ignoredT.Text(TCalcField::T) = "not read";
+        ignoredT.Unit(TCalcField::T) = kMin;
         QTest::newRow("the text and unit of T are not read")
             << ignoredT << false << "110" << kMs << kNone << kNoUnit << 110;
     }
@@ -189,8 +185,8 @@ private slots:
         QTest::newRow("16.5 ms rounds to the even 16 ms")
             << Resistance("1", kMicroF, "16.5", kMs) << false << kNone << kNoUnit << "15" << kKOhm << 16;
         TMonostableInput ignoredR = Resistance("10", kMicroF, "1", kS);
-        ignoredR.textR = "not read";
-        ignoredR.unitR = kMOhm;
+        ignoredR.Text(TCalcField::R) = "not read";
+        ignoredR.Unit(TCalcField::R) = kMOhm;
         QTest::newRow("the text and unit of R are not read")
             << ignoredR << true << "1.001" << kNoUnit << "91" << kKOhm << 1001;
     }
@@ -283,12 +279,7 @@ private slots:
     {
         QFETCH(TMonostableInput, input);
         QFETCH(QString, message);
-        try {
-            Run(input);
-            QFAIL("the calculation did not throw");
-        } catch (const EConvertError& e) {
-            QCOMPARE(QString::fromUtf8(e.what()), message);
-        }
+        QCOMPARE(ConvertErrorOf([&] { Run(input); }), message);
     }
 
     void commaSeparator_data()

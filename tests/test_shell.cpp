@@ -154,23 +154,6 @@ void DescribeMenu(const QMenu* menu, int depth, QStringList& lines)
     }
 }
 
-bool ActivateMain()
-{
-    fOrvex->show();
-    fOrvex->raise();
-    fOrvex->activateWindow();
-    return QTest::qWaitForWindowActive(fOrvex);
-}
-
-// Switches to the main window and back, as the user does.
-bool Reactivate(QWidget* form)
-{
-    if (!ActivateMain())
-        return false;
-    form->activateWindow();
-    return QTest::qWaitForWindowActive(form);
-}
-
 QWidget* MainControl(const char* name)
 {
     return Control<QWidget>(fOrvex->centralWidget(), name);
@@ -258,9 +241,9 @@ private slots:
         QCOMPARE(fOrvex->Resistors.back(), 10000000.0);
         QVERIFY(std::is_sorted(fOrvex->Resistors.begin(), fOrvex->Resistors.end()));
 
-        QVERIFY(fBistable->sSwitch.isEmpty());
+        QVERIFY(fBistable->View().sSwitch.isEmpty());
         for (int pin = 1; pin <= 8; ++pin)
-            QCOMPARE(fBistable->Timer555.pin(pin), 0.0);
+            QCOMPARE(fBistable->View().Timer555.pin(pin), 0.0);
     }
 
     void menuStructure()
@@ -434,7 +417,7 @@ private slots:
 
         fOrvex->mSettingsBistableThreshold->trigger();
         QCOMPARE(fBistable->laReset->text(), QStringLiteral("4"));
-        QVERIFY(Reactivate(fBistable));
+        QVERIFY(ReactivateWindow(fBistable));
         QCOMPARE(fBistable->laReset->text(), QStringLiteral("6"));
     }
 
@@ -458,7 +441,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(fBistable));
         QCOMPARE(fBistable->laReset->text(), QStringLiteral("6"));   // not after its own box
 
-        QVERIFY(Reactivate(fBistable));
+        QVERIFY(ReactivateWindow(fBistable));
         QCOMPARE(fBistable->laReset->text(), QStringLiteral("4"));   // on a switch between windows
 
         // A hidden window counts as shown afresh.

@@ -51,15 +51,3 @@ void TDeadline::ArmAt(double steadyMs)
     Q_UNUSED(steadyMs);
 #endif
 }
-
-void TDeadline::Disarm()
-{
-#ifdef Q_OS_LINUX
-    if (iFd < 0)
-        return;
-    const itimerspec off{};
-    timerfd_settime(iFd, TFD_TIMER_ABSTIME, &off, nullptr);
-    std::uint64_t expirations = 0;
-    [[maybe_unused]] const auto drained = read(iFd, &expirations, sizeof expirations);
-#endif
-}

@@ -16,7 +16,6 @@ public:
     ~TDeadline() override;
 
     void ArmAt(double steadyMs);
-    void Disarm();
 
 signals:
     void reached();

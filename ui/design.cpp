@@ -317,32 +317,10 @@ void SetCaption(QLabel* label, const QString& caption)
     FitCaption(label);
 }
 
-void SetComputedField(QLineEdit* edit, bool computed)
-{
-    edit->setReadOnly(computed);
-    edit->setFocusPolicy(computed ? Qt::ClickFocus : Qt::StrongFocus);
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, computed ? Colors::Cream : QApplication::palette(edit).color(QPalette::Base));
-    edit->setPalette(palette);
-}
-
-void UnitPicked(QComboBox* box, int& remembered, int picked, bool computed)
-{
-    if (computed)
-        box->setCurrentIndex(remembered);
-    else
-        remembered = picked;
-}
-
 void ShowText(QLineEdit* display, const QString& text)
 {
     if (display->text() != text)
         display->setText(text);
-}
-
-void SetMemoLines(QPlainTextEdit* memo, const QStringList& lines)
-{
-    memo->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
 void DescribeControls(QWidget* parent, std::span<const TAccessibleText> texts)

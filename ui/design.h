@@ -98,20 +98,9 @@ T* Control(const QWidget* parent, const char* name);
 // A label's caption, condensed to fit the label's room.
 void SetCaption(QLabel* label, const QString& caption);
 
-// The look of a calculator field: a given quantity is editable and a tab
-// stop in the default colour, a computed one read-only, skipped and cream.
-void SetComputedField(QLineEdit* edit, bool computed);
-
-// A unit picked by the user: a computed quantity keeps the unit its last
-// calculation chose, so the pick is undone; a given one remembers it.
-void UnitPicked(QComboBox* box, int& remembered, int picked, bool computed);
-
 // Writes a display only when its text changes, so a 1 ms tick repaints it
 // only when a digit moves.
 void ShowText(QLineEdit* display, const QString& text);
-
-// Lines of a read-only text box.
-void SetMemoLines(QPlainTextEdit* memo, const QStringList& lines);
 
 // What assistive technology says of a control: its name and a description.
 struct TAccessibleText {
@@ -124,6 +113,13 @@ void DescribeControls(QWidget* parent, std::span<const TAccessibleText> texts);
 void DesignControlMissing(const QWidget* parent, const char* name);
 
 #include <QWidget>
+
+#include <type_traits>
+
+// Binds a window's member to the control whose objectName is the member's own
+// name, so the name is written once: a misspelt member does not compile, a
+// design row of another name fails at start-up.
+#define BIND_CONTROL(member) (member = Control<std::remove_pointer_t<decltype(member)>>(this, #member))
 
 template <class T>
 T* Control(const QWidget* parent, const char* name)

@@ -1,0 +1,173 @@
+#include "circuits/calcpanel.h"
+
+#include "ui/design.h"
+#include "ui/messages.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+// A given quantity is editable and a tab stop in the default colour, a
+// computed one read-only, skipped and cream.
+void SetComputedField(QLineEdit* edit, bool computed)
+{
+    edit->setReadOnly(computed);
+    edit->setFocusPolicy(computed ? Qt::ClickFocus : Qt::StrongFocus);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, computed ? Colors::Cream : QApplication::palette(edit).color(QPalette::Base));
+    edit->setPalette(palette);
+}
+
+} // namespace
+
+TCalcPanel::TCalcPanel(QWidget* form, const QString& calc, std::span<const TQuantityRow> rows)
+    : QObject(form), pForm(form), sCalc(calc)
+{
+    for (const TQuantityRow& row : rows) {
+        TQuantity quantity{&row, Control<QLineEdit>(form, FieldName(row.field)), nullptr, nullptr, row.activationUnit};
+        if (row.unitControl) {
+            quantity.unitBox = form->findChild<QComboBox*>(QString::fromLatin1(row.unitControl));
+            quantity.unitLabel = form->findChild<QLabel*>(QString::fromLatin1(row.unitControl));
+            if (!quantity.unitBox && !quantity.unitLabel)
+                DesignControlMissing(form, row.unitControl);
+        }
+        if (quantity.unitBox) {
+            quantity.unitBox->clear();
+            for (const TUnit& unit : row.units)
+                quantity.unitBox->addItem(QString::fromUtf8(unit.name));
+            quantity.unitBox->setCurrentIndex(row.activationUnit);
+            const TCalcField field = row.field;
+            connect(quantity.unitBox, &QComboBox::activated, this, [this, field](int index) { UnitPicked(field, index); });
+        }
+        if (row.computedIn != TComputedIn::Always) {
+            const TCalcField field = row.field;
+            connect(quantity.edit, &QLineEdit::textChanged, this, [this, field] { TextChanged(field); });
+        }
+        Quantities.push_back(quantity);
+    }
+}
+
+const TCalcPanel::TQuantity* TCalcPanel::Find(TCalcField field) const
+{
+    for (const TQuantity& quantity : Quantities)
+        if (quantity.row->field == field)
+            return &quantity;
+    return nullptr;
+}
+
+// Every mode other than "resistance" computes the time period.
+bool TCalcPanel::Computed(const TQuantity& quantity) const
+{
+    const bool resistance = sCalc == QLatin1String("resistance");
+    switch (quantity.row->computedIn) {
+    case TComputedIn::Never: return false;
+    case TComputedIn::TimePeriodMode: return !resistance;
+    case TComputedIn::ResistanceMode: return resistance;
+    case TComputedIn::Always: return true;
+    }
+    return false;
+}
+
+void TCalcPanel::Activate()
+{
+    bCalcDone = false;
+    for (TQuantity& quantity : Quantities) {
+        quantity.edit->clear();
+        if (quantity.unitBox) {
+            quantity.unitBox->setCurrentIndex(quantity.row->activationUnit);
+            quantity.remembered = quantity.row->activationUnit;
+        }
+        if (quantity.row->computedIn != TComputedIn::Always)
+            SetComputedField(quantity.edit, Computed(quantity));
+    }
+    bCalcDone = false;
+    Quantities.front().edit->setFocus();
+}
+
+void TCalcPanel::TextChanged(TCalcField field)
+{
+    if (const TQuantity* quantity = Find(field); quantity && !Computed(*quantity))
+        bCalcDone = false;
+}
+
+void TCalcPanel::UnitPicked(TCalcField field, int index)
+{
+    TQuantity* quantity = const_cast<TQuantity*>(Find(field));
+    if (!quantity || !quantity->unitBox)
+        return;
+    if (Computed(*quantity))
+        quantity->unitBox->setCurrentIndex(quantity->remembered);
+    else
+        quantity->remembered = index;
+}
+
+TCalcInput TCalcPanel::Input(const QString& circuit, const TResistorTable* resistors) const
+{
+    TCalcInput input;
+    input.calc = sCalc.toStdString();
+    input.circuit = circuit.toStdString();
+    input.resistors = resistors;
+    for (const TQuantity& quantity : Quantities)
+        if (quantity.unitBox)
+            input.Set(quantity.row->field, quantity.edit->text().toStdString(), quantity.unitBox->currentIndex());
+        else
+            input.Set(quantity.row->field, quantity.edit->text().toStdString(), 0);
+    return input;
+}
+
+bool TCalcPanel::Apply(const TCalcResult& result, bool warnings, const char* adaptionText)
+{
+    if (!result.error.empty()) {
+        Edit(result.focus)->setFocus();
+        ShowMessage(pForm, QStringLiteral("Input error"), QString::fromStdString(result.error), TMessageKind::Error);
+        bCalcDone = false;
+        return false;
+    }
+    // Timer ticks go on while the notice is open; they still run on the old durations.
+    if (result.adapted && warnings)
+        ShowMessage(pForm, QStringLiteral("Input adaption"), QString::fromUtf8(adaptionText), TMessageKind::Warning);
+    for (TQuantity& quantity : Quantities) {
+        if (const auto& text = result.Text(quantity.row->field))
+            quantity.edit->setText(QString::fromStdString(*text));
+        if (const auto& unit = result.Unit(quantity.row->field)) {
+            if (quantity.unitBox) {
+                quantity.unitBox->setCurrentIndex(*unit);
+                quantity.remembered = *unit;
+            } else if (quantity.unitLabel) {
+                SetCaption(quantity.unitLabel, QString::fromUtf8(quantity.row->units[static_cast<std::size_t>(*unit)].name));
+            }
+        }
+    }
+    bCalcDone = true;
+    return true;
+}
+
+int TCalcPanel::RememberedUnit(TCalcField field) const
+{
+    const TQuantity* quantity = Find(field);
+    return quantity ? quantity->remembered : -1;
+}
+
+QLineEdit* TCalcPanel::Edit(TCalcField field) const
+{
+    const TQuantity* quantity = Find(field);
+    return quantity ? quantity->edit : Control<QLineEdit>(pForm, FieldName(field));
+}
+
+void TCalcPanel::ChainTabOrder(std::initializer_list<QWidget*> after)
+{
+    QWidget* previous = nullptr;
+    auto chain = [&previous](QWidget* next) {
+        if (previous)
+            QWidget::setTabOrder(previous, next);
+        previous = next;
+    };
+    for (const TQuantity& quantity : Quantities)
+        if (quantity.row->computedIn != TComputedIn::Always)
+            chain(quantity.edit);
+    for (QWidget* control : after)
+        chain(control);
+}

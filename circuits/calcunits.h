@@ -1,0 +1,99 @@
+#pragma once
+
+#include "core/resistors.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+
+// What the two calculators share: the quantities they name, the units of the
+// unit boxes, the input they read and the result they hand back.
+
+// A quantity of a calculator window; its edit field is named by FieldName().
+enum class TCalcField { C, R, R1, R2, T, Tm, Ts, F, DutyCycle, Count };
+constexpr std::size_t kFieldCount = static_cast<std::size_t>(TCalcField::Count);
+
+const char* FieldName(TCalcField field);
+
+// A unit box item: its caption and what it multiplies a typed value by.
+struct TUnit {
+    const char* name;
+    double factor;
+};
+inline constexpr TUnit CapacitanceUnits[] = {{"µF", 1e-6}, {"nF", 1e-9}};
+inline constexpr TUnit ResistanceUnits[] = {{"kΩ", 1000.0}, {"MΩ", 1000000.0}};
+inline constexpr TUnit TimeUnits[] = {{"ms", 0.001}, {"s", 1.0}, {"min", 60.0}};
+constexpr int kMilliseconds = 0, kSeconds = 1;
+
+// The typed texts (UTF-8) and picked unit indexes of a window's quantities,
+// and the options a calculation depends on.
+struct TCalcInput {
+    TCalcInput();
+    std::string calc, circuit;                   // sCalc, sCircuit
+    std::array<std::string, kFieldCount> text;
+    std::array<int, kFieldCount> unit;           // time units start at s, all others at item 0
+    const TResistorTable* resistors = nullptr;
+
+    void Set(TCalcField field, std::string typed, int unitIndex);
+    const std::string& Text(TCalcField field) const { return text[static_cast<std::size_t>(field)]; }
+    int Unit(TCalcField field) const { return unit[static_cast<std::size_t>(field)]; }
+    std::string& Text(TCalcField field) { return text[static_cast<std::size_t>(field)]; }
+    int& Unit(TCalcField field) { return unit[static_cast<std::size_t>(field)]; }
+};
+
+// Either one input error with the field to focus, or the texts and units to
+// write; a quantity without a text or unit is left as it is. A text that is
+// not a number is no input error: the calculator throws EConvertError and the
+// general error report shows it.
+struct TCalcResult {
+    std::string error;                           // empty on success
+    TCalcField focus = TCalcField::C;
+    bool adapted = false;                        // resistors replaced by standard values
+    std::array<std::optional<std::string>, kFieldCount> text;
+    std::array<std::optional<int>, kFieldCount> unit;
+
+    const std::optional<std::string>& Text(TCalcField field) const { return text[static_cast<std::size_t>(field)]; }
+    const std::optional<int>& Unit(TCalcField field) const { return unit[static_cast<std::size_t>(field)]; }
+    void Write(TCalcField field, std::string value, std::optional<int> unitIndex = std::nullopt);
+};
+
+template <class Result>
+Result CalcFailure(const std::string& message, TCalcField focus)
+{
+    Result result;
+    result.error = message;
+    result.focus = focus;
+    return result;
+}
+
+// The calculators' own helpers.
+namespace Calc {
+
+constexpr double kMinResistor = 100.0;
+constexpr double kMaxResistor = 10000000.0;
+
+// An empty field reads as 0, which every check refuses.
+double ReadValue(const std::string& text);
+bool HasValues(const TResistorTable* table);
+bool OutOfRange(double resistor);
+
+// The factor of a unit box's item; an index outside the list reads as the fallback item.
+double UnitFactor(std::span<const TUnit> units, int index, int fallback);
+double CapacitanceFactor(int unit);
+double ResistanceFactor(int unit);
+double ToSeconds(double t, int unit);
+
+// A time in the given unit, and a computed time in ms below 1 s, else in s.
+std::string SecondsText(double t, int unit);
+int TimeUnit(double t);
+// A computed resistor in kΩ below 1 MΩ, else in MΩ.
+int ResistorUnit(double r);
+std::string ResistorText(double r);
+
+// Whole milliseconds of a duration in seconds, or -1 when they do not fit
+// the signed 32-bit count the windows time with.
+long long DurationMs(double t);
+
+} // namespace Calc

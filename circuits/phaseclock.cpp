@@ -1,0 +1,50 @@
+#include "circuits/phaseclock.h"
+
+#include "core/clock.h"
+#include "ui/deadline.h"
+#include "ui/form.h"
+
+#include <QTimer>
+
+TPhaseClock::TPhaseClock(QObject* parent) : QObject(parent)
+{
+    tiCapacitor = new QTimer(this);
+    tiCapacitor->setObjectName(QStringLiteral("tiCapacitor"));
+    tiCapacitor->setInterval(1);
+    tiCapacitor->setTimerType(Qt::PreciseTimer);
+    connect(tiCapacitor, &QTimer::timeout, this, &TPhaseClock::tick);
+    pPhaseEnd = new TDeadline(this);
+    connect(pPhaseEnd, &TDeadline::reached, this, [this] {
+        // A tick like the others: none while the ticks are disabled.
+        if (tiCapacitor->isActive())
+            emit tick();
+    });
+}
+
+void TPhaseClock::Begin(int durationMs)
+{
+    dStart = NowMs();
+    dEnd = dStart + durationMs;
+    pPhaseEnd->ArmAt(dEnd);
+    EnableTimer(tiCapacitor);
+}
+
+void TPhaseClock::Stop()
+{
+    tiCapacitor->stop();
+}
+
+bool TPhaseClock::Ticking() const
+{
+    return tiCapacitor->isActive();
+}
+
+double TPhaseClock::Elapsed() const
+{
+    return NowMs() - dStart;
+}
+
+bool TPhaseClock::Over() const
+{
+    return NowMs() >= dEnd;
+}
