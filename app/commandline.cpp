@@ -1,5 +1,7 @@
 #include "app/commandline.h"
 
+#include "app/selftest.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 
@@ -42,8 +44,12 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
                                   QStringLiteral("Shows this help and ends."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Shows the version and ends."));
+    const QCommandLineOption selfTest(QStringLiteral("self-test"),
+                                      QStringLiteral("Finds and reads the data files, runs one calculation, prints "
+                                                     "what it found and ends: 0 when all is well, 1 if not."));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(selfTest);
     for (const TToolkitOption& known : ToolkitOptions) {
         QCommandLineOption option(QString::fromLatin1(known.name));
         if (known.value)
@@ -68,10 +74,12 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
     }
     if (parser.isSet(version))
         return {false, 0, QStringLiteral("Kelvarin %1\n").arg(QString::fromLatin1(KelvarinVersion))};
+    if (parser.isSet(selfTest))
+        return {false, 0, {}, true};
     return {};
 }
 
-int HandleCommandLine(int argc, char** argv)
+int HandleCommandLine(int& argc, char** argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -79,6 +87,8 @@ int HandleCommandLine(int argc, char** argv)
     const TCommandLine line = ParseCommandLine(arguments);
     if (line.bRun)
         return -1;
+    if (line.bSelfTest)
+        return RunSelfTest(argc, argv);
     std::fputs(line.text.toLocal8Bit().constData(), line.exitCode == 0 ? stdout : stderr);
     return line.exitCode;
 }

@@ -11,12 +11,26 @@ install_missing() {
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
     done
     if ((${#missing[@]})); then
-        local sudo=()
-        [[ $(id -u) -eq 0 ]] || sudo=(sudo)
+        # sudo drops the caller's environment: the front end is passed on its command line.
         echo "Installing ${missing[*]}"
-        "${sudo[@]}" apt-get update -qq
-        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+        as_root DEBIAN_FRONTEND=noninteractive apt-get update -qq
+        as_root DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
     fi
+}
+
+# Runs a command as root: directly for root, through sudo for anyone else.
+# Both env and sudo take NAME=value settings before the command.
+as_root() {
+    if [[ $(id -u) -eq 0 ]]; then
+        env "$@"
+    else
+        sudo "$@"
+    fi
+}
+
+# "sudo " where a command that needs root is shown to a user who is not root.
+root_prefix() {
+    [[ $(id -u) -eq 0 ]] || printf 'sudo '
 }
 
 build() {

@@ -23,8 +23,6 @@ def header(height, title):
         f'viewBox="0 0 {WIDTH} {height}" font-family="DejaVu Sans, Arial, sans-serif" font-size="14">',
         f"<title>{title}</title>",
         f'<rect width="{WIDTH}" height="{height}" fill="#ffffff"/>',
-        '<defs><marker id="arrow" viewBox="0 0 10 10" refX="10" refY="5" markerWidth="7" markerHeight="7" '
-        f'orient="auto-start-reverse"><path d="M0,0 L10,5 L0,10 z" fill="{INK}"/></marker></defs>',
     ]
 
 
@@ -45,10 +43,12 @@ def polyline(points, colour, width=2.5):
 
 
 def span(x1, x2, y, label):
-    """A double arrow from x1 to x2 with its label above."""
+    """A double arrow from x1 to x2 with its label above; heads drawn as
+    triangles, which every viewer shows."""
+    head = 7
     return [
-        f'<line x1="{x1:.1f}" y1="{y:.1f}" x2="{x2:.1f}" y2="{y:.1f}" stroke="{INK}" stroke-width="1.2" '
-        'marker-start="url(#arrow)" marker-end="url(#arrow)"/>',
+        line(x1, y, x2, y, INK, 1.2),
+        f'<path d="M{x1:.1f},{y:.1f} l{head},-4 v8 z M{x2:.1f},{y:.1f} l-{head},-4 v8 z" fill="{INK}"/>',
         text((x1 + x2) / 2, y - 6, label, "middle"),
     ]
 
@@ -110,7 +110,7 @@ def monostable(folder):
         parts.append(line(x, trigger.top - 8, x, output.y(0) + 10, GRID, 1, "2 3"))
     parts += span(t0, end, output.y(0) + 38, "T = 1.1 · R · C")
     parts.append(text(end + 8, capacitor.y(2 / 3) - 8, "reaches ⅔ VS: output low, C discharged", size=13))
-    parts.append(text(t0 + 8, capacitor.y(0.05) - 6, "C charges through R", size=13))
+    parts.append(text(t0 + 40, capacitor.y(0.1) - 4, "C charges through R", size=13))
     parts.append(text(t0 + 20, trigger.y(0) + 4, "trigger pulse", size=13))
     parts.append(text(RIGHT, height - 8, "time →", "end", 13))
     parts.append("</svg>")
@@ -118,7 +118,7 @@ def monostable(folder):
 
 
 def astable(folder):
-    height = 330
+    height = 375
     parts = header(height, "Astable: capacitor voltage and output against time")
     capacitor = Row(40, 150, ["Capacitor", "voltage", "pins 2 and 6"],
                     [(0, "0 V"), (1 / 3, "⅓ VS"), (2 / 3, "⅔ VS"), (1, "+VS")])
@@ -127,7 +127,7 @@ def astable(folder):
         parts += row.frame()
 
     # Standard circuit with R1 = R2 = R: mark through 2R, space through R.
-    scale = 44.0                   # pixels per R·C
+    scale = 80.0                   # pixels per R·C
     mark = 2 * math.log(2) * scale
     space = math.log(2) * scale
     x = LEFT + 10
@@ -143,22 +143,28 @@ def astable(folder):
         for i in range(1, 41):
             t = space * i / 40
             curve.append((x + t, capacitor.y(charge(2 / 3, 0, t / scale, 1))))
-        out += [(x - mark, output.y(1)), (x, output.y(1)), (x, output.y(0)), (x + space, output.y(0)),
-                (x + space, output.y(1))]
+        out += [(x, output.y(1)), (x, output.y(0)), (x + space, output.y(0)), (x + space, output.y(1))]
         x += space
         edges.append(x)
-    out.append((x, output.y(1)))
+    # The next mark begins where the drawing ends.
+    rest = min(RIGHT - 10 - x, 0.8 * mark)
+    for i in range(1, 21):
+        t = rest * i / 20
+        curve.append((x + t, capacitor.y(charge(1 / 3, 1, t / scale, 2))))
+    out.append((x + rest, output.y(1)))
     parts.append(polyline(curve, CURVE))
     parts.append(polyline(out, OUTPUT))
     for edge in edges:
         parts.append(line(edge, capacitor.top - 8, edge, output.y(0) + 8, GRID, 1, "2 3"))
     first = edges[0]
-    parts += span(first, first + mark, output.y(0) + 24, "Tm = 0.7 · (R₁ + R₂) · C")
-    parts += span(first + mark, first + mark + space, output.y(0) + 24, "Ts")
+    parts += span(first, first + mark, output.y(0) + 26, "Tm")
+    parts += span(first + mark, first + mark + space, output.y(0) + 26, "Ts")
     parts += span(edges[2], edges[4], capacitor.top - 14, "T = Tm + Ts")
-    parts.append(text(first + mark + space + 4, output.y(0) + 24 - 6,
-                      "= 0.7 · R₂ · C", size=13))
-    parts.append(text(RIGHT, height - 8, "time →  (standard circuit, R₁ = R₂)", "end", 13))
+    parts.append(text(first + mark / 2, capacitor.y(0.8), "C charges through R₁ and R₂", "middle", 12))
+    parts.append(text(first + mark + space / 2, capacitor.y(0.12), "discharges through R₂", "middle", 12))
+    parts.append(text(LEFT, height - 36, "Tm = 0.7 · (R₁ + R₂) · C", size=14))
+    parts.append(text(LEFT + 240, height - 36, "Ts = 0.7 · R₂ · C", size=14))
+    parts.append(text(RIGHT, height - 8, "time →  (standard circuit, drawn with R₁ = R₂)", "end", 13))
     parts.append("</svg>")
     (folder / "astable-timing.svg").write_text("\n".join(parts) + "\n", encoding="utf-8")
 
