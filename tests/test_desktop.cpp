@@ -1,8 +1,12 @@
-// Every text of every window stays readable under a dark colour scheme:
-// measured on grabbed pixels, each text against what lies behind it has a
-// contrast of at least 4.5 : 1. A text's pixels are those that change when
-// the text is taken away.
+// How the windows meet the desktop. Every text of every window stays
+// readable under a dark colour scheme: measured on grabbed pixels, each text
+// against what lies behind it has a contrast of at least 4.5 : 1 (a text's
+// pixels are those that change when the text is taken away). Every window
+// carries the program's icon, and the program names its desktop entry.
 #include "guitest.h"
+
+#include "ui/design.h"
+#include "ui/messages.h"
 
 #include <QAction>
 #include <QLabel>
@@ -110,7 +114,7 @@ bool Activate(QWidget* window)
 
 } // namespace
 
-class TestContrast : public QObject {
+class TestDesktop : public QObject {
     Q_OBJECT
 private slots:
     void darkPaletteIsInUse()
@@ -195,6 +199,32 @@ private slots:
             window->close();
     }
 
+    void iconAndDesktopEntry()
+    {
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.kelvarin.Kelvarin"));
+        const QImage expected = ProgramIcon().pixmap(48, 48).toImage();
+        // The built-in drawing itself, not an empty or generic icon: the chip is dark, its pins grey.
+        QCOMPARE(expected.size(), QSize(48, 48));
+        int opaque = 0;
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 48; ++x)
+                opaque += qAlpha(expected.pixel(x, y)) == 255;
+        QVERIFY(opaque > 48 * 48 / 4);
+        for (QWidget* window : std::initializer_list<QWidget*>{fOrvex, fBistable, fMonoStable, fAstable}) {
+            QVERIFY(!window->windowIcon().isNull());
+            QCOMPARE(window->windowIcon().pixmap(48, 48).toImage(), expected);
+        }
+        // The message boxes too.
+        QImage boxIcon;
+        TBoxAnswerer answerer([&](QMessageBox* box) {
+            boxIcon = box->windowIcon().pixmap(48, 48).toImage();
+            box->button(QMessageBox::Ok)->click();
+        });
+        QVERIFY(Activate(fOrvex));
+        ShowMessage(fOrvex, "Input error", "A message", TMessageKind::Error);
+        QCOMPARE(boxIcon, expected);
+    }
+
     void computedFieldsAreReadable()
     {
         // A calculated result in its cream field, then given again: both ways readable.
@@ -235,8 +265,8 @@ int main(int argc, char** argv)
     SetDecimalSeparator(".");
     const auto workingDirectory = MakeWorkingDirectory();
     CreateForms();
-    TestContrast test;
+    TestDesktop test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_contrast.moc"
+#include "test_desktop.moc"
