@@ -67,9 +67,9 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
                 QStringLiteral("%1: unexpected argument \"%2\"").arg(program, parser.positionalArguments().first())
                     + tryHelp};
     if (parser.isSet(help)) {
+        // The parser names the program after the application object, which does not exist yet.
         QString text = parser.helpText();
-        // Without an application object the parser cannot know the program's name.
-        text.replace(QStringLiteral("<executable_name>"), program);
+        text.replace(0, text.indexOf(QLatin1Char('\n')), QStringLiteral("Usage: %1 [options]").arg(program));
         return {false, 0, text};
     }
     if (parser.isSet(version))

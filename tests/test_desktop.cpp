@@ -168,7 +168,9 @@ private slots:
             Type(window, time ? "edR2" : "edTs", time ? "10" : "0.2");
             Click(window, "btCalc");
         }
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        // The notice of adapted resistors is answered and gone; the grabs need no activation.
+        QVERIFY(window->isVisible());
+        QVERIFY(WaitFor([] { return !QApplication::activeModalWidget(); }));
         WaitMs(50);
 
         QStringList measured, unreadable;
