@@ -83,7 +83,7 @@ run_bare "$program" --no-such-option >/dev/null 2>&1 || status=$?
 
 check_desktop_entry() {
     local prefix="$1" exec="$2" desktop="$1/share/applications/$APP_ID.desktop"
-    [[ -f "$desktop" ]] || return
+    [[ -f "$desktop" ]] || return 0
     local path report
     path="$(sed -n 's/^Path=//p' "$desktop")"
     [[ "$path" == "$prefix/share/kelvarin" ]] || fail "the desktop entry starts in \"$path\", not in $prefix/share/kelvarin"
@@ -91,8 +91,12 @@ check_desktop_entry() {
         || fail "the desktop entry says $(grep '^Exec=' "$desktop"), not Exec=$exec"
     # Hints are advice; errors and warnings are not accepted.
     report="$(desktop-file-validate "$desktop" 2>&1)" || fail "desktop-file-validate failed on $desktop"
-    [[ -n "$report" ]] && echo "$report"
-    grep -qE 'error:|warning:' <<<"$report" && fail "desktop-file-validate has complaints"
+    if [[ -n "$report" ]]; then
+        echo "$report"
+    fi
+    if grep -qE 'error:|warning:' <<<"$report"; then
+        fail "desktop-file-validate has complaints"
+    fi
 }
 check_desktop_entry "$PREFIX" "$program"
 # A blank in the prefix is quoted in Exec=, as the format wants.
