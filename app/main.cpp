@@ -1,8 +1,11 @@
+#include "app/commandline.h"
 #include "app/orvex.h"
 #include "app/startup.h"
 
 int main(int argc, char** argv)
 {
+    if (const int exitCode = HandleCommandLine(argc, argv); exitCode >= 0)
+        return exitCode;
     EnableScaling();
     TApplication application(argc, argv);
     UseLocaleDecimalSeparator();

@@ -1,5 +1,6 @@
 #include "app/orvex.h"
 
+#include "app/datafiles.h"
 #include "circuits/astable.h"
 #include "circuits/bistable.h"
 #include "circuits/monostable.h"
@@ -11,6 +12,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QUrl>
@@ -187,7 +189,7 @@ void TfOrvex::BuildMenu()
 
 void TfOrvex::FormCreate()
 {
-    ReadResistors(Resistors);
+    ReadResistors(Resistors, QFile::encodeName(DataFilePath(QStringLiteral("resistors.txt"))).toStdString());
 }
 
 bool TfOrvex::event(QEvent* event)
@@ -208,7 +210,13 @@ void TfOrvex::mCircuitExitClick() { close(); }
 
 void TfOrvex::mHelpHelpClick()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("help.html"))));
+    // A page that is nowhere is still asked for in the working folder; the
+    // outcome is the system's to report.
+    const QString name = QStringLiteral("help.html");
+    QString page = FindDataFile(name, DataFolders());
+    if (page.isEmpty())
+        page = QDir::current().absoluteFilePath(name);
+    QDesktopServices::openUrl(QUrl::fromLocalFile(page));
 }
 
 void TfOrvex::mHelpAboutClick()

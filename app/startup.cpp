@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/commandline.h"
 #include "app/orvex.h"
 #include "circuits/astable.h"
 #include "circuits/bistable.h"
@@ -8,11 +9,17 @@
 #include "ui/messages.h"
 
 #include <QLocale>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("kelvarin"));
-    setApplicationVersion(QStringLiteral("1.0"));
+    setApplicationVersion(QString::fromLatin1(KelvarinVersion));
+    // Docks and task bars match the windows to the desktop entry by this name.
+    setDesktopFileName(QStringLiteral("org.kelvarin.Kelvarin"));
+    setWindowIcon(ProgramIcon());
     SetErrorReporter([](const std::exception* error) {
         static_cast<TApplication*>(QCoreApplication::instance())->HandleException(error);
     });
@@ -49,6 +56,22 @@ void TApplication::HandleException(const std::exception* error)
 int TApplication::Run()
 {
     return bTerminated ? 1 : exec();
+}
+
+QIcon ProgramIcon()
+{
+    // Rendered here rather than left to an icon plug-in that may be missing.
+    QSvgRenderer renderer(QStringLiteral(":/kelvarin.svg"));
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        renderer.render(&painter);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 
 void EnableScaling()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QIcon>
 
 #include <exception>
 
@@ -23,6 +24,9 @@ private:
     bool bTerminated = false;
     bool bReporting = false;
 };
+
+// The program's icon, drawn from the built-in SVG at the usual sizes.
+QIcon ProgramIcon();
 
 // Turns on layout scaling; runs before the application object exists.
 void EnableScaling();

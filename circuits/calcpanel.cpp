@@ -16,8 +16,15 @@ void SetComputedField(QLineEdit* edit, bool computed)
 {
     edit->setReadOnly(computed);
     edit->setFocusPolicy(computed ? Qt::ClickFocus : Qt::StrongFocus);
+    if (computed) {
+        SetBaseColor(edit, Colors::Cream);
+        return;
+    }
     QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, computed ? Colors::Cream : QApplication::palette(edit).color(QPalette::Base));
+    const QPalette standard = QApplication::palette(edit);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (const auto role : {QPalette::Base, QPalette::Text})
+            palette.setBrush(group, role, standard.brush(group, role));
     edit->setPalette(palette);
 }
 

@@ -118,9 +118,9 @@ void ReadResistors(TResistorTable& table, std::istream& in)
     table = local;
 }
 
-void ReadResistors(TResistorTable& table)
+void ReadResistors(TResistorTable& table, const std::string& path)
 {
-    std::FILE* file = std::fopen("resistors.txt", "rb");
+    std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
         const int error = errno;
         throw EInOutError(error == ENOENT ? "File not found" : std::strerror(error));

@@ -3,7 +3,7 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${KELVARIN_BUILD_DIR:-$ROOT/build}"
-PACKAGES=(cmake g++ make qt6-base-dev libgl-dev)
+PACKAGES=(cmake g++ make qt6-base-dev qt6-svg-dev libgl-dev)
 
 install_missing() {
     local missing=()
@@ -11,12 +11,26 @@ install_missing() {
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
     done
     if ((${#missing[@]})); then
-        local sudo=()
-        [[ $(id -u) -eq 0 ]] || sudo=(sudo)
+        # sudo drops the caller's environment: the front end is passed on its command line.
         echo "Installing ${missing[*]}"
-        "${sudo[@]}" apt-get update -qq
-        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+        as_root DEBIAN_FRONTEND=noninteractive apt-get update -qq
+        as_root DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
     fi
+}
+
+# Runs a command as root: directly for root, through sudo for anyone else.
+# Both env and sudo take NAME=value settings before the command.
+as_root() {
+    if [[ $(id -u) -eq 0 ]]; then
+        env "$@"
+    else
+        sudo "$@"
+    fi
+}
+
+# "sudo " where a command that needs root is shown to a user who is not root.
+root_prefix() {
+    [[ $(id -u) -eq 0 ]] || printf 'sudo '
 }
 
 build() {

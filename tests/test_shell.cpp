@@ -1,5 +1,6 @@
 #include "guitest.h"
 
+#include "app/datafiles.h"
 #include "core/errors.h"
 #include "ui/design.h"
 #include "ui/messages.h"
@@ -582,7 +583,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");   // empty: no file at all
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing") << QByteArray() << "File not found";
+        QTest::newRow("missing") << QByteArray() << "File not found: resistors.txt (looked in %1)";
         QTest::newRow("malformed") << QByteArray("10\n11\nabc\n12\n") << "\"abc\" is an invalid integer";
     }
 
@@ -599,6 +600,15 @@ private slots:
         }
         const QString previousDir = QDir::currentPath();
         QDir::setCurrent(dir.path());
+        // No installed copy may stand in for the missing file.
+        const QByteArray dataHome = qgetenv("XDG_DATA_HOME"), dataDirs = qgetenv("XDG_DATA_DIRS");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath("home")));
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(dir.filePath("system")));
+        if (content.isEmpty()) {
+            const QStringList folders = DataFolders();
+            QCOMPARE(folders.value(0), QDir::currentPath());
+            message = message.arg(folders.join(", "));
+        }
         TfOrvex* const orvex = fOrvex;
         TfBistable* const bistable = fBistable;
         TfMonoStable* const monostable = fMonoStable;
@@ -621,6 +631,8 @@ private slots:
             fMonoStable = monostable;
             fAstable = astable;
             QDir::setCurrent(previousDir);
+            qputenv("XDG_DATA_HOME", dataHome);
+            qputenv("XDG_DATA_DIRS", dataDirs);
         });
 
         QCOMPARE(seen.size(), 1);

@@ -113,10 +113,24 @@ void SetBackground(QWidget* widget, QPalette::ColorRole role, const QColor& colo
     widget->setAutoFillBackground(true);
 }
 
+} // namespace
+
+// Every fixed background is light: its text is fixed to black with it, or
+// a dark colour scheme would write light text on it.
 void SetBaseColor(QWidget* widget, const QColor& color)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Base, color);
+    palette.setColor(QPalette::Text, Qt::black);
+    widget->setPalette(palette);
+}
+
+namespace {
+
+void SetTextColor(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
     widget->setPalette(palette);
 }
 
@@ -167,16 +181,11 @@ QLabel* MakeLabel(QWidget* parent, const TDesignRow& row)
     label->setFont(DesignFont(row.look & lkTitle ? 20 : 17, row.look & (lkBold | lkTitle), row.look & lkUnderline));
     if (row.look & lkCentre)
         label->setAlignment(Qt::AlignCenter);
-    if (row.look & lkBlue) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, Colors::Blue);
-        label->setPalette(palette);
-    }
+    if (row.look & lkBlue)
+        SetTextColor(label, Colors::Blue);
     if (row.look & lkYellowOnBlack) {
         SetBackground(label, QPalette::Window, Qt::black);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, Colors::Yellow);
-        label->setPalette(palette);
+        SetTextColor(label, Colors::Yellow);
     }
     if (*row.hint)
         label->setToolTip(QString::fromUtf8(row.hint));
@@ -309,6 +318,16 @@ void BuildDesign(QWidget* parent, std::span<const TDesignRow> rows)
     for (const TDesignRow& row : rows)
         if (IsWindowed(row.kind))
             Control<QWidget>(parent, row.name)->raise();
+    // Labels on the white schematic panel: black unless they have a colour of their own.
+    for (const TDesignRow& panelRow : rows) {
+        if (panelRow.kind != TKind::Panel)
+            continue;
+        const QRect panel = Control<QWidget>(parent, panelRow.name)->geometry();
+        for (const TDesignRow& row : rows)
+            if ((row.kind == TKind::Label || row.kind == TKind::StaticText) && !(row.look & (lkBlue | lkYellowOnBlack)))
+                if (QWidget* label = Control<QWidget>(parent, row.name); panel.contains(label->geometry().center()))
+                    SetTextColor(label, Qt::black);
+    }
 }
 
 void SetCaption(QLabel* label, const QString& caption)

@@ -95,6 +95,10 @@ void BuildDesign(QWidget* parent, std::span<const TDesignRow> rows);
 template <class T>
 T* Control(const QWidget* parent, const char* name);
 
+// A fixed light background for a text box or field, with black text on it
+// whatever the colour scheme.
+void SetBaseColor(QWidget* widget, const QColor& color);
+
 // A label's caption, condensed to fit the label's room.
 void SetCaption(QLabel* label, const QString& caption);
 
