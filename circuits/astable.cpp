@@ -25,117 +25,9 @@ constexpr unsigned GivenField = lkRight;
 constexpr unsigned ComputedField = lkRight | lkCream | lkReadOnly | lkNoTab;
 constexpr unsigned ElapsedField = lkCentre | lkConsolas | lkReadOnly | lkNoTab;
 
-const TDesignRow Design[] = {
-    {"StaticText2", TKind::StaticText, 9, 10, 478, 29, "Using IC-555 to implement astable circuits.", "", lkTitle},
-    {"edAstable", TKind::Memo, 9, 56, 1235, 104,
-     "When the output (pin 3) is high (+Vs), the capacitor C is charged by the current flowing through R1 and R2. "
-     "The threshold and trigger inputs monitor the capacitor voltage and when it reaches ⅔Vs (threshold voltage), "
-     "the output becomes low and the discharge output (pin 7) is connected to 0V.\n"
-     "\n"
-     "The  capacitor now discharges with the current flowing through  R2 into the discharge pin.  When the voltage "
-     "falls to ⅓Vs (trigger voltage), the  output becomes high again and the discharge pin is disconnected, "
-     "allowing the capacitor to start charging again. ",
-     "", lkMoneyGreen},
-    {"edLeds", TKind::Memo, 639, 184, 605, 102, "", "", lkCream},
-    {"edComponents", TKind::Memo, 639, 304, 605, 48,
-     "The supply voltage VS should best be between +4.5V and +15V.\nR1 and R2 should be between 1kΩ to 1MΩ.", "",
-     lkCream},
+using F = TCalcField;
 
-    {"Shape23", TKind::Panel, 8, 184, 606, 488},
-    {"Shape1", TKind::Chip, 259, 318, 200, 200},
-    {"StaticText1", TKind::StaticText, 319, 408, 81, 21, "555 timer", "", lkCentre},
-    {"Label4", TKind::Label, 315, 488, 9, 23, "1", "Ground"},
-    {"Label2", TKind::Label, 271, 478, 9, 23, "2", "Trigger"},
-    {"Label6", TKind::Label, 439, 408, 9, 23, "3", "Output"},
-    {"Label9", TKind::Label, 396, 326, 9, 23, "4", "Reset"},
-    {"Label11", TKind::Label, 396, 488, 9, 23, "5", "Control"},
-    {"Label13", TKind::Label, 271, 408, 9, 23, "6", "Threshold"},
-    {"Label12", TKind::Label, 271, 338, 9, 23, "7", "Discharge"},
-    {"Label3", TKind::Label, 315, 326, 9, 23, "8", "Supply voltage"},
-    {"Shape14", TKind::Wire, 59, 203, 520, 3},
-    {"Label7", TKind::Label, 19, 192, 0, 0, "+VS"},
-    {"Shape30", TKind::Wire, 59, 657, 520, 3},
-    {"Label8", TKind::Label, 31, 646, 0, 0, "0V"},
-    {"Shape5", TKind::Wire, 319, 203, 3, 115},
-    {"Shape17", TKind::Dot, 314, 198, 12, 12},
-    {"Shape21", TKind::Wire, 399, 203, 3, 115},
-    {"Shape22", TKind::Dot, 394, 198, 12, 12},
-    {"Shape7", TKind::Wire, 319, 518, 3, 137},
-    {"Shape33", TKind::Dot, 314, 653, 12, 12},
-    {"Shape46", TKind::Wire, 399, 518, 3, 57},
-    {"Shape6", TKind::Wire, 375, 572, 50, 5},
-    {"Shape11", TKind::Wire, 375, 583, 50, 5},
-    {"Shape47", TKind::Wire, 399, 583, 3, 76},
-    {"Label22", TKind::Dot, 394, 653, 12, 12},
-    {"Label1", TKind::Label, 351, 595, 45, 0, "10 nF"},
-    {"Shape4", TKind::Wire, 459, 418, 120, 3},
-    {"Shape40", TKind::Wire, 109, 203, 3, 50},
-    {"Shape15", TKind::Dot, 104, 198, 12, 12},
-    {"Shape45", TKind::Resistor, 99, 253, 23, 75},
-    {"Shape41", TKind::Wire, 109, 328, 3, 44},
-    {"laR1", TKind::Label, 74, 279, 19, 23, "R1", "", lkBold | lkBlue},
-    {"Shape18", TKind::Dot, 104, 342, 12, 12},
-    {"shDiode3", TKind::Wire, 110, 348, 150, 3},
-    {"Shape9", TKind::Resistor, 99, 372, 23, 75},
-    {"Shape10", TKind::Wire, 109, 446, 3, 50},
-    {"Shape16", TKind::Dot, 104, 483, 12, 12},
-    {"laR2", TKind::Label, 74, 398, 19, 23, "R2", "", lkBold | lkBlue},
-    {"shDiode4", TKind::Wire, 110, 488, 150, 3},
-    {"Shape12", TKind::Wire, 209, 418, 50, 3},
-    {"Label24", TKind::Wire, 209, 418, 3, 72},
-    {"Shape34", TKind::Dot, 204, 483, 12, 12},
-    {"Label23", TKind::Wire, 109, 488, 3, 82},
-    {"Shape13", TKind::PlateOpen, 85, 568, 50, 9},
-    {"Shape20", TKind::Wire, 85, 583, 50, 9},
-    {"Shape42", TKind::Wire, 109, 584, 3, 69},
-    {"Shape32", TKind::Dot, 104, 653, 12, 12},
-    {"laC", TKind::Label, 79, 595, 0, 0, "C", "", lkBold | lkBlue},
-    {"shDiode1", TKind::Wire, 33, 348, 3, 46},
-    {"imDiode", TKind::DiodePicture, 9, 389, 50, 40},
-    {"shDiode2", TKind::Wire, 33, 424, 3, 66},
-    {"shLed1", TKind::Led, 552, 286, 50, 50},
-    {"shLed1a", TKind::Wire, 576, 203, 3, 84},
-    {"shLed1b", TKind::Wire, 576, 335, 3, 85},
-    {"shLed2", TKind::Led, 552, 501, 50, 50},
-    {"shLed2a", TKind::Wire, 576, 418, 3, 84},
-    {"shLed2b", TKind::Wire, 576, 550, 3, 109},
-    {"shLed12c", TKind::Dot, 571, 414, 12, 12},
-    {"laLED1", TKind::Label, 529, 336, 38, 23, "LED1"},
-    {"laLED2", TKind::Label, 529, 478, 38, 23, "LED2"},
-
-    {"Label5", TKind::Label, 639, 389, 121, 0, "Capacitance (C)"},
-    {"edC", TKind::Edit, 764, 385, 98, 31, "", "", GivenField},
-    {"cobUC", TKind::Combo, 869, 385, 58, 31},
-    {"laRes1", TKind::Label, 639, 429, 0, 0, "R1"},
-    {"edR1", TKind::Edit, 764, 425, 98, 31, "", "", GivenField},
-    {"cobUR1", TKind::Combo, 869, 425, 58, 31},
-    {"laRes2", TKind::Label, 957, 429, 0, 0, "R2"},
-    {"edR2", TKind::Edit, 1081, 425, 98, 31, "", "", GivenField},
-    {"cobUR2", TKind::Combo, 1186, 425, 58, 31},
-    {"Label18", TKind::Label, 639, 469, 121, 0, "Mark time (Tm)"},
-    {"edTm", TKind::Edit, 764, 465, 98, 31, "", "", GivenField},
-    {"cobUTm", TKind::Combo, 869, 465, 58, 31},
-    {"Label19", TKind::Label, 957, 469, 120, 0, "Space time (Ts)"},
-    {"edTs", TKind::Edit, 1081, 465, 98, 31, "", "", GivenField},
-    {"cobUTs", TKind::Combo, 1186, 465, 58, 31},
-    {"Label16", TKind::Label, 639, 509, 121, 0, "Time period (T)"},
-    {"edT", TKind::Edit, 764, 505, 98, 31, "", "", ComputedField},
-    {"laUT", TKind::Label, 869, 509, 20, 23, "s"},
-    {"Label17", TKind::Label, 957, 509, 120, 0, "Frequency (f)"},
-    {"edF", TKind::Edit, 1081, 505, 98, 31, "", "", ComputedField},
-    {"Label15", TKind::Label, 1186, 509, 0, 0, "Hz"},
-    {"Label20", TKind::Label, 639, 549, 121, 0, "Duty cycle"},
-    {"edDutyCycle", TKind::Edit, 764, 545, 98, 31, "", "", ComputedField},
-    {"Label21", TKind::Label, 869, 549, 0, 0, "%"},
-
-    {"Label10", TKind::Label, 639, 642, 41, 0, "Mark"},
-    {"edTimeMark", TKind::Edit, 683, 641, 85, 26, "", "", ElapsedField},
-    {"Label14", TKind::Label, 792, 642, 48, 0, "Space"},
-    {"edTimeSpace", TKind::Edit, 843, 641, 85, 26, "", "", ElapsedField},
-    {"btCalc", TKind::Button, 952, 638, 90, 31, "Calculate"},
-    {"btStart", TKind::Button, 1053, 638, 90, 31, "Start"},
-    {"btClose", TKind::Button, 1154, 638, 90, 31, "Close"},
-};
+#include "circuits/astable.tables"
 
 const TLedPanelLayout LedPanel = {
     "LED1 goes on, if the timer output is logic low: LED1 = on indicates the space time period, LED1 = out the "
@@ -167,51 +59,12 @@ std::int64_t Elapsed(double ms)
     return static_cast<std::int64_t>(ms);
 }
 
-using F = TCalcField;
-const TQuantityRow Quantities[] = {
-    {F::C, "cobUC", CapacitanceUnits, 0, TComputedIn::Never},
-    {F::R1, "cobUR1", ResistanceUnits, 0, TComputedIn::ResistanceMode},
-    {F::R2, "cobUR2", ResistanceUnits, 0, TComputedIn::ResistanceMode},
-    {F::Tm, "cobUTm", TimeUnits, kSeconds, TComputedIn::TimePeriodMode},
-    {F::Ts, "cobUTs", TimeUnits, kSeconds, TComputedIn::TimePeriodMode},
-    {F::T, "laUT", TimeUnits, kSeconds, TComputedIn::Always},
-    {F::F, nullptr, {}, 0, TComputedIn::Always},
-    {F::DutyCycle, nullptr, {}, 0, TComputedIn::Always},
-};
-
-const TAccessibleText Accessible[] = {
-    {"edAstable", "How the oscillator works", "How the capacitor charges and discharges"},
-    {"edLeds", "What the LEDs show", "Which output level lights which LED"},
-    {"edComponents", "Components", "Supply voltage and resistor values"},
-    {"edC", "Capacitance C", "The timing capacitor, in the unit chosen beside it"},
-    {"cobUC", "Unit of C", "Microfarad or nanofarad"},
-    {"edR1", "Resistance R1", "A standard value, or computed"},
-    {"cobUR1", "Unit of R1", "Kilohm or megohm"},
-    {"edR2", "Resistance R2", "A standard value, or computed"},
-    {"cobUR2", "Unit of R2", "Kilohm or megohm"},
-    {"edTm", "Mark time Tm", "Time the output stays high: given, or computed"},
-    {"cobUTm", "Unit of Tm", "Milliseconds, seconds or minutes"},
-    {"edTs", "Space time Ts", "Time the output stays low: given, or computed"},
-    {"cobUTs", "Unit of Ts", "Milliseconds, seconds or minutes"},
-    {"edT", "Time period T", "Mark time plus space time, computed"},
-    {"edF", "Frequency f", "One over the time period, in hertz, computed"},
-    {"edDutyCycle", "Duty cycle", "Share of the mark time in the period, in percent, computed"},
-    {"edTimeMark", "Mark time elapsed", "Time since the mark phase began"},
-    {"edTimeSpace", "Space time elapsed", "Time since the space phase began"},
-    {"btCalc", "Calculate", "Computes the missing values from the given ones"},
-    {"btStart", "Start or stop", "Runs the oscillator in real time, or stops it"},
-    {"btClose", "Close", "Stops the oscillator and hides this window"},
-    {"shLed1", "LED1", "dark"},
-    {"shLed2", "LED2", "dark"},
-};
-
 } // namespace
 
 TfAstable::TfAstable()
 {
     BuildCircuit("fAstable", "Astable circuits", {1251, 679}, {303, 154}, Design, Accessible);
     BIND_CONTROL(edAstable);
-    BIND_CONTROL(edComponents);
     BIND_CONTROL(laR1);
     BIND_CONTROL(laR2);
     BIND_CONTROL(laRes1);
@@ -258,12 +111,7 @@ void TfAstable::FormCreate()
     description.replace(QLatin1String("R1"), QStringLiteral("R₁")).replace(QLatin1String("R2"), QStringLiteral("R₂"));
     edAstable->setPlainText(description);
 
-    QString components = edComponents->toPlainText();
-    if (const qsizetype at = components.indexOf(QLatin1String("R1")); at >= 0)
-        components.replace(at, 2, QStringLiteral("R₁"));
-    if (const qsizetype at = components.indexOf(QLatin1String("R2")); at >= 0)
-        components.replace(at, 2, QStringLiteral("R₂"));
-    edComponents->setPlainText(components);
+    SubscriptResistors();
 }
 
 void TfAstable::FormActivate()

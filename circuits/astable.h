@@ -55,7 +55,6 @@ public:
     const TResistorTable* pResistors = nullptr;
 
     QPlainTextEdit* edAstable;
-    QPlainTextEdit* edComponents;
     QLabel* laR1;
     QLabel* laR2;
     QLabel* laRes1;

@@ -3,10 +3,25 @@
 #include "circuits/ledpanel.h"
 #include "ui/shape.h"
 
+#include <QPlainTextEdit>
+
+namespace {
+
+// What every circuit window has: the LED panel and the hint on the components.
+const TAccessibleText CircuitAccessible[] = {
+    {"edLeds", "What the LEDs show", "Which output level lights which LED"},
+    {"edComponents", "Components", "Supply voltage and resistor values"},
+    {"shLed1", "LED1", "dark"},
+    {"shLed2", "LED2", "dark"},
+};
+
+} // namespace
+
 void TCircuitForm::BuildCircuit(const char* name, const char* caption, QSize client, QPoint position,
                                 std::span<const TDesignRow> design, std::span<const TAccessibleText> accessible)
 {
     BuildForm(name, caption, client, position, design, accessible);
+    DescribeControls(this, CircuitAccessible);
     BIND_CONTROL(shLed1);
     BIND_CONTROL(shLed2);
 }
@@ -22,4 +37,14 @@ void TCircuitForm::SetPin(int pin, double volts)
 {
     Timer555.pin(pin) = volts;
     Update555(Timer555, *shLed1, *shLed2);
+}
+
+void TCircuitForm::SubscriptResistors()
+{
+    auto* memo = Control<QPlainTextEdit>(this, "edComponents");
+    QString components = memo->toPlainText();
+    for (const auto& [plain, subscript] : {std::pair{"R1", "R₁"}, std::pair{"R2", "R₂"}})
+        if (const qsizetype at = components.indexOf(QLatin1String(plain)); at >= 0)
+            components.replace(at, 2, QString::fromUtf8(subscript));
+    memo->setPlainText(components);
 }

@@ -25,6 +25,8 @@ protected:
     // What every activation does to the circuit: the LED panel for the LED
     // options, and the input pins reset with the trigger at the given level.
     void ActivateCircuit(const TLedPanelLayout& layout, double trigger);
+    // The first R1 and R2 of the components hint with subscripts.
+    void SubscriptResistors();
     // Puts a pin at a level and shows the output.
     void SetPin(int pin, double volts);
 

@@ -32,114 +32,9 @@ const char* const DescriptionText =
     "period is over and the output becomes low. At the same time the Discharge output (pin 7) is connected to 0V, "
     "discharging the capacitor ready for the next trigger.";
 
-const TDesignRow Design[] = {
-    {"StaticText2", TKind::StaticText, 10, 10, 478, 29, "Using IC-555 to implement monostable circuits.", "", lkTitle},
-    {"edMonostable", TKind::Memo, 10, 56, 921, 120, DescriptionText, "", lkMoneyGreen},
-    {"edLeds", TKind::Memo, 640, 200, 291, 208, "", "", lkCream},
-    {"edComponents", TKind::Memo, 640, 418, 291, 63,
-     "The supply voltage VS should best be between +4.5V and +15V.\nR should be between 1kΩ to 1MΩ.", "", lkCream},
+using F = TCalcField;
 
-    {"Label5", TKind::Label, 640, 516, 121, 0, "Capacitance (C)"},
-    {"edC", TKind::Edit, 765, 512, 98, 31, "", "", lkRight},
-    {"cobUC", TKind::Combo, 873, 512, 58, 31},
-    {"Label10", TKind::Label, 640, 556, 121, 0, "Resistance (R)"},
-    {"edR", TKind::Edit, 765, 552, 98, 31, "", "", lkRight},
-    {"cobUR", TKind::Combo, 873, 552, 58, 31},
-    {"Label16", TKind::Label, 640, 596, 121, 0, "Time period (T)"},
-    {"edT", TKind::Edit, 765, 592, 98, 31, "", "", lkRight},
-    {"cobUT", TKind::Combo, 873, 592, 58, 31},
-    {"btCalc", TKind::Button, 742, 657, 90, 31, "Calculate"},
-    {"btClose", TKind::Button, 841, 657, 90, 31, "Close"},
-    {"edTime", TKind::Edit, 640, 659, 85, 26, "", "", lkCentre | lkConsolas | lkReadOnly | lkNoTab},
-
-    {"Shape22", TKind::Panel, 10, 200, 606, 488},
-    {"Shape14", TKind::Wire, 60, 219, 520, 3},
-    {"Label7", TKind::Label, 20, 208, 0, 0, "+VS"},
-    {"Shape30", TKind::Wire, 60, 673, 520, 3},
-    {"Label8", TKind::Label, 32, 662, 0, 0, "0V"},
-    {"Shape1", TKind::Chip, 260, 334, 200, 200},
-    {"StaticText1", TKind::StaticText, 320, 424, 81, 21, "555 timer", "", lkCentre},
-    {"Label12", TKind::Label, 272, 384, 0, 0, "7", "Discharge"},
-    {"Label13", TKind::Label, 272, 424, 0, 0, "6", "Threshold"},
-    {"Label2", TKind::Label, 272, 464, 0, 0, "2", "Trigger"},
-    {"Label3", TKind::Label, 356, 342, 0, 0, "8", "Supply voltage"},
-    {"Label4", TKind::Label, 316, 504, 0, 0, "1", "Ground"},
-    {"Label11", TKind::Label, 397, 504, 0, 0, "5", "Control"},
-    {"Label6", TKind::Label, 440, 384, 0, 0, "3", "Output"},
-    {"Label9", TKind::Label, 440, 464, 0, 0, "4", "Reset"},
-
-    {"Shape5", TKind::Wire, 360, 219, 3, 115},
-    {"Shape17", TKind::Dot, 355, 214, 12, 12},
-    {"Shape7", TKind::Wire, 320, 534, 3, 137},
-    {"Shape33", TKind::Dot, 315, 669, 12, 12},
-
-    {"Shape46", TKind::Wire, 400, 534, 3, 57},
-    {"Shape6", TKind::Wire, 376, 588, 50, 5},
-    {"Shape11", TKind::Wire, 376, 599, 50, 5},
-    {"Shape47", TKind::Wire, 400, 599, 3, 76},
-    {"Shape26", TKind::Dot, 395, 669, 12, 12},
-    {"Label1", TKind::Label, 352, 611, 45, 0, "10 nF"},
-
-    {"Shape10", TKind::Wire, 210, 219, 3, 50},
-    {"Shape16", TKind::Dot, 205, 214, 12, 12},
-    {"Shape9", TKind::Resistor, 200, 269, 23, 75},
-    {"laR", TKind::Label, 180, 296, 0, 0, "R", "", lkBlue | lkBold},
-    {"Shape8", TKind::Wire, 210, 344, 3, 240},
-    {"Shape2", TKind::Wire, 210, 394, 50, 3},
-    {"Shape19", TKind::Dot, 205, 389, 12, 12},
-    {"Shape12", TKind::Wire, 210, 434, 50, 3},
-    {"Shape25", TKind::Dot, 205, 430, 12, 12},
-
-    {"Shape13", TKind::PlateOpen, 186, 584, 50, 9},
-    {"Shape20", TKind::Wire, 186, 599, 50, 9},
-    {"Shape27", TKind::Wire, 210, 599, 3, 76},
-    {"Shape31", TKind::Dot, 205, 669, 12, 12},
-    {"laC", TKind::Label, 180, 611, 0, 0, "C", "", lkBlue | lkBold},
-
-    {"Shape40", TKind::Wire, 110, 219, 3, 50},
-    {"Shape15", TKind::Dot, 105, 214, 12, 12},
-    {"Shape45", TKind::Resistor, 100, 269, 23, 75},
-    {"Label14", TKind::Label, 50, 296, 47, 0, "10 kΩ"},
-    {"Shape41", TKind::Wire, 110, 344, 3, 240},
-    {"Shape3", TKind::Wire, 110, 474, 150, 3},
-    {"Shape18", TKind::Dot, 105, 469, 12, 12},
-
-    {"Shape43", TKind::Dot, 105, 579, 12, 12},
-    {"Shape44", TKind::Dot, 105, 599, 12, 12},
-    {"shSwitch1a", TKind::Wire, 94, 575, 5, 39},
-    {"shSwitch1b", TKind::Wire, 79, 592, 15, 5},
-    {"Shape42", TKind::Wire, 110, 611, 3, 60},
-    {"Shape32", TKind::Dot, 105, 669, 12, 12},
-    {"laTriggerSw", TKind::Label, 79, 626, 28, 0, "Set", "", lkYellowOnBlack},
-    {"imSwitch1", TKind::ClickArea, 75, 571, 28, 47},
-
-    {"shReset1", TKind::Wire, 508, 219, 3, 50},
-    {"Shape23", TKind::Dot, 503, 214, 12, 12},
-    {"shResetR", TKind::Resistor, 498, 269, 23, 75},
-    {"laResetRVal", TKind::Label, 448, 296, 47, 0, "10 kΩ"},
-    {"shReset2", TKind::Wire, 508, 344, 3, 240},
-    {"Shape21", TKind::Wire, 460, 474, 50, 3},
-    {"shReset4", TKind::Dot, 503, 469, 12, 12},
-    {"shReset5", TKind::Dot, 503, 579, 12, 12},
-    {"shReset6", TKind::Dot, 503, 599, 12, 12},
-    {"shSwitch2a", TKind::Wire, 492, 575, 5, 39},
-    {"shSwitch2b", TKind::Wire, 477, 592, 15, 5},
-    {"shReset3", TKind::Wire, 508, 602, 3, 73},
-    {"shReset7", TKind::Dot, 503, 669, 12, 12},
-    {"laResetSw", TKind::Label, 460, 626, 45, 0, "Reset", "", lkYellowOnBlack},
-    {"imSwitch2", TKind::ClickArea, 473, 571, 28, 47},
-
-    {"Shape4", TKind::Wire, 460, 394, 120, 3},
-    {"shLed1", TKind::Led, 553, 302, 50, 50},
-    {"shLed1a", TKind::Wire, 577, 219, 3, 84},
-    {"shLed1b", TKind::Wire, 577, 351, 3, 45},
-    {"shLed2", TKind::Led, 553, 517, 50, 50},
-    {"shLed2a", TKind::Wire, 577, 394, 3, 124},
-    {"shLed2b", TKind::Wire, 577, 566, 3, 109},
-    {"shLed12c", TKind::Dot, 572, 389, 12, 12},
-    {"laLED1", TKind::Label, 530, 351, 38, 23, "LED1"},
-    {"laLED2", TKind::Label, 530, 494, 38, 23, "LED2"},
-};
+#include "circuits/monostable.tables"
 
 const TLedPanelLayout LedPanel = {
     "LED1 goes on, if the timer output is logic low: LED1 = on indicates the stable (default) state, LED1 = out "
@@ -159,32 +54,6 @@ constexpr int ResetWireTied = 258;    // supply rail straight down to the pin 4 
 // What the pull-up of the Reset pin is drawn with; hidden without the switch.
 const char* const ResetControls[] = {"shReset2", "shReset3", "shReset4", "shReset5", "shReset6", "shReset7",
                                      "shResetR", "laResetRVal", "imSwitch2", "laResetSw", "shSwitch2a", "shSwitch2b"};
-
-using F = TCalcField;
-const TQuantityRow Quantities[] = {
-    {F::C, "cobUC", CapacitanceUnits, 0, TComputedIn::Never},
-    {F::R, "cobUR", ResistanceUnits, 0, TComputedIn::ResistanceMode},
-    {F::T, "cobUT", TimeUnits, kSeconds, TComputedIn::TimePeriodMode},
-};
-
-const TAccessibleText Accessible[] = {
-    {"edMonostable", "How the one-shot works", "What happens when the Set switch is pushed"},
-    {"edLeds", "What the LEDs show", "Which output level lights which LED"},
-    {"edComponents", "Components", "Supply voltage and resistor values"},
-    {"edC", "Capacitance C", "The timing capacitor, in the unit chosen beside it"},
-    {"cobUC", "Unit of C", "Microfarad or nanofarad"},
-    {"edR", "Resistance R", "The timing resistor: a standard value, or computed"},
-    {"cobUR", "Unit of R", "Kilohm or megohm"},
-    {"edT", "Time period T", "T = 1.1 x R x C: given, or computed"},
-    {"cobUT", "Unit of T", "Milliseconds, seconds or minutes"},
-    {"btCalc", "Calculate", "Computes the time period, or the resistance, from the other values"},
-    {"btClose", "Close", "Stops the circuit and hides this window"},
-    {"edTime", "Elapsed time", "Time since the period began, in minutes, seconds and hundredths"},
-    {"imSwitch1", "Set switch", "Push button that triggers a time period (Alt+S)"},
-    {"imSwitch2", "Reset switch", "Push button that ends a time period at once (Alt+R)"},
-    {"shLed1", "LED1", "dark"},
-    {"shLed2", "LED2", "dark"},
-};
 
 } // namespace
 
