@@ -8,6 +8,7 @@
 #include "app/orvex.h"
 #include "app/startup.h"
 #include "circuits/astable.h"
+#include "circuits/calcunits.h"
 #include "circuits/bistable.h"
 #include "circuits/monostable.h"
 #include "core/clock.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QDir>
 #include <QEventLoop>
@@ -30,6 +32,8 @@
 
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <memory>
 
 // Waits on the event loop, so timers run; accurate to the timer, unlike qWait.
@@ -201,6 +205,50 @@ inline void Pick(const char* name, int index)
     QComboBox* combo = Combo(name);
     Pick(combo, index);
     QCOMPARE(combo->currentIndex(), index);
+}
+
+// What the calculator gets from the driven window's fields as they stand;
+// a window suite compares its boxes with the calculator's own message, which
+// the calculator tables check word for word.
+inline TCalcInput FieldsAsInput(const QString& calc, const QString& circuit, const TResistorTable* resistors)
+{
+    TCalcInput input;
+    input.calc = calc.toStdString();
+    input.circuit = circuit.toStdString();
+    input.resistors = resistors;
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        const auto field = static_cast<TCalcField>(i);
+        const std::string name = FieldName(field);
+        if (QLineEdit* edit = Edit(name.c_str())) {
+            QComboBox* box = Combo(("cobU" + name.substr(2)).c_str());
+            input.Set(field, edit->text().toStdString(), box ? box->currentIndex() : input.Unit(field));
+        }
+    }
+    return input;
+}
+
+// A data table of one column: a row per tag and value.
+template <class T>
+void AddRows(const char* column, std::initializer_list<std::pair<const char*, T>> rows)
+{
+    QTest::addColumn<T>(column);
+    for (const auto& [tag, value] : rows)
+        QTest::newRow(tag) << value;
+}
+
+// A control where its design row puts it; a text may widen it when the face
+// is wider than the design's, and a label's caption is never cut.
+inline void CheckDesignRect(QWidget* control, const QRect& design, bool mayWiden)
+{
+    const QRect actual = control->geometry();
+    QCOMPARE(actual.topLeft(), design.topLeft());
+    QCOMPARE(actual.height(), design.height());
+    if (mayWiden)
+        QVERIFY2(actual.width() >= design.width(), qPrintable(QString::number(actual.width())));
+    else
+        QCOMPARE(actual.width(), design.width());
+    if (auto* label = qobject_cast<QLabel*>(control))
+        QVERIFY2(label->sizeHint().width() <= actual.width(), "the caption is cut");
 }
 
 // The clock the tests move by hand. Queued readings are handed out first,

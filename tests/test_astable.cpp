@@ -1,5 +1,6 @@
 #include "guitest.h"
 
+#include "circuits/astablecalc.h"
 #include "core/clock.h"
 #include "ui/design.h"
 #include "ui/image.h"
@@ -1034,9 +1035,7 @@ private slots:
 
     void adaptionNotice_data()
     {
-        QTest::addColumn<bool>("warnings");
-        QTest::newRow("warnings on") << true;
-        QTest::newRow("warnings off") << false;
+        AddRows<bool>("warnings", {{"warnings on", true}, {"warnings off", false}});
     }
 
     // The notice comes before any result is written.
@@ -1078,45 +1077,25 @@ private slots:
         QTest::addColumn<QAction*>("mode");
         QTest::addColumn<QAction*>("circuit");
         QTest::addColumn<QStringList>("inputs");   // C, R1, R2, Tm, Ts
-        QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
         QAction* calcT = fOrvex->mSettingsAstableCalcT;
         QAction* calcR = fOrvex->mSettingsAstableCalcR;
         QAction* standard = fOrvex->mSettingsAstableStd;
         QAction* diode = fOrvex->mSettingsAstableDiode;
-        QTest::newRow("C empty, others not numbers")
-            << calcT << standard << QStringList{"", "x", "y", "", ""} << "Capacitor C must be greater than 0" << "edC";
-        QTest::newRow("R1 empty") << calcT << standard << QStringList{"10", "", "10", "", ""}
-                                  << "Resistance R1 must be greater than 0!" << "edR1";
-        QTest::newRow("R2 zero") << calcT << standard << QStringList{"10", "1", "0", "", ""}
-                                 << "Resistance R2 must be greater than 0!" << "edR2";
-        QTest::newRow("R1 below 100 Ω") << calcT << standard << QStringList{"10", "0.05", "10", "", ""}
-                                        << "Resistance R1 should be between 100Ω and 10MΩ!" << "edR1";
-        QTest::newRow("R1 not standard") << calcT << standard << QStringList{"10", "1.4", "10", "", ""}
-                                         << "Resistance R1 should be a standard resistor!" << "edR1";
-        QTest::newRow("R2 above 10 MΩ") << calcT << standard << QStringList{"10", "1", "12000", "", ""}
-                                        << "Resistance R2 should be between 100Ω and 10MΩ!" << "edR2";
-        QTest::newRow("R2 not standard") << calcT << diode << QStringList{"10", "1", "10.5", "", ""}
-                                         << "Resistance R2 should be a standard resistor!" << "edR2";
-        QTest::newRow("mark time too long") << calcT << standard << QStringList{"200000", "10000", "10000", "", ""}
-                                            << "Mark time Tm is too long: at most 24 days!" << "edC";
-        QTest::newRow("space time too long") << calcT << diode << QStringList{"400000", "0.1", "10000", "", ""}
-                                             << "Space time Ts is too long: at most 24 days!" << "edC";
-        QTest::newRow("Tm empty") << calcR << standard << QStringList{"10", "", "", "", "0.5"}
-                                  << "Mark time Tm must be greater than 0!" << "edTm";
-        QTest::newRow("Ts empty") << calcR << standard << QStringList{"10", "", "", "1", ""}
-                                  << "Space time Ts must be greater than 0!" << "edTs";
-        QTest::newRow("standard, Tm equal to Ts") << calcR << standard << QStringList{"10", "", "", "1", "1"}
-                                                  << "These mark and space times are not possible with this circuit!"
-                                                  << "edTm";
-        QTest::newRow("R1 would be 84.286 MΩ") << calcR << standard << QStringList{"1", "", "", "60", "1"}
-                                               << "Resistance R1 should be between 100Ω and 10MΩ. Actually would be "
-                                                  "84.286MΩ!"
-                                               << "edC";
-        QTest::newRow("R2 would be 14.286 Ω") << calcR << diode << QStringList{"100", "", "", "0.02", "0.001"}
-                                              << "Resistance R2 should be between 100Ω and 10MΩ. Actually would be "
-                                                 "14.286Ω!"
-                                              << "edC";
+        QTest::newRow("C empty, others not numbers") << calcT << standard << QStringList{"", "x", "y", "", ""} << "edC";
+        QTest::newRow("R1 empty") << calcT << standard << QStringList{"10", "", "10", "", ""} << "edR1";
+        QTest::newRow("R2 zero") << calcT << standard << QStringList{"10", "1", "0", "", ""} << "edR2";
+        QTest::newRow("R1 below 100 Ω") << calcT << standard << QStringList{"10", "0.05", "10", "", ""} << "edR1";
+        QTest::newRow("R1 not standard") << calcT << standard << QStringList{"10", "1.4", "10", "", ""} << "edR1";
+        QTest::newRow("R2 above 10 MΩ") << calcT << standard << QStringList{"10", "1", "12000", "", ""} << "edR2";
+        QTest::newRow("R2 not standard") << calcT << diode << QStringList{"10", "1", "10.5", "", ""} << "edR2";
+        QTest::newRow("mark time too long") << calcT << standard << QStringList{"200000", "10000", "10000", "", ""} << "edC";
+        QTest::newRow("space time too long") << calcT << diode << QStringList{"400000", "0.1", "10000", "", ""} << "edC";
+        QTest::newRow("Tm empty") << calcR << standard << QStringList{"10", "", "", "", "0.5"} << "edTm";
+        QTest::newRow("Ts empty") << calcR << standard << QStringList{"10", "", "", "1", ""} << "edTs";
+        QTest::newRow("standard, Tm equal to Ts") << calcR << standard << QStringList{"10", "", "", "1", "1"} << "edTm";
+        QTest::newRow("R1 would be 84.286 MΩ") << calcR << standard << QStringList{"1", "", "", "60", "1"} << "edC";
+        QTest::newRow("R2 would be 14.286 Ω") << calcR << diode << QStringList{"100", "", "", "0.02", "0.001"} << "edC";
     }
 
     // The field gets the focus before the box; nothing is written; the
@@ -1126,7 +1105,6 @@ private slots:
         QFETCH(QAction*, mode);
         QFETCH(QAction*, circuit);
         QFETCH(QStringList, inputs);
-        QFETCH(QString, message);
         QFETCH(QString, focus);
         mode->trigger();
         circuit->trigger();
@@ -1150,6 +1128,9 @@ private slots:
         Click("btCalc");
         QCOMPARE(answerer.boxes.size(), 1);
         QCOMPARE(answerer.boxes[0].caption, QStringLiteral("Input error"));
+        const QString message = QString::fromStdString(
+            AstableCalculate(FieldsAsInput(fAstable->sCalc, fAstable->sCircuit, fAstable->pResistors)).error);
+        QVERIFY(!message.isEmpty());
         QCOMPARE(answerer.boxes[0].text, message);
         QCOMPARE(answerer.boxes[0].icon, QMessageBox::Critical);
         QCOMPARE(focused, focus);

@@ -175,15 +175,7 @@ private slots:
         QFETCH(QRect, rect);
         QFETCH(bool, text);
         QVERIFY(OpenWindow());
-        const QRect actual = Child(qPrintable(name))->geometry();
-        QCOMPARE(actual.topLeft(), rect.topLeft());
-        QCOMPARE(actual.height(), rect.height());
-        if (text)
-            QVERIFY2(actual.width() >= rect.width(), qPrintable(QString::number(actual.width())));
-        else
-            QCOMPARE(actual.width(), rect.width());
-        if (auto* label = qobject_cast<QLabel*>(Child(qPrintable(name))))
-            QVERIFY2(label->sizeHint().width() <= actual.width(), "the caption is cut");
+        CheckDesignRect(Child(qPrintable(name)), rect, text);
     }
 
     void looks()

@@ -1,5 +1,6 @@
 #include "guitest.h"
 
+#include "circuits/monostablecalc.h"
 #include "core/clock.h"
 #include "core/errors.h"
 #include "ui/design.h"
@@ -432,9 +433,7 @@ private slots:
 
     void resetSwitchLayout_data()
     {
-        QTest::addColumn<bool>("resetSwitch");
-        QTest::newRow("trigger switch only") << false;
-        QTest::newRow("trigger and reset switches") << true;
+        AddRows<bool>("resetSwitch", {{"trigger switch only", false}, {"trigger and reset switches", true}});
     }
 
     void resetSwitchLayout()
@@ -710,36 +709,21 @@ private slots:
         QTest::addColumn<int>("unitR");
         QTest::addColumn<QString>("t");
         QTest::addColumn<int>("unitT");
-        QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
-        const QString range = "Resistance R should be between 100Ω and 10MΩ!";
-        const QString wouldBe = "Resistance R should be between 100Ω and 10MΩ. Actually would be ";
-        QTest::newRow("C and R empty") << false << true << "" << 0 << "" << 0 << "" << 1
-                                       << "Capacitance C must be greater than 0" << "edC";
-        QTest::newRow("C zero") << false << true << "0" << 0 << "10" << 0 << "" << 1
-                                << "Capacitance C must be greater than 0" << "edC";
-        QTest::newRow("C negative, R mode") << true << true << "-1" << 0 << "" << 0 << "1" << 1
-                                            << "Capacitance C must be greater than 0" << "edC";
-        QTest::newRow("R empty") << false << true << "10" << 0 << "" << 0 << "5" << 1
-                                 << "Resistance R must be greater than 0!" << "edR";
-        QTest::newRow("R negative") << false << true << "10" << 0 << "-10" << 0 << "" << 1
-                                    << "Resistance R must be greater than 0!" << "edR";
-        QTest::newRow("R below 100 Ω") << false << true << "10" << 0 << "0.05" << 0 << "" << 1 << range << "edR";
-        QTest::newRow("R above 10 MΩ") << false << true << "10" << 0 << "10.1" << 1 << "" << 1 << range << "edR";
-        QTest::newRow("R not standard") << false << true << "10" << 0 << "10.5" << 0 << "" << 1
-                                        << "Resistance R should be a standard resistor!" << "edR";
-        QTest::newRow("R not standard, warnings off") << false << false << "10" << 0 << "10.5" << 0 << "" << 1
-                                                      << "Resistance R should be a standard resistor!" << "edR";
-        QTest::newRow("T empty") << true << true << "10" << 0 << "10" << 0 << "" << 1
-                                 << "Time period T must be greater than 0!" << "edT";
-        QTest::newRow("T zero") << true << true << "10" << 0 << "" << 0 << "0" << 0
-                                << "Time period T must be greater than 0!" << "edT";
-        QTest::newRow("R would be 90.909 MΩ") << true << true << "10" << 1 << "" << 0 << "1" << 1
-                                              << wouldBe + "90.909MΩ!" << "edC";
-        QTest::newRow("R would be 9.091 Ω") << true << true << "100" << 0 << "" << 0 << "1" << 0
-                                            << wouldBe + "9.091Ω!" << "edC";
-        QTest::newRow("period of 25 days") << false << true << "200000" << 0 << "10" << 1 << "" << 1
-                                           << "Time period T is too long: at most 24 days!" << "edC";
+        QTest::newRow("C and R empty") << false << true << "" << 0 << "" << 0 << "" << 1 << "edC";
+        QTest::newRow("C zero") << false << true << "0" << 0 << "10" << 0 << "" << 1 << "edC";
+        QTest::newRow("C negative, R mode") << true << true << "-1" << 0 << "" << 0 << "1" << 1 << "edC";
+        QTest::newRow("R empty") << false << true << "10" << 0 << "" << 0 << "5" << 1 << "edR";
+        QTest::newRow("R negative") << false << true << "10" << 0 << "-10" << 0 << "" << 1 << "edR";
+        QTest::newRow("R below 100 Ω") << false << true << "10" << 0 << "0.05" << 0 << "" << 1 << "edR";
+        QTest::newRow("R above 10 MΩ") << false << true << "10" << 0 << "10.1" << 1 << "" << 1 << "edR";
+        QTest::newRow("R not standard") << false << true << "10" << 0 << "10.5" << 0 << "" << 1 << "edR";
+        QTest::newRow("R not standard, warnings off") << false << false << "10" << 0 << "10.5" << 0 << "" << 1 << "edR";
+        QTest::newRow("T empty") << true << true << "10" << 0 << "10" << 0 << "" << 1 << "edT";
+        QTest::newRow("T zero") << true << true << "10" << 0 << "" << 0 << "0" << 0 << "edT";
+        QTest::newRow("R would be 90.909 MΩ") << true << true << "10" << 1 << "" << 0 << "1" << 1 << "edC";
+        QTest::newRow("R would be 9.091 Ω") << true << true << "100" << 0 << "" << 0 << "1" << 0 << "edC";
+        QTest::newRow("period of 25 days") << false << true << "200000" << 0 << "10" << 1 << "" << 1 << "edC";
     }
 
     void inputErrors()
@@ -752,7 +736,6 @@ private slots:
         QFETCH(int, unitR);
         QFETCH(QString, t);
         QFETCH(int, unitT);
-        QFETCH(QString, message);
         QFETCH(QString, focus);
         QVERIFY(Open({.calcR = calcR, .warnings = warnings}));
         EnterAfterCalculation(calcR, c, r, t, unitC, unitR, unitT);
@@ -765,6 +748,9 @@ private slots:
         QCOMPARE(boxes.seen.size(), 1);
         const TSeenBox& box = boxes.seen.first();
         QCOMPARE(box.caption, QStringLiteral("Input error"));
+        const QString message = QString::fromStdString(
+            MonostableCalculate(FieldsAsInput(fMonoStable->sCalc, {}, fMonoStable->pResistors)).error);
+        QVERIFY(!message.isEmpty());
         QCOMPARE(box.text, message);
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.windowFocus, focus);
@@ -806,9 +792,7 @@ private slots:
 
     void adaptionWarning_data()
     {
-        QTest::addColumn<bool>("warnings");
-        QTest::newRow("warnings on") << true;
-        QTest::newRow("warnings off") << false;
+        AddRows<bool>("warnings", {{"warnings on", true}, {"warnings off", false}});
     }
 
     void adaptionWarning()
@@ -884,10 +868,9 @@ private slots:
 
     void setRefusedWithoutCalculation_data()
     {
-        QTest::addColumn<QString>("before");
-        QTest::newRow("never calculated") << "";
-        QTest::newRow("input edited after a calculation") << "edit";
-        QTest::newRow("failed calculation") << "fail";
+        AddRows<QString>("before", {{"never calculated", QString()},
+                                    {"input edited after a calculation", QStringLiteral("edit")},
+                                    {"failed calculation", QStringLiteral("fail")}});
     }
 
     void setRefusedWithoutCalculation()
@@ -1179,9 +1162,7 @@ private slots:
 
     void leavingDuringAPeriod_data()
     {
-        QTest::addColumn<bool>("close");
-        QTest::newRow("switch to the main window and back") << false;
-        QTest::newRow("close and open again") << true;
+        AddRows<bool>("close", {{"switch to the main window and back", false}, {"close and open again", true}});
     }
 
     void leavingDuringAPeriod()
@@ -1230,9 +1211,7 @@ private slots:
 
     void twoClicksWithinOneTick_data()
     {
-        QTest::addColumn<bool>("setFirst");
-        QTest::newRow("Set, then Reset") << true;
-        QTest::newRow("Reset, then Set") << false;
+        AddRows<bool>("setFirst", {{"Set, then Reset", true}, {"Reset, then Set", false}});
     }
 
     void twoClicksWithinOneTick()

@@ -665,10 +665,9 @@ private slots:
     // timer tick and a posted event leave their handlers into the event loop.
     void generalErrorReport_data()
     {
-        QTest::addColumn<QString>("source");
-        QTest::newRow("click") << "click";
-        QTest::newRow("timer tick") << "timer";
-        QTest::newRow("posted event") << "event";
+        AddRows<QString>("source", {{"click", QStringLiteral("click")},
+                                    {"timer tick", QStringLiteral("timer")},
+                                    {"posted event", QStringLiteral("event")}});
     }
 
     void generalErrorReport()
@@ -762,9 +761,7 @@ private slots:
 
     void exitEndsTheProgram_data()
     {
-        QTest::addColumn<bool>("useExitItem");
-        QTest::newRow("Exit item") << true;
-        QTest::newRow("close box") << false;
+        AddRows<bool>("useExitItem", {{"Exit item", true}, {"close box", false}});
     }
 
     void exitEndsTheProgram()
@@ -820,15 +817,8 @@ private slots:
         QVERIFY(ActivateMain());
 
         QWidget* control = MainControl(qPrintable(name));
+        CheckDesignRect(control, design, mayWiden);
         const QRect rect = control->geometry();
-        QCOMPARE(rect.topLeft(), design.topLeft());
-        QCOMPARE(rect.height(), design.height());
-        if (mayWiden)
-            QVERIFY2(rect.width() >= design.width(), qPrintable(QString::number(rect.width())));
-        else
-            QCOMPARE(rect.width(), design.width());
-        if (auto* label = qobject_cast<QLabel*>(control))
-            QVERIFY2(label->sizeHint().width() <= rect.width(), "the text is cut");
 
         // The controls stay put when the window is resized.
         const QSize size = fOrvex->size();
