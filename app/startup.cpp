@@ -4,6 +4,7 @@
 #include "circuits/astable.h"
 #include "circuits/bistable.h"
 #include "circuits/monostable.h"
+#include "circuits/waveforms.h"
 #include "core/formatting.h"
 #include "ui/messages.h"
 
@@ -88,4 +89,5 @@ void CreateForms()
     RunCreateHandler([] { fMonoStable->FormCreate(); });
     fAstable = new TfAstable;
     RunCreateHandler([] { fAstable->FormCreate(); });
+    fWaveforms = new TfWaveforms;
 }
