@@ -70,7 +70,7 @@ TfWaveforms::TfWaveforms()
     connect(btCopy, &QPushButton::clicked, this, Guarded(this, &TfWaveforms::btCopyClick));
 
     setMinimumSize(Px(MinWidth), Px(MinHeight));
-    SetClientSize(this, ClientWidth, ClientHeight);
+    resize(Px(ClientWidth), Px(ClientHeight));
     move(Px(340), Px(200));
 
     // The circuit windows exist already; the one activated last is followed.

@@ -17,6 +17,9 @@ void TWaveTrace::PhaseBegun(TWavePhase phase, double startMs, double plannedEndM
         segments.back().endMs = startMs;
         segments.back().open = false;
     } else {
+        // The record is in time order; a clock set back (as tests do) starts it afresh.
+        if (!segments.empty() && segments.back().endMs > startMs)
+            segments.clear();
         dRunStart = startMs;
     }
     const double duration = std::max(0.0, plannedEndMs - startMs);

@@ -268,12 +268,25 @@ void TWavePlot::DrawTraces(QPainter& painter) const
             return;
         if (!(joinAt == from && a == from))
             flush();
+        // Phases of 0 ms give repeated points and vertical lines turning
+        // back on themselves, which the stroker draws as nothing at all.
+        const auto add = [](QPolygonF& line, std::vector<QPolygonF>& lines, QPointF point) {
+            if (!line.isEmpty() && line.back() == point)
+                return;
+            const qsizetype n = line.size();
+            if (n >= 2 && line[n - 1].x() == point.x() && line[n - 2].x() == point.x()) {
+                lines.push_back(line);
+                line = QPolygonF{line.back()};
+            }
+            line << point;
+        };
         const int samples = std::max(1, static_cast<int>(std::ceil((b - a) / msPerSample)));
         for (int k = 0; k <= samples; ++k) {
             const double t = a + (b - a) * k / samples;
-            capacitor << CapacitorPoint(t, volts(t));
+            add(capacitor, capacitorLines, CapacitorPoint(t, volts(t)));
         }
-        output << OutputPoint(a, outputVolts) << OutputPoint(b, outputVolts);
+        add(output, outputLines, OutputPoint(a, outputVolts));
+        add(output, outputLines, OutputPoint(b, outputVolts));
         joinAt = b == to ? to : NAN;
     };
 
@@ -294,12 +307,12 @@ void TWavePlot::DrawTraces(QPainter& painter) const
 
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(CapacitorPanel().adjusted(-2, -2, 2, 2));
-    painter.setPen(QPen(CapacitorColor, Px(2)));
+    painter.setPen(QPen(CapacitorColor, Px(2), Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
     for (const QPolygonF& line : capacitorLines)
         painter.drawPolyline(line);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setClipRect(OutputPanel().adjusted(-2, -2, 2, 2));
-    painter.setPen(QPen(OutputColor, Px(2)));
+    painter.setPen(QPen(OutputColor, Px(2), Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
     for (const QPolygonF& line : outputLines)
         painter.drawPolyline(line);
 }
