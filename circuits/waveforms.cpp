@@ -25,8 +25,8 @@ constexpr int Gap = 10;
 constexpr int ButtonHeight = 31;
 constexpr int PauseWidth = 100;
 constexpr int CopyWidth = 130;
-// About 60 pictures a second at most.
-constexpr int RepaintMs = 16;
+// About 30 pictures a second: smooth enough to follow, and cheap (see the benchmark).
+constexpr int RepaintMs = 33;
 
 const TDesignRow Design[] = {
     {"laHint", TKind::Label, 10, 430, 540, 42, ""},

@@ -187,10 +187,10 @@ private slots:
         WaitFor([] { return !fWaveforms->laHint->isVisible(); });
         QVERIFY(!fWaveforms->laHint->isVisible());
         QCOMPARE(Plot()->accessibleName(), QStringLiteral("Waveforms plot"));
-        WaitFor([] { return Plot()->accessibleDescription().contains(QStringLiteral("rising")); });
-        QCOMPARE(Plot()->accessibleDescription(),
-                 QStringLiteral("Output high; capacitor %1 V, rising towards 10 V")
-                     .arg(Volts(CapacitorVolts(TWavePhase::Mark, 77, 40))));
+        const QString described = QStringLiteral("Output high; capacitor %1 V, rising towards 10 V")
+                                      .arg(Volts(CapacitorVolts(TWavePhase::Mark, 77, 40)));
+        WaitFor([&described] { return Plot()->accessibleDescription() == described; });
+        QCOMPARE(Plot()->accessibleDescription(), described);
         ClockTo(ticks, 100077);
         QCOMPARE(fAstable->sPhase, QStringLiteral("discharge"));
         ClockTo(ticks, 100147);

@@ -26,7 +26,8 @@ constexpr double CapacitorShare = 0.7;
 // Past the end of the last run, so that its last edge is in view.
 constexpr double EndMargin = 0.1;
 // One point of a curve every this many pixels.
-constexpr double SampleStep = 2;
+constexpr double SampleStep = 3;
+constexpr int DescribeEvery = 8;
 
 const QColor GridColor{220, 220, 220};
 const QColor ThresholdColor{110, 110, 110};
@@ -81,11 +82,16 @@ bool TWavePlot::Refresh()
     const TWaveTrace* shown = Shown();
     const bool running = shown && shown->Running() && !bFrozen;
     const std::uint64_t revision = shown ? shown->Revision() : 0;
-    const bool changed = running || bDrawnRunning || revision != iDrawnRevision;
+    const bool event = bDrawnRunning != running || revision != iDrawnRevision;
+    const bool changed = running || event;
     bDrawnRunning = running;
     iDrawnRevision = revision;
-    if (changed) {
+    if (changed)
         update();
+    // A screen reader needs no new text at every picture: at every event,
+    // and a few times a second while the voltage moves.
+    if (event || (changed && ++iUndescribed >= DescribeEvery)) {
+        iUndescribed = 0;
         const QString description = Describe();
         if (description != accessibleDescription())
             setAccessibleDescription(description);
@@ -169,17 +175,28 @@ QString TWavePlot::Describe() const
                       threshold > StartVolts(last.phase) ? tr("rising") : tr("falling"), Number(threshold, 0));
 }
 
-void TWavePlot::paintEvent(QPaintEvent*)
+void TWavePlot::DrawBackground()
 {
-    QPainter painter(this);
+    const qreal ratio = devicePixelRatioF();
+    pBackground = QPixmap(size() * ratio);
+    pBackground.setDevicePixelRatio(ratio);
+    QPainter painter(&pBackground);
     painter.fillRect(rect(), Qt::white);
     painter.setPen(Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     painter.setFont(DesignFont(14));
-
-    DrawTimeAxis(painter);
     DrawPanel(painter, CapacitorPanel(), tr("Capacitor voltage, pins 2 and 6 (V)"), {0, 5, 10, 15});
     DrawPanel(painter, OutputPanel(), tr("Output, pin 3 (V)"), {0, 15});
+}
+
+void TWavePlot::paintEvent(QPaintEvent*)
+{
+    if (pBackground.isNull() || pBackground.size() != size() * devicePixelRatioF())
+        DrawBackground();
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, pBackground);
+    painter.setFont(DesignFont(14));
+    DrawTimeAxis(painter);
 
     // The trigger and threshold levels, ⅓ and ⅔ of the supply.
     QPen dashed(ThresholdColor, 1, Qt::DashLine);
@@ -249,6 +266,17 @@ void TWavePlot::DrawTraces(QPainter& painter) const
     const double end = ViewEndMs();
     const double start = end - ViewSpanMs();
     const double msPerSample = SampleStep * ViewSpanMs() / std::max(1.0, CapacitorPanel().width());
+    // The mappings of CapacitorPoint and OutputPoint, worked out once.
+    const QRectF capacitorPanel = CapacitorPanel();
+    const QRectF outputPanel = OutputPanel();
+    const double pxPerMs = capacitorPanel.width() / ViewSpanMs();
+    const auto x = [&](double ms) { return capacitorPanel.right() - (end - ms) * pxPerMs; };
+    const auto capacitorPoint = [&](double ms, double volts) {
+        return QPointF(x(ms), capacitorPanel.bottom() - volts / SupplyVolts * capacitorPanel.height());
+    };
+    const auto outputPoint = [&](double ms, double volts) {
+        return QPointF(x(ms), outputPanel.bottom() - volts / SupplyVolts * outputPanel.height());
+    };
 
     std::vector<QPolygonF> capacitorLines, outputLines;
     QPolygonF capacitor, output;
@@ -269,7 +297,7 @@ void TWavePlot::DrawTraces(QPainter& painter) const
         if (!(joinAt == from && a == from))
             flush();
         // Phases of 0 ms give repeated points and vertical lines turning
-        // back on themselves, which the stroker draws as nothing at all.
+        // back on themselves; such lines are split, so each stroke stays simple.
         const auto add = [](QPolygonF& line, std::vector<QPolygonF>& lines, QPointF point) {
             if (!line.isEmpty() && line.back() == point)
                 return;
@@ -283,10 +311,10 @@ void TWavePlot::DrawTraces(QPainter& painter) const
         const int samples = std::max(1, static_cast<int>(std::ceil((b - a) / msPerSample)));
         for (int k = 0; k <= samples; ++k) {
             const double t = a + (b - a) * k / samples;
-            add(capacitor, capacitorLines, CapacitorPoint(t, volts(t)));
+            add(capacitor, capacitorLines, capacitorPoint(t, volts(t)));
         }
-        add(output, outputLines, OutputPoint(a, outputVolts));
-        add(output, outputLines, OutputPoint(b, outputVolts));
+        add(output, outputLines, outputPoint(a, outputVolts));
+        add(output, outputLines, outputPoint(b, outputVolts));
         joinAt = b == to ? to : NAN;
     };
 
@@ -305,14 +333,14 @@ void TWavePlot::DrawTraces(QPainter& painter) const
     }
     flush();
 
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setClipRect(CapacitorPanel().adjusted(-2, -2, 2, 2));
-    painter.setPen(QPen(CapacitorColor, Px(2), Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setClipRect(capacitorPanel.adjusted(-2, -2, 2, 2));
+    painter.setPen(QPen(CapacitorColor, Px(2), Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
     for (const QPolygonF& line : capacitorLines)
         painter.drawPolyline(line);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setClipRect(OutputPanel().adjusted(-2, -2, 2, 2));
-    painter.setPen(QPen(OutputColor, Px(2), Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    painter.setClipRect(outputPanel.adjusted(-2, -2, 2, 2));
+    painter.setPen(QPen(OutputColor, Px(2), Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
     for (const QPolygonF& line : outputLines)
         painter.drawPolyline(line);
 }

@@ -2,6 +2,7 @@
 
 #include "core/wavetrace.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 // The two traces of a circuit's record on one time axis: the capacitor
@@ -42,15 +43,19 @@ private:
     QRectF CapacitorPanel() const;
     QRectF OutputPanel() const;
     double X(double ms) const;
+    void DrawBackground();
     void DrawPanel(class QPainter& painter, const QRectF& panel, const QString& title,
                    std::initializer_list<double> ticks) const;
     void DrawTimeAxis(QPainter& painter) const;
     void DrawTraces(QPainter& painter) const;
 
+    // What does not move, drawn once per size.
+    QPixmap pBackground;
     const TWaveTrace* pTrace = nullptr;
     TWaveTrace tFrozen;
     double dFrozenEnd = 0;
     bool bFrozen = false;
     std::uint64_t iDrawnRevision = 0;
     bool bDrawnRunning = false;
+    int iUndescribed = 0;
 };
