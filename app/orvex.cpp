@@ -4,6 +4,7 @@
 #include "circuits/astable.h"
 #include "circuits/bistable.h"
 #include "circuits/monostable.h"
+#include "circuits/waveforms.h"
 #include "ui/activation.h"
 #include "ui/design.h"
 #include "ui/messages.h"
@@ -182,6 +183,9 @@ void TfOrvex::BuildMenu()
     mSettingsNoWarnings = item(mSettings, "mSettingsNoWarnings", "Don't display warnings", false,
                                &TfOrvex::mSettingsNoWarningsClick);
 
+    mView = menu(bar, "mView", "View");
+    mViewWaveforms = item(mView, "mViewWaveforms", "Waveforms", false, &TfOrvex::mViewWaveformsClick, false);
+
     mHelp = menu(bar, "mHelp", "Help");
     mHelpHelp = item(mHelp, "mHelpHelp", "Help", false, &TfOrvex::mHelpHelpClick, false);
     mHelpAbout = item(mHelp, "mHelpAbout", "About", false, &TfOrvex::mHelpAboutClick, false);
@@ -207,6 +211,8 @@ void TfOrvex::closeEvent(QCloseEvent* event)
 }
 
 void TfOrvex::mCircuitExitClick() { close(); }
+
+void TfOrvex::mViewWaveformsClick() { ShowForm(fWaveforms); }
 
 void TfOrvex::mHelpHelpClick()
 {

@@ -1,10 +1,11 @@
 // Figures for the real-time simulations, CPU use, start-up and memory, run
 // with the real windows on the offscreen platform. One "name: value" line per
-// figure. kelvarin_bench [--soak MINUTES]
+// figure. kelvarin_bench [--soak MINUTES | --waveforms]
 #include "app/orvex.h"
 #include "app/startup.h"
 #include "circuits/astable.h"
 #include "circuits/monostable.h"
+#include "circuits/waveforms.h"
 #include "ui/deadline.h"
 
 #include <QDir>
@@ -189,6 +190,39 @@ void OneShot(int periods)
     PrintLateness("oneshot", lateness);
 }
 
+double CpuPercent(int ms)
+{
+    const double cpuStart = CpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    Wait(ms);
+    return 100 * (CpuSeconds() - cpuStart) / (wall.nsecsElapsed() / 1e9);
+}
+
+// The CPU share of the running oscillator without and with the waveform
+// window drawing it, in turns, so that a change in the machine's load hits
+// both alike.
+void Waveforms(int rounds)
+{
+    OpenAstable();
+    Click(fAstable, "btStart");
+    Wait(500);
+    double without = 0, with = 0;
+    for (int i = 0; i < rounds; ++i) {
+        fWaveforms->hide();
+        Wait(200);
+        without += CpuPercent(2500);
+        fWaveforms->show();
+        Wait(200);
+        with += CpuPercent(2500);
+    }
+    fWaveforms->hide();
+    Click(fAstable, "btClose");
+    Print("cpu_oscillating_percent_of_core", without / rounds);
+    Print("cpu_oscillating_waveforms_percent_of_core", with / rounds);
+    Print("cpu_waveforms_extra_points", (with - without) / rounds);
+}
+
 void Idle(int ms)
 {
     Wait(500);
@@ -286,6 +320,10 @@ int main(int argc, char** argv)
     fOrvex->show();
     Wait(200);
 
+    if (argc == 2 && std::strcmp(argv[1], "--waveforms") == 0) {
+        Waveforms(4);
+        return 0;
+    }
     if (argc == 3 && std::strcmp(argv[1], "--soak") == 0) {
         Soak(std::atoi(argv[2]));
         return 0;
@@ -294,5 +332,6 @@ int main(int argc, char** argv)
     Idle(10000);
     Oscillator(100);
     OneShot(10);
+    Waveforms(4);
     return 0;
 }

@@ -315,6 +315,7 @@ void TfAstable::FormActivate()
 {
     bCalcDone = false;
     sPhase.clear();
+    Wave.RunEnded(NowMs);
     btStart->setText(Start);
 
     const TDiodeVariant& variant = sCircuit == QLatin1String("standard") ? StandardVariant : DiodeVariant;
@@ -430,6 +431,7 @@ void TfAstable::btStartClick()
     if (btStart->text() != Start) {
         tiCapacitor->stop();
         sPhase.clear();
+        Wave.RunEnded(NowMs);
         btStart->setText(Start);
     } else if (bCalcDone) {
         // Every charge phase begins with the capacitor at 0 V.
@@ -440,6 +442,7 @@ void TfAstable::btStartClick()
         dChargeStart = NowMs();
         dChargeEnd = dChargeStart + iMarkMs;
         pPhaseEnd->ArmAt(dChargeEnd);
+        Wave.PhaseBegun(TWavePhase::Mark, dChargeStart, dChargeEnd);
         btStart->setText(QStringLiteral("Stop"));
         EnableTimer(tiCapacitor);
     } else {
@@ -460,6 +463,7 @@ void TfAstable::tiCapacitorTimer()
             dDischargeStart = NowMs();
             dDischargeEnd = dDischargeStart + iSpaceMs;
             pPhaseEnd->ArmAt(dDischargeEnd);
+            Wave.PhaseBegun(TWavePhase::Space, dDischargeStart, dDischargeEnd);
             sPhase = QStringLiteral("discharge");
         }
     } else if (sPhase == QLatin1String("discharge")) {
@@ -471,6 +475,7 @@ void TfAstable::tiCapacitorTimer()
             dChargeStart = NowMs();
             dChargeEnd = dChargeStart + iMarkMs;
             pPhaseEnd->ArmAt(dChargeEnd);
+            Wave.PhaseBegun(TWavePhase::Mark, dChargeStart, dChargeEnd);
             sPhase = QStringLiteral("charge");
         }
     }
@@ -480,6 +485,7 @@ void TfAstable::btCloseClick()
 {
     tiCapacitor->stop();
     sPhase.clear();
+    Wave.RunEnded(NowMs);
     btStart->setText(Start);
     close();
 }

@@ -2,6 +2,7 @@
 
 #include "core/resistors.h"
 #include "core/timer555.h"
+#include "core/wavetrace.h"
 #include "ui/form.h"
 
 class QComboBox;
@@ -51,6 +52,7 @@ public:
     double dDischargeStart = 0.0;
     double dDischargeEnd = 0.0;
     TTimer555 Timer555;
+    TWaveTrace Wave;   // the runs, for the waveform window
 
     bool bLed1 = false;
     bool bLed2 = false;

@@ -280,6 +280,7 @@ void TfMonoStable::FormActivate()
 {
     bCalcDone = false;
     bRunning = false;
+    Wave.RunEnded(NowMs);
 
     SetDesignHeight(shReset1, bResetSwitch ? ResetWireShort : ResetWireTied);
     for (QWidget* control : {static_cast<QWidget*>(shReset2), static_cast<QWidget*>(shReset3),
@@ -408,6 +409,7 @@ void TfMonoStable::imSwitch2Click()
     Timer555.pin(4) = 0.0;
     Update555(Timer555, *shLed1, *shLed2);
     bRunning = false;
+    Wave.RunEnded(NowMs);
     tiCapacitor->stop();
     sSwitch = QStringLiteral("Ta2");
     EnableTimer(tiSwitches);
@@ -433,6 +435,7 @@ void TfMonoStable::tiSwitchesTimer()
         dPeriodStart = NowMs();
         dPeriodEnd = dPeriodStart + iPeriodMs;
         pPeriodEnd->ArmAt(dPeriodEnd);
+        Wave.PhaseBegun(TWavePhase::Period, dPeriodStart, dPeriodEnd);
         edTime->clear();
         EnableTimer(tiCapacitor);
     }
@@ -444,12 +447,13 @@ void TfMonoStable::tiCapacitorTimer()
         return;
     ShowText(edTime, QString::fromStdString(ElapsedText(std::llround(NowMs() - dPeriodStart))));
     // A fresh reading: the end is found by the clock, not by counting ticks.
-    if (NowMs() >= dPeriodEnd) {
+    if (const double now = NowMs(); now >= dPeriodEnd) {
         Timer555.pin(6) = 15.0;
         Update555(Timer555, *shLed1, *shLed2);
         Timer555.pin(6) = 0.0;
         Update555(Timer555, *shLed1, *shLed2);
         bRunning = false;
+        Wave.RunEnded(now);
     }
 }
 
@@ -457,5 +461,6 @@ void TfMonoStable::btCloseClick()
 {
     tiSwitches->stop();
     tiCapacitor->stop();
+    Wave.RunEnded(NowMs);
     close();
 }

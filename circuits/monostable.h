@@ -2,6 +2,7 @@
 
 #include "core/resistors.h"
 #include "core/timer555.h"
+#include "core/wavetrace.h"
 #include "ui/form.h"
 
 class QComboBox;
@@ -51,6 +52,7 @@ public:
     double dPeriodEnd = 0.0;
     QString sSwitch;
     TTimer555 Timer555;
+    TWaveTrace Wave;   // the runs, for the waveform window
 
     QPlainTextEdit* edMonostable;
     QPlainTextEdit* edLeds;

@@ -786,8 +786,11 @@ private slots:
         QVERIFY(Readings.isEmpty());
         QCOMPARE(ExtraReadings, 0);
 
-        // Stopped, a tick reads no clock at all.
+        // Stopped, a tick reads no clock at all. (The Stop click itself
+        // reads it once, for the end of the waveform.)
         Click("btStart");
+        QCOMPARE(ExtraReadings, 1);
+        ExtraReadings = 0;
         fAstable->tiCapacitorTimer();
         QCOMPARE(ExtraReadings, 0);
     }

@@ -298,6 +298,8 @@ private slots:
             "    mSettingsOutputLow \"LED on when output low\" [ ]",
             "    mSettingsOutput2Leds \"Two LEDs output\" [ ]",
             "  mSettingsNoWarnings \"Don't display warnings\" [ ]",
+            "mView \"View\"",
+            "  mViewWaveforms \"Waveforms\"",
             "mHelp \"Help\"",
             "  mHelpHelp \"Help\"",
             "  mHelpAbout \"About\"",
