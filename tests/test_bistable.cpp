@@ -436,28 +436,36 @@ private slots:
         QCOMPARE(fBistable->edComponents->toPlainText(), components);
     }
 
-    // Close stops the timer: a switch pushed just before stays drawn closed,
-    // also at the next showing, whose activation resets the pins only.
+    // Close stops the timer and lets go a switch pushed just before, as the
+    // timer would have: it is drawn open, at the next showing too.
+    void closeButton_data()
+    {
+        QTest::addColumn<bool>("set");
+        QTest::newRow("SET") << true;
+        QTest::newRow("RESET") << false;
+    }
+
     void closeButton()
     {
+        QFETCH(bool, set);
         QVERIFY(Open());
         QVERIFY(WaitIdle());
-        Push(fBistable->imSwitch2);
+        Push(set ? fBistable->imSwitch2 : fBistable->imSwitch1);
+        QCOMPARE(set ? SetSwitch() : ResetSwitch(), set ? SetPushed : ResetPushed);
         QTest::mouseClick(fBistable->btClose, Qt::LeftButton);
         QVERIFY(!fBistable->tiSwitches->isActive());
         QVERIFY(!fBistable->isVisible());
-        WaitMs(60);
-        QCOMPARE(SetSwitch(), SetPushed);
-        QCOMPARE(fBistable->Timer555.pin(2), 0.0);
+        QCOMPARE(SetSwitch(), SetReleased);
+        QCOMPARE(ResetSwitch(), ResetReleased);
+        QCOMPARE(fBistable->Timer555.pin(2), 15.0);
+        QCOMPARE(fBistable->Timer555.pin(4), 15.0);
+        QCOMPARE(fBistable->Timer555.pin(3), set ? 15.0 : 0.0);
 
         QVERIFY(Open());
-        QCOMPARE(SetSwitch(), SetPushed);
-        QCOMPARE(fBistable->Timer555.pin(2), 15.0);
-        QVERIFY(!fBistable->tiSwitches->isActive());
-
-        Push(fBistable->imSwitch2);
-        QVERIFY(WaitIdle());
+        WaitMs(60);
         QCOMPARE(SetSwitch(), SetReleased);
+        QCOMPARE(ResetSwitch(), ResetReleased);
+        QVERIFY(!fBistable->tiSwitches->isActive());
     }
 
     // The title bar's close box runs no handler: the switch still springs back.
