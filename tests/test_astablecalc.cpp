@@ -520,7 +520,7 @@ private slots:
             QCOMPARE(result.ts, 0.7 * entry * 1e-9);
             ++typed;
         }
-        QCOMPARE(typed, 109);
+        QCOMPARE(typed, 121);
     }
 
     void commaSeparator()

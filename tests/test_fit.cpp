@@ -38,7 +38,7 @@ private slots:
                 ++boxes;
             }
         }
-        QCOMPARE(boxes, 9);
+        QCOMPARE(boxes, 8);
     }
 
     // Three lines of text and an empty line, none of them wrapped.

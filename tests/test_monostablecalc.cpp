@@ -268,10 +268,11 @@ private slots:
             const std::string text = RFormat(entry * (mega ? 1e-6 : 1e-3), 3);
             const TMonostableResult result = Run(TimePeriod("10", kMicroF, text, mega ? kMOhm : kKOhm));
             QVERIFY2(result.error.empty(), (text + (mega ? " MΩ: " : " kΩ: ") + result.error).c_str());
-            QCOMPARE(result.periodMs, static_cast<int>(std::nearbyint(1000.0 * (1.1 * entry * 1e-5))));
+            // C is 10 x 1e-6 F, as the calculation reads it; whole ms round half to even.
+            QCOMPARE(result.periodMs, static_cast<int>(std::nearbyint(1000.0 * (1.1 * entry * (10.0 * 1e-6)))));
             ++typed;
         }
-        QCOMPARE(typed, 109);
+        QCOMPARE(typed, 121);
     }
 
     void missingTable_data()
