@@ -847,7 +847,11 @@ private slots:
     {
         QVERIFY(ActivateMain());
         QCOMPARE(fOrvex->windowTitle(), QStringLiteral("Kelvarin"));
-        QCOMPARE(fOrvex->pos(), QPoint(41, 108));
+        // The design position, moved only as far as the test screen needs.
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QSize frame = fOrvex->frameSize();
+        QCOMPARE(fOrvex->pos(), QPoint(std::max(area.left(), std::min(41, area.right() + 1 - frame.width())),
+                                       std::max(area.top(), std::min(108, area.bottom() + 1 - frame.height()))));
         QCOMPARE(fOrvex->centralWidget()->size(), QSize(1255, 546));
         QCOMPARE(fOrvex->centralWidget()->y(), fOrvex->menuBar()->height());
         QCOMPARE(fOrvex->font().pixelSize(), 17);
@@ -1052,6 +1056,7 @@ private slots:
         bool defaultIsEnd = true;
         TBoxAnswerer answerer([&](QMessageBox* box) {
             defaultIsEnd = box->defaultButton() == FindButton(box, "&End program");
+            QVERIFY(QTest::qWaitForWindowActive(box));
             for (const int combined : keys) {
                 const QKeyCombination key = QKeyCombination::fromCombined(combined);
                 QWidget* focused = QApplication::focusWidget();

@@ -87,21 +87,20 @@ QPoint OnScreen(const QWidget* window, QPoint position, QSize frame)
 
 void PlaceOnScreen(QWidget* window, int left, int top)
 {
-    const QPoint designed(Px(left), Px(top));
-    window->setProperty("designPosition", designed);
-    const QPoint placed = OnScreen(window, designed, window->size());
-    window->setProperty("placedPosition", placed);
-    window->move(placed);
+    window->move(OnScreen(window, QPoint(Px(left), Px(top)), window->size()));
+    window->setProperty("placed", true);
 }
 
 void KeepOnScreen(QWidget* window)
 {
-    const QVariant placed = window->property("placedPosition");
-    if (!placed.isValid() || window->pos() != placed.toPoint())
+    // Once, at the first activation: the window manager has framed the
+    // window by then, and may have shifted it a little.
+    if (!window->property("placed").toBool())
         return;
-    window->setProperty("placedPosition", QVariant());
-    const QPoint position = OnScreen(window, window->property("designPosition").toPoint(), window->frameSize());
-    if (position != window->pos())
+    window->setProperty("placed", false);
+    const QRect frame = window->frameGeometry();
+    const QPoint position = OnScreen(window, frame.topLeft(), frame.size());
+    if (position != frame.topLeft())
         window->move(position);
 }
 

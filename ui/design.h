@@ -24,9 +24,9 @@ void SetDesignHeight(QWidget* widget, int height);
 void SetClientSize(QWidget* window, int width, int height);
 // Puts a window at its design position when it fits the screen's available
 // area there, else the least distance away that brings it wholly on it (its
-// top-left corner first when it is larger). Once the window manager has
-// framed it, KeepOnScreen does the same with the frame counted, unless the
-// user has moved the window meanwhile.
+// top-left corner first when it is larger). At its first activation, when
+// the window manager has framed it, KeepOnScreen brings the frame on the
+// screen the same way.
 void PlaceOnScreen(QWidget* window, int left, int top);
 void KeepOnScreen(QWidget* window);
 
