@@ -924,7 +924,12 @@ private slots:
         QCOMPARE(f->text(), QStringLiteral("7142857143"));
         QVERIFY(f->fontMetrics().horizontalAdvance(f->text()) > f->width());
         QCOMPARE(f->cursorPosition(), 0);
-        QVERIFY(f->cursorRect().center().x() < f->width() / 4);
+        // Painted, the text is scrolled so that its start, where the cursor
+        // stands, is seen.
+        f->repaint();
+        const QRect cursor = f->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QVERIFY2(cursor.center().x() >= 0 && cursor.center().x() < f->width() / 4,
+                 qPrintable(QString("cursor at x = %1 in %2 px").arg(cursor.center().x()).arg(f->width())));
         fOrvex->mSettingsAstableStd->trigger();
     }
 

@@ -1,5 +1,7 @@
 #include "guitest.h"
 
+#include <QScreen>
+
 #include "ui/design.h"
 #include "ui/image.h"
 #include "ui/shape.h"
@@ -131,7 +133,11 @@ private slots:
         QVERIFY(Open());
         QCOMPARE(fBistable->windowTitle(), QStringLiteral("Bistable circuit"));
         QCOMPARE(fBistable->size(), QSize(937, 696));
-        QCOMPARE(fBistable->pos(), QPoint(303, 171));
+        // The design position, moved only as far as the test screen needs.
+        const QRect area = fBistable->screen()->availableGeometry();
+        const QSize frame = fBistable->frameSize();
+        QCOMPARE(fBistable->pos(), QPoint(std::max(area.left(), std::min(303, area.right() + 1 - frame.width())),
+                                          std::max(area.top(), std::min(171, area.bottom() + 1 - frame.height()))));
         QCOMPARE(fBistable->font().pixelSize(), 17);
         const Qt::WindowFlags flags = fBistable->windowFlags();
         QVERIFY(flags & Qt::WindowCloseButtonHint);

@@ -1059,9 +1059,9 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(box));
             for (const int combined : keys) {
                 const QKeyCombination key = QKeyCombination::fromCombined(combined);
-                QWidget* focused = QApplication::focusWidget();
-                QWidget* target = focused && box->isAncestorOf(focused) ? focused : box;
-                QTest::keyClick(target, key.key(), key.keyboardModifiers());
+                // Through the window, as the window system delivers keys:
+                // to the focused button, and to the mnemonics.
+                QTest::keyClick(box->windowHandle(), key.key(), key.keyboardModifiers());
             }
             // Keys that closed nothing: the user goes on.
             QTimer::singleShot(100, box, [box] { box->button(QMessageBox::Ok)->click(); });
