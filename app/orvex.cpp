@@ -14,7 +14,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
 
@@ -63,7 +65,7 @@ const TDesignRow Design[] = {
 const char* const AboutCaption = "About \"Kelvarin\"";
 const char* const AboutText = "Electronics - 555 timer IC:\r\n"
                               "Bistable, monostable and astable circuits.\r\n\r\n"
-                              "Version 1.0, written by the Kelvarin developers, released December 2026";
+                              "Version 1.0, December 2026";
 
 const TAccessibleText Accessible[] = {
     {"Memo1", "IC-555 pins", "What each of the eight pins of the 555 does"},
@@ -105,7 +107,7 @@ TfOrvex::TfOrvex()
 
     BuildMenu();
     resize(Px(1255), Px(546) + menuBar()->sizeHint().height());
-    move(Px(41), Px(108));
+    PlaceOnScreen(this, 41, 108);
 }
 
 void TfOrvex::BuildMenu()
@@ -198,8 +200,10 @@ void TfOrvex::FormCreate()
 
 bool TfOrvex::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate) {
+        KeepOnScreen(this);
         TakeActivation(this);
+    }
     return QMainWindow::event(event);
 }
 
@@ -227,7 +231,20 @@ void TfOrvex::mHelpHelpClick()
 
 void TfOrvex::mHelpAboutClick()
 {
-    ShowMessage(this, QString::fromUtf8(AboutCaption), QString::fromUtf8(AboutText), TMessageKind::Information);
+    QMessageBox box(QMessageBox::Information, QString::fromUtf8(AboutCaption), QString::fromUtf8(AboutText),
+                    QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    // Each line of the text stays one line at any resolution: a message box
+    // would wrap them at half the screen's width, 500 pixels at most.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        const QFontMetrics metrics(label->font());
+        int widest = 0;
+        for (const QString& line : label->text().split(QLatin1Char('\n')))
+            widest = std::max(widest, metrics.horizontalAdvance(line.trimmed()));
+        label->setMinimumWidth(widest + 2 * label->margin() + metrics.averageCharWidth());
+    }
+    box.exec();
 }
 
 void TfOrvex::btBistableClick() { ShowForm(fBistable); }

@@ -154,8 +154,8 @@ TAstableResult Calculate(const TAstableInput& input, const TResistorTable& table
             return Fail("Resistance R1 must be greater than 0!", "edR1");
         if (r2 <= 0)
             return Fail("Resistance R2 must be greater than 0!", "edR2");
-        r1 = FMul(r1, ResistanceFactor(input.unitR1));
-        r2 = FMul(r2, ResistanceFactor(input.unitR2));
+        r1 = TypedStdResistor(table, FMul(r1, ResistanceFactor(input.unitR1)));
+        r2 = TypedStdResistor(table, FMul(r2, ResistanceFactor(input.unitR2)));
         if (OutOfRange(r1))
             return Fail("Resistance R1 should be between 100Ω and 10MΩ!", "edR1");
         if (!IsStdResistor(table, r1))

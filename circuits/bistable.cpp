@@ -286,6 +286,20 @@ void TfBistable::tiSwitchesTimer()
 
 void TfBistable::btCloseClick()
 {
+    // Close never leaves a switch drawn pushed: it is let go as the timer
+    // would have, pin and all.
     tiSwitches->stop();
+    if (imSwitch1->x() != Px(ResetReleased)) {
+        MovePushSwitch(imSwitch1, shSwitch1a, shSwitch1b, ResetReleased);
+        if (sReset == QLatin1String("reset"))
+            Timer555.pin(4) = 15.0;
+        else
+            Timer555.pin(6) = 0.0;
+    }
+    if (imSwitch2->x() != Px(SetReleased)) {
+        MovePushSwitch(imSwitch2, shSwitch2a, shSwitch2b, SetReleased);
+        Timer555.pin(2) = 15.0;
+    }
+    Update555(Timer555, *shLed1, *shLed2);
     close();
 }

@@ -459,7 +459,18 @@ void TfMonoStable::tiCapacitorTimer()
 
 void TfMonoStable::btCloseClick()
 {
+    // Close never leaves a switch drawn pushed: it is let go as the timer
+    // would have, pin and all, but no period starts.
     tiSwitches->stop();
+    if (imSwitch1->x() != Px(SetReleased)) {
+        MovePushSwitch(imSwitch1, shSwitch1a, shSwitch1b, SetReleased);
+        Timer555.pin(2) = 15.0;
+    }
+    if (imSwitch2->x() != Px(ResetReleased)) {
+        MovePushSwitch(imSwitch2, shSwitch2a, shSwitch2b, ResetReleased);
+        Timer555.pin(4) = 15.0;
+    }
+    Update555(Timer555, *shLed1, *shLed2);
     tiCapacitor->stop();
     Wave.RunEnded(NowMs);
     close();

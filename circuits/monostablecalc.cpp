@@ -77,7 +77,7 @@ TMonostableResult MonostableCalculate(const TMonostableInput& input)
         double r = ReadValue(input.textR);
         if (r <= 0)
             return Fail("Resistance R must be greater than 0!", "edR");
-        r = FMul(r, ResistanceFactor(input.unitR));
+        r = TypedStdResistor(table, FMul(r, ResistanceFactor(input.unitR)));
         if (r < kMinResistor || r > kMaxResistor)
             return Fail("Resistance R should be between 100Ω and 10MΩ!", "edR");
         if (!IsStdResistor(table, r))

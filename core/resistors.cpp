@@ -148,6 +148,14 @@ bool IsStdResistor(const TResistorTable& table, double x)
     return found;
 }
 
+double TypedStdResistor(const TResistorTable& table, double x)
+{
+    for (double entry : table)
+        if (entry > 0 && std::fabs(x - entry) <= 1e-9 * entry)
+            return entry;
+    return x;
+}
+
 double NearestStdResistor(const TResistorTable& table, double r, double c, double t)
 {
     if (IsStdResistor(table, r))

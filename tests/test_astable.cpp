@@ -911,6 +911,31 @@ private slots:
         QVERIFY(!fAstable->tiCapacitor->isActive());
     }
 
+    // A result wider than its field shows its leading digits.
+    void longResultShowsItsStart()
+    {
+        QVERIFY(Open());
+        fOrvex->mSettingsAstableDiode->trigger();
+        QVERIFY(Reactivate());
+        Type("edC", "0.001");
+        Pick("cobUC", 1);
+        Type("edR1", "0.1");
+        Type("edR2", "0.1");
+        TBoxAnswerer answerer;
+        Click("btCalc");
+        QLineEdit* f = Edit("edF");
+        QCOMPARE(f->text(), QStringLiteral("7142857143"));
+        QVERIFY(f->fontMetrics().horizontalAdvance(f->text()) > f->width());
+        QCOMPARE(f->cursorPosition(), 0);
+        // Painted, the text is scrolled so that its start, where the cursor
+        // stands, is seen.
+        f->repaint();
+        const QRect cursor = f->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QVERIFY2(cursor.center().x() >= 0 && cursor.center().x() < f->width() / 4,
+                 qPrintable(QString("cursor at x = %1 in %2 px").arg(cursor.center().x()).arg(f->width())));
+        fOrvex->mSettingsAstableStd->trigger();
+    }
+
     // The title bar's close box only hides: the oscillator goes on until the next activation.
     void hiddenWindowKeepsOscillating()
     {

@@ -407,8 +407,8 @@ private slots:
                                     << "edR1";
         QTest::newRow("R1 1.4 kΩ is not standard")
             << TimePeriod("standard", "10", kMicroF, "1.4", kKOhm, "10", kKOhm) << r1Standard << "edR1";
-        QTest::newRow("R1 8.2 MΩ misses 8,200,000 Ω by a rounding")
-            << TimePeriod("standard", "10", kMicroF, "8.2", kMOhm, "10", kKOhm) << r1Standard << "edR1";
+        QTest::newRow("R1 8.3 MΩ is not standard")
+            << TimePeriod("standard", "10", kMicroF, "8.3", kMOhm, "10", kKOhm) << r1Standard << "edR1";
         QTest::newRow("R1 is checked completely before R2")
             << TimePeriod("standard", "10", kMicroF, "1.4", kKOhm, "0.05", kKOhm) << r1Standard << "edR1";
         QTest::newRow("R2 0.05 kΩ") << TimePeriod("standard", "10", kMicroF, "10", kKOhm, "0.05", kKOhm) << r2Range
@@ -417,7 +417,9 @@ private slots:
                                     << "edR2";
         QTest::newRow("R2 1.4 kΩ is not standard")
             << TimePeriod("standard", "10", kMicroF, "10", kKOhm, "1.4", kKOhm) << r2Standard << "edR2";
-        QTest::newRow("R2 8.2 MΩ") << TimePeriod("diode", "10", kMicroF, "10", kKOhm, "8.2", kMOhm) << r2Standard
+        QTest::newRow("R2 8.3 MΩ") << TimePeriod("diode", "10", kMicroF, "10", kKOhm, "8.3", kMOhm) << r2Standard
+                                   << "edR2";
+        QTest::newRow("R2 4.8 kΩ") << TimePeriod("diode", "10", kMicroF, "10", kKOhm, "4.8", kKOhm) << r2Standard
                                    << "edR2";
 
         QTest::newRow("one step beyond the longest mark time")
@@ -486,6 +488,39 @@ private slots:
         QCOMPARE(QString::fromStdString(result.message), message);
         QVERIFY(!result.textR1 && !result.textTm);
         QVERIFY(result.textT.empty());
+    }
+
+    // A result the program wrote, typed back in its unit, is the table entry
+    // itself, as R1 and as R2, even where the text times the unit misses it by
+    // a rounding; the times are those of the exact entries.
+    void typedTableValues_data()
+    {
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("point") << ".";
+        QTest::newRow("comma") << ",";
+    }
+
+    void typedTableValues()
+    {
+        QFETCH(QString, separator);
+        SetDecimalSeparator(separator.toStdString());
+        const std::string r10k = "10";
+        int typed = 0;
+        for (const double entry : table) {
+            if (entry < 100.0 || entry > 10000000.0)
+                continue;
+            const bool mega = entry >= 1000000.0;
+            const int unit = mega ? kMOhm : kKOhm;
+            const std::string text = RFormat(entry * (mega ? 1e-6 : 1e-3), 3);
+            TAstableResult result = Run(TimePeriod("diode", "1", kNanoF, text, unit, r10k, kKOhm));
+            QVERIFY2(result.kind == TAstableResult::Kind::Success, (text + " as R1: " + result.message).c_str());
+            QCOMPARE(result.tm, 0.7 * entry * 1e-9);
+            result = Run(TimePeriod("diode", "1", kNanoF, r10k, kKOhm, text, unit));
+            QVERIFY2(result.kind == TAstableResult::Kind::Success, (text + " as R2: " + result.message).c_str());
+            QCOMPARE(result.ts, 0.7 * entry * 1e-9);
+            ++typed;
+        }
+        QCOMPARE(typed, 121);
     }
 
     void commaSeparator()

@@ -29,6 +29,8 @@ private slots:
     void unreadableFile();
     void isStdResistor_data();
     void isStdResistor();
+    void typed_data();
+    void typed();
     void nearest_data();
     void nearest();
     void lookupsOnAnEmptyTable();
@@ -328,6 +330,31 @@ void TestResistors::isStdResistor()
     QFETCH(double, x);
     QFETCH(bool, expected);
     QCOMPARE(IsStdResistor(LoadShipped(), x), expected);
+}
+
+void TestResistors::typed_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("8.2 x 1e6 is 8.2 MΩ") << 8.2 * 1000000.0 << 8200000.0;
+    QTest::newRow("an entry itself") << 4700.0 << 4700.0;
+    QTest::newRow("5e-10 below 10 MΩ") << 10000000.0 - 0.005 << 10000000.0;
+    QTest::newRow("5e-10 above 100 Ω") << 100.0 + 5e-8 << 100.0;
+    QTest::newRow("2e-9 above 100 Ω is no entry") << 100.0 + 2e-7 << 100.0 + 2e-7;
+    QTest::newRow("8.3 MΩ is no entry") << 8300000.0 << 8300000.0;
+    QTest::newRow("4.8 kΩ is no entry") << 4800.0 << 4800.0;
+    QTest::newRow("0 is no entry") << 0.0 << 0.0;
+}
+
+void TestResistors::typed()
+{
+    QFETCH(double, x);
+    QFETCH(double, expected);
+    const TResistorTable table = LoadShipped();
+    QCOMPARE(TypedStdResistor(table, x), expected);
+    // The exact test stays exact.
+    QCOMPARE(IsStdResistor(table, 8.2 * 1000000.0), false);
 }
 
 void TestResistors::nearest_data()

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QUrl>
@@ -658,7 +659,7 @@ private slots:
         QCOMPARE(seen[0].objectName, QStringLiteral("errorReport"));
         QCOMPARE(seen[0].text, message);
         QCOMPARE(seen[0].icon, QMessageBox::Critical);
-        QCOMPARE(seen[0].buttons, (QStringList{"End program", "OK"}));
+        QCOMPARE(seen[0].buttons, (QStringList{"&End program", "OK"}));
         // Shown from the main window's creation handler: the main window
         // exists, is not shown yet, and no circuit window has been made.
         QCOMPARE(seen[0].mainWindow, created);
@@ -727,7 +728,7 @@ private slots:
             QCOMPARE(seen[0].objectName, QStringLiteral("errorReport"));
             QCOMPARE(seen[0].text, QStringLiteral("the handler failed"));
             QCOMPARE(seen[0].icon, QMessageBox::Critical);
-            QCOMPARE(seen[0].buttons, (QStringList{"End program", "OK"}));
+            QCOMPARE(seen[0].buttons, (QStringList{"&End program", "OK"}));
             WaitMs(20);
             QCOMPARE(seen.size(), 1);
         }
@@ -739,7 +740,7 @@ private slots:
 
         // Ending the program: the event loop returns.
         {
-            TBoxAnswerer answerer([](QMessageBox* box) { FindButton(box, "End program")->click(); });
+            TBoxAnswerer answerer([](QMessageBox* box) { FindButton(box, "&End program")->click(); });
             QTimer::singleShot(0, fail);
             QTimer fallback;
             fallback.setSingleShot(true);
@@ -860,7 +861,11 @@ private slots:
     {
         QVERIFY(ActivateMain());
         QCOMPARE(fOrvex->windowTitle(), QStringLiteral("Kelvarin"));
-        QCOMPARE(fOrvex->pos(), QPoint(41, 108));
+        // The design position, moved only as far as the test screen needs.
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QSize frame = fOrvex->frameSize();
+        QCOMPARE(fOrvex->pos(), QPoint(std::max(area.left(), std::min(41, area.right() + 1 - frame.width())),
+                                       std::max(area.top(), std::min(108, area.bottom() + 1 - frame.height()))));
         QCOMPARE(fOrvex->centralWidget()->size(), QSize(1255, 546));
         QCOMPARE(fOrvex->centralWidget()->y(), fOrvex->menuBar()->height());
         QCOMPARE(fOrvex->font().pixelSize(), 17);
@@ -962,6 +967,121 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
+    }
+
+    // A circuit window minimised by the user comes back with its button.
+    void minimisedWindowComesBack_data()
+    {
+        QTest::addColumn<QPushButton*>("button");
+        QTest::addColumn<QWidget*>("form");
+        QTest::newRow("bistable") << fOrvex->btBistable << static_cast<QWidget*>(fBistable);
+        QTest::newRow("monostable") << fOrvex->btMonostable << static_cast<QWidget*>(fMonoStable);
+        QTest::newRow("astable") << fOrvex->btAstable << static_cast<QWidget*>(fAstable);
+    }
+
+    void minimisedWindowComesBack()
+    {
+        QFETCH(QPushButton*, button);
+        QFETCH(QWidget*, form);
+        QVERIFY(ActivateMain());
+        button->click();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        form->showMinimized();
+        QVERIFY(WaitFor([form] { return form->isMinimized(); }));
+        QVERIFY(ActivateMain());
+        button->click();
+        QVERIFY(!form->isMinimized());
+        QVERIFY(form->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(form));
+    }
+
+    void placedOnTheScreen_data()
+    {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("design");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("fits where designed") << QSize(100, 100) << QPoint(41, 108) << QPoint(41, 108);
+        QTest::newRow("past the right edge") << QSize(300, 100) << QPoint(area.right() - 99, 10)
+                                             << QPoint(area.right() + 1 - 300, 10);
+        QTest::newRow("past the bottom edge") << QSize(100, 300) << QPoint(10, area.bottom() - 99)
+                                              << QPoint(10, area.bottom() + 1 - 300);
+        QTest::newRow("before the top-left corner") << QSize(100, 100) << QPoint(area.left() - 20, area.top() - 5)
+                                                    << area.topLeft();
+        QTest::newRow("wider than the screen: left edge on it")
+            << QSize(area.width() + 200, 100) << QPoint(50, 20) << QPoint(area.left(), 20);
+        QTest::newRow("larger than the screen: top-left corner on it")
+            << QSize(area.width() + 1, area.height() + 1) << QPoint(50, 20) << area.topLeft();
+    }
+
+    void placedOnTheScreen()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QPoint, design);
+        QFETCH(QPoint, expected);
+        QWidget window;
+        window.resize(size);
+        PlaceOnScreen(&window, design.x(), design.y());
+        QCOMPARE(window.pos(), expected);
+    }
+
+    // Each window is wholly on the screen, or has its top-left corner on it
+    // where it is larger; the test screen is smaller than every window.
+    void windowsOpenOnTheScreen()
+    {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        for (QWidget* window : std::initializer_list<QWidget*>{fOrvex, fBistable, fMonoStable, fAstable}) {
+            const QRect frame = window->frameGeometry();
+            QVERIFY2(area.contains(frame.topLeft()), qPrintable(window->objectName()));
+            if (frame.width() <= area.width())
+                QVERIFY2(frame.right() <= area.right(), qPrintable(window->objectName()));
+            else
+                QCOMPARE(frame.left(), area.left());
+            if (frame.height() <= area.height())
+                QVERIFY2(frame.bottom() <= area.bottom(), qPrintable(window->objectName()));
+            else
+                QCOMPARE(frame.top(), area.top());
+        }
+    }
+
+    // Only a click on "End program" or its mnemonic ends the program; the
+    // keys that go on, or move the focus, never do.
+    void errorReportKeys_data()
+    {
+        QTest::addColumn<QList<int>>("keys");   // combined key and modifiers
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("Enter") << QList<int>{Qt::Key_Return} << false;
+        QTest::newRow("keypad Enter") << QList<int>{Qt::Key_Enter} << false;
+        QTest::newRow("Escape") << QList<int>{Qt::Key_Escape} << false;
+        QTest::newRow("Space") << QList<int>{Qt::Key_Space} << false;
+        for (Qt::Key arrow : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Tab, Qt::Key_Backtab}) {
+            QTest::addRow("%s, Enter", qPrintable(QKeySequence(arrow).toString()))
+                << QList<int>{arrow, Qt::Key_Return} << false;
+            QTest::addRow("%s, Space", qPrintable(QKeySequence(arrow).toString()))
+                << QList<int>{arrow, Qt::Key_Space} << false;
+        }
+        QTest::newRow("Alt+E") << QList<int>{(Qt::ALT | Qt::Key_E).toCombined()} << true;
+    }
+
+    void errorReportKeys()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(bool, ends);
+        bool defaultIsEnd = true;
+        TBoxAnswerer answerer([&](QMessageBox* box) {
+            defaultIsEnd = box->defaultButton() == FindButton(box, "&End program");
+            QVERIFY(QTest::qWaitForWindowActive(box));
+            for (const int combined : keys) {
+                const QKeyCombination key = QKeyCombination::fromCombined(combined);
+                // Through the window, as the window system delivers keys:
+                // to the focused button, and to the mnemonics.
+                QTest::keyClick(box->windowHandle(), key.key(), key.keyboardModifiers());
+            }
+            // Keys that closed nothing: the user goes on.
+            QTimer::singleShot(100, box, [box] { box->button(QMessageBox::Ok)->click(); });
+        });
+        QCOMPARE(ShowErrorReport(nullptr, QStringLiteral("a fault")), ends);
+        QVERIFY(!defaultIsEnd);
     }
 
     void cleanup()

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyledItemDelegate>
@@ -63,6 +65,43 @@ void SetDesignHeight(QWidget* widget, int height)
 void SetClientSize(QWidget* window, int width, int height)
 {
     window->setFixedSize(Px(width), Px(height));
+}
+
+namespace {
+
+QPoint OnScreen(const QWidget* window, QPoint position, QSize frame)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return position;
+    const QRect area = screen->availableGeometry();
+    // The corner only moves inward when the window is larger than the area.
+    const auto fit = [](int at, int size, int first, int length) {
+        return std::max(first, std::min(at, first + length - size));
+    };
+    return {fit(position.x(), frame.width(), area.left(), area.width()),
+            fit(position.y(), frame.height(), area.top(), area.height())};
+}
+
+} // namespace
+
+void PlaceOnScreen(QWidget* window, int left, int top)
+{
+    window->move(OnScreen(window, QPoint(Px(left), Px(top)), window->size()));
+    window->setProperty("placed", true);
+}
+
+void KeepOnScreen(QWidget* window)
+{
+    // Once, at the first activation: the window manager has framed the
+    // window by then, and may have shifted it a little.
+    if (!window->property("placed").toBool())
+        return;
+    window->setProperty("placed", false);
+    const QRect frame = window->frameGeometry();
+    const QPoint position = OnScreen(window, frame.topLeft(), frame.size());
+    if (position != frame.topLeft())
+        window->move(position);
 }
 
 QFont DesignFont(int pixelHeight, bool bold, bool underline)
@@ -142,6 +181,37 @@ public:
 private:
     int iHeight;
 };
+
+// The unit boxes are 58 design pixels wide, too narrow for the usual
+// drop-down arrow area beside "min" or "MΩ": theirs takes 12 design pixels,
+// room enough for the arrow, which the style draws to fit.
+class TUnitBoxStyle : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override
+    {
+        if (control != CC_ComboBox || (part != SC_ComboBoxArrow && part != SC_ComboBoxEditField))
+            return QProxyStyle::subControlRect(control, option, part, widget);
+        constexpr int frame = 2;
+        const QRect box = option->rect;
+        const int arrow = Px(12);
+        const QRect rect = part == SC_ComboBoxArrow
+                               ? QRect(box.right() + 1 - frame - arrow, box.top() + frame, arrow, box.height() - 2 * frame)
+                               : QRect(box.left() + frame, box.top() + frame, box.width() - arrow - 2 * frame,
+                                       box.height() - 2 * frame);
+        return visualRect(option->direction, box, rect);
+    }
+};
+
+QStyle* UnitBoxStyle()
+{
+    static QPointer<TUnitBoxStyle> style;
+    if (!style) {
+        style = new TUnitBoxStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
 
 TShape* MakeShape(QWidget* parent, TKind kind)
 {
@@ -230,6 +300,12 @@ QWidget* MakeControl(QWidget* parent, const TDesignRow& row)
             edit->setFont(ConsolasFont(15));
         if (row.look & lkReadOnly)
             edit->setReadOnly(true);
+        // A result wider than its field shows its leading digits, the ones
+        // that matter, rather than its end.
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] {
+            if (edit->isReadOnly())
+                edit->setCursorPosition(0);
+        });
         if (row.look & lkCream)
             SetBaseColor(edit, Colors::Cream);
         if (row.look & lkNoTab)
@@ -243,6 +319,7 @@ QWidget* MakeControl(QWidget* parent, const TDesignRow& row)
         combo->setEditable(false);
         combo->setItemDelegate(new TItemHeight(Px(23), combo));
         combo->setFocusPolicy(Qt::ClickFocus);
+        combo->setStyle(UnitBoxStyle());
         return combo;
     }
     case TKind::Button: {

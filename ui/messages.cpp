@@ -35,7 +35,11 @@ bool ShowErrorReport(QWidget* parent, const QString& text)
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Kelvarin"), text, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("errorReport"));
     box.setWindowModality(Qt::ApplicationModal);
-    QPushButton* end = box.addButton(QObject::tr("End program"), QMessageBox::DestructiveRole);
+    QPushButton* end = box.addButton(QObject::tr("&End program"), QMessageBox::DestructiveRole);
+    // Ending takes a click or the button's mnemonic: the keys that move the
+    // focus never land on it, so Enter, Space and Escape always go on.
+    end->setAutoDefault(false);
+    end->setFocusPolicy(Qt::NoFocus);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();
