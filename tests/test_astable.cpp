@@ -840,10 +840,22 @@ private slots:
         QObject scope;
         QObject::connect(fAstable->tiCapacitor, &QTimer::timeout, &scope, [&] { ++ticks; afterTick(); });
         QObject::connect(fAstable->pPhaseEnd, &TDeadline::reached, &scope, [&] { ++wakeUps; afterTick(); });
+        struct TPaints : QObject {
+            int count = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                count += event->type() == QEvent::Paint;
+                return false;
+            }
+        } paints;
+        fAstable->shLed1->installEventFilter(&paints);
         Click("btStart");
         output = fAstable->Timer555.pin(3);
         WaitMs(300);
         Click("btStart");
+        fAstable->shLed1->removeEventFilter(&paints);
+        // No screen shows a change per millisecond: the LED is painted at most once a frame.
+        QVERIFY2(paints.count <= 300 / 15 + 5, qPrintable(QString("%1 paints").arg(paints.count)));
         QVERIFY2(ticks > 0 && changes > 0, qPrintable(QString("%1 ticks, %2 changes").arg(ticks).arg(changes)));
         QVERIFY2(changes <= ticks, qPrintable(QString("%1 changes in %2 ticks").arg(changes).arg(ticks)));
         QCOMPARE(wakeUps, 0);
