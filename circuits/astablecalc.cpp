@@ -22,6 +22,16 @@ TAstableResult Fail(const std::string& message, const std::string& focus)
     return result;
 }
 
+TAstableResult MarkTooLong()
+{
+    return Fail("Mark time Tm is too long: at most 24 days!", "edC");
+}
+
+TAstableResult SpaceTooLong()
+{
+    return Fail("Space time Ts is too long: at most 24 days!", "edC");
+}
+
 double ReadValue(const std::string& text)
 {
     return text.empty() ? 0.0 : StrToFloat(text);
@@ -78,7 +88,7 @@ std::string ResistorText(double r)
 
 std::string OutOfRangeText(double r)
 {
-    return r > kMaxResistor ? RFormat(FMul(r, 0.000001), 3) + "MΩ!" : RFormat(r, 3) + "Ω!";
+    return r > kMaxResistor ? RFormatAnySize(FMul(r, 0.000001), 3) + "MΩ!" : RFormat(r, 3) + "Ω!";
 }
 
 bool OutOfRange(double r)
@@ -140,8 +150,6 @@ TAstableResult Calculate(const TAstableInput& input, const TResistorTable& table
             result.adapted = true;
             tm = standard ? FMul(FMul(FAdd(r1s, r2s), 0.7), c) : FMul(FMul(0.7, r1s), c);
             ts = FMul(FMul(0.7, r2s), c);
-            result.textTm = SecondsText(tm, input.unitTm);
-            result.textTs = SecondsText(ts, input.unitTs);
         }
         result.textR1 = ResistorText(r1s);
         result.unitR1 = ResistorUnit(r1s);
@@ -165,12 +173,29 @@ TAstableResult Calculate(const TAstableInput& input, const TResistorTable& table
         if (!IsStdResistor(table, r2))
             return Fail("Resistance R2 should be a standard resistor!", "edR2");
 
+        // Before the checked products, which a huge C could overflow: that is too long as well.
+        if (!((standard ? r1 + r2 : r1) * 0.7 * c * 1000.0 < kDurationMsLimit))
+            return MarkTooLong();
+        if (!(r2 * 0.7 * c * 1000.0 < kDurationMsLimit))
+            return SpaceTooLong();
         tm = standard ? FMul(FMul(FAdd(r1, r2), 0.7), c) : FMul(FMul(0.7, r1), c);
         ts = FMul(FMul(0.7, r2), c);
         result.unitTm = TimeUnit(tm);
         result.textTm = SecondsText(tm, *result.unitTm);
         result.unitTs = TimeUnit(ts);
         result.textTs = SecondsText(ts, *result.unitTs);
+    }
+
+    // Checked before any time is written out, so a huge one cannot fail in the formatting.
+    const long long markMs = DurationMs(tm);
+    if (markMs < 0)
+        return MarkTooLong();
+    const long long spaceMs = DurationMs(ts);
+    if (spaceMs < 0)
+        return SpaceTooLong();
+    if (result.adapted) {
+        result.textTm = SecondsText(tm, input.unitTm);
+        result.textTs = SecondsText(ts, input.unitTs);
     }
 
     const double t = FAdd(tm, ts);
@@ -183,15 +208,10 @@ TAstableResult Calculate(const TAstableInput& input, const TResistorTable& table
         result.textT = RFormat(t, 3);
         result.unitT = "s";
     }
-    result.textF = f > 10 ? RFormat(f, 0) : RFormat(f, 3);
+    // Tiny capacitors give frequencies beyond what can be rounded to whole hertz.
+    result.textF = f > 10 ? RFormatAnySize(f, 0) : RFormat(f, 3);
     result.textDutyCycle = RFormat(FMul(100.0, d), 2);
 
-    const long long markMs = DurationMs(tm);
-    if (markMs < 0)
-        return Fail("Mark time Tm is too long: at most 24 days!", "edC");
-    const long long spaceMs = DurationMs(ts);
-    if (spaceMs < 0)
-        return Fail("Space time Ts is too long: at most 24 days!", "edC");
     result.tm = tm;
     result.ts = ts;
     result.markMs = static_cast<int>(markMs);

@@ -20,6 +20,11 @@ TMonostableResult Fail(const std::string& message, const std::string& focus)
     return result;
 }
 
+TMonostableResult TooLong()
+{
+    return Fail("Time period T is too long: at most 24 days!", "edC");
+}
+
 double ReadValue(const std::string& text)
 {
     return text.empty() ? 0.0 : StrToFloat(text);
@@ -82,6 +87,9 @@ TMonostableResult MonostableCalculate(const TMonostableInput& input)
             return Fail("Resistance R should be between 100Ω and 10MΩ!", "edR");
         if (!IsStdResistor(table, r))
             return Fail("Resistance R should be a standard resistor!", "edR");
+        // Before the checked product, which a huge C could overflow: that is too long as well.
+        if (!(1.1 * r * c * 1000.0 < kPeriodMsLimit))
+            return TooLong();
         t = FMul(FMul(1.1, r), c);
         if (t < 1) {
             result.textT = RFormat(FMul(t, 1000.0), 3);
@@ -99,7 +107,7 @@ TMonostableResult MonostableCalculate(const TMonostableInput& input)
         // The fault lies with C as much as with T, and C is the field to change.
         if (rx > kMaxResistor)
             return Fail("Resistance R should be between 100Ω and 10MΩ. Actually would be "
-                            + RFormat(FMul(rx, 1e-6), 3) + "MΩ!",
+                            + RFormatAnySize(FMul(rx, 1e-6), 3) + "MΩ!",
                         "edC");
         if (rx < kMinResistor)
             return Fail("Resistance R should be between 100Ω and 10MΩ. Actually would be "
@@ -109,8 +117,11 @@ TMonostableResult MonostableCalculate(const TMonostableInput& input)
         if (rs != rx) {
             result.adapted = true;
             t = FMul(FMul(1.1, rs), c);
-            result.textT = SecondsText(t, input.unitT);
         }
+        if (!(FMul(1000.0, t) < kPeriodMsLimit))
+            return TooLong();
+        if (result.adapted)
+            result.textT = SecondsText(t, input.unitT);
         if (rs >= 1000000.0) {
             result.textR = RFormat(FMul(rs, 1e-6), 3);
             result.unitR = 1;
@@ -124,7 +135,7 @@ TMonostableResult MonostableCalculate(const TMonostableInput& input)
     // Compared before rounding so that a huge period cannot overflow the rounding.
     const long long periodMs = ms < kPeriodMsLimit ? RoundToInt64(ms) : 0;
     if (ms >= kPeriodMsLimit || periodMs >= 2147483648LL)
-        return Fail("Time period T is too long: at most 24 days!", "edC");
+        return TooLong();
     result.periodMs = static_cast<int>(periodMs);
     return result;
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -28,6 +29,51 @@ bool IsInTable(const TResistorTable& table, double r)
     return false;
 }
 
+bool StartsWith(const std::string& text, const char* prefix)
+{
+    return text.rfind(prefix, 0) == 0;
+}
+
+// The field of the quantity a message names; a resistor that the wanted times
+// would need, or a time that is too long, is changed through C.
+std::string FocusOf(const std::string& message)
+{
+    if (StartsWith(message, "Capacitor C") || StartsWith(message, "No standard resistor")
+        || message.find("Actually would be") != std::string::npos || message.find("too long") != std::string::npos)
+        return "edC";
+    if (StartsWith(message, "Resistance R1 "))
+        return "edR1";
+    if (StartsWith(message, "Resistance R2 "))
+        return "edR2";
+    if (StartsWith(message, "Mark time Tm ") || StartsWith(message, "These mark and space times"))
+        return "edTm";
+    if (StartsWith(message, "Space time Ts "))
+        return "edTs";
+    return "?";
+}
+
+// Every standard value from 100 Ω to 10 MΩ, typed in any form and either unit, is accepted as R1 and R2.
+int StandardValues(FuzzedDataProvider& data)
+{
+    TAstableInput input;
+    input.calc = "time period";
+    input.circuit = data.ConsumeBool() ? "standard" : "diode";
+    input.resistors = &E24Table();
+    input.unitC = 0;
+    input.textC = "1";
+    input.unitR1 = data.ConsumeIntegralInRange(0, 1);
+    input.unitR2 = data.ConsumeIntegralInRange(0, 1);
+    input.textR1 = AnyForm(data, StandardOhms(data), input.unitR1 == 0 ? -3 : -6);
+    input.textR2 = AnyForm(data, StandardOhms(data), input.unitR2 == 0 ? -3 : -6);
+    const TAstableResult result = AstableCalculate(input);
+    if (result.kind != TAstableResult::Kind::Success) {
+        std::fprintf(stderr, "R1 \"%s\" unit %d, R2 \"%s\" unit %d: %s\n", input.textR1.c_str(), input.unitR1,
+                     input.textR2.c_str(), input.unitR2, result.message.c_str());
+        Require(false, "a standard resistor was refused");
+    }
+    return 0;
+}
+
 // A computed time in the unit the calculator chose for it.
 double ShownSeconds(const std::string& text, int unit)
 {
@@ -40,6 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 {
     FuzzedDataProvider data(bytes, size);
     PickSeparator(data);
+    if (data.ConsumeIntegralInRange(0, 3) == 0)
+        return StandardValues(data);
     TAstableInput input;
     switch (data.ConsumeIntegralInRange(0, 4)) {
     case 0: case 1: input.calc = "time period"; break;
@@ -65,34 +113,47 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     input.textTm = NumberText(data);
     input.textTs = NumberText(data);
 
+    const std::vector<std::string> texts{input.textC, input.textR1, input.textR2, input.textTm, input.textTs};
     TAstableResult result;
     try {
         result = AstableCalculate(input);
-    } catch (const EKelvarinError&) {
+    } catch (const EMathError&) {
+        Require(!WithinRanges(texts), "an arithmetic error on ordinary values");
         return 0;
+    }
+
+    // Durations of 2^31 ms or more, from R1, R2 and C, are always refused as too long.
+    const bool standardCircuit = input.circuit == "standard";
+    if (input.calc != "resistance" && !emptyTable) {
+        try {
+            const double c0 = StrToFloat(input.textC) * CapacitanceFactor(input.unitC);
+            const double r10 = StrToFloat(input.textR1) * ResistanceFactor(input.unitR1);
+            const double r20 = StrToFloat(input.textR2) * ResistanceFactor(input.unitR2);
+            const auto fine = [&](double r) { return r >= 100 && r <= 10000000 && IsStandardValue(*input.resistors, r); };
+            const long double limit = 2147483648.0L * (1 + 1e-12L);
+            if (c0 > 0 && fine(r10) && fine(r20)) {
+                if ((standardCircuit ? 0.7L * (r10 + r20) : 0.7L * r10) * c0 * 1000 >= limit)
+                    Require(result.message == "Mark time Tm is too long: at most 24 days!",
+                            "a mark time of 2^31 ms or more is not refused as too long");
+                else if (0.7L * r20 * c0 * 1000 >= limit)
+                    Require(result.message == "Space time Ts is too long: at most 24 days!",
+                            "a space time of 2^31 ms or more is not refused as too long");
+            }
+        } catch (const EKelvarinError&) {
+        }
     }
 
     const bool noResults = !result.textR1 && !result.textR2 && !result.textTm && !result.textTs
                            && !result.unitR1 && !result.unitR2 && !result.unitTm && !result.unitTs
                            && result.textT.empty() && result.textF.empty() && result.textDutyCycle.empty();
     switch (result.kind) {
-    case TAstableResult::Kind::ConversionFailure: {
-        const std::string tail = "\" is an invalid float";
-        // A NUL character in a text cuts the message short.
-        const bool cut = (input.textC + input.textR1 + input.textR2 + input.textTm + input.textTs)
-                             .find('\0') != std::string::npos;
-        Require(!result.message.empty() && result.message[0] == '"'
-                    && (cut || (result.message.size() > tail.size()
-                                && result.message.compare(result.message.size() - tail.size(), tail.size(), tail) == 0)),
-                "a conversion failure without the invalid-float message");
+    case TAstableResult::Kind::ConversionFailure:
+        RequireInvalidFloat(result.message, texts);
         Require(noResults, "a conversion failure comes with results");
         return 0;
-    }
     case TAstableResult::Kind::InputError:
-        Require(!result.message.empty(), "an input error without a message");
-        Require(result.focus == "edC" || result.focus == "edR1" || result.focus == "edR2"
-                    || result.focus == "edTm" || result.focus == "edTs",
-                "an input error names no field of the window");
+        RequirePlainMessage(result.message);
+        Require(result.focus == FocusOf(result.message), "the focus is not on the quantity the message names");
         Require(noResults, "an input error comes with results");
         return 0;
     case TAstableResult::Kind::Success:
@@ -154,8 +215,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                 "a time is shown in a unit other than ms or s");
         r1 = StrToFloat(input.textR1) * ResistanceFactor(input.unitR1);
         r2 = StrToFloat(input.textR2) * ResistanceFactor(input.unitR2);
-        Require(r1 >= 100 && r1 <= 10000000 && IsStdResistor(*input.resistors, r1)
-                    && r2 >= 100 && r2 <= 10000000 && IsStdResistor(*input.resistors, r2),
+        Require(r1 >= 100 && r1 <= 10000000 && IsStandardValue(*input.resistors, r1)
+                    && r2 >= 100 && r2 <= 10000000 && IsStandardValue(*input.resistors, r2),
                 "a resistor that is not standard was accepted");
         Require(Near(ShownSeconds(*result.textTm, *result.unitTm), result.tm,
                      0.0005 * SecondsFactor(*result.unitTm), 1e-12),

@@ -1,6 +1,7 @@
 #include "guitest.h"
 
 #include "core/clock.h"
+#include "ui/deadline.h"
 #include "ui/design.h"
 #include "ui/image.h"
 #include "ui/shape.h"
@@ -819,6 +820,48 @@ private slots:
         QVERIFY(!Edit("edTimeSpace")->text().isEmpty());
         QVERIFY(WaitFor([] { return fAstable->Timer555.pin(3) == 0.0; }));
         QVERIFY2(clock.elapsed() - spaceEnded >= 77 - Poll, qPrintable(QString::number(clock.elapsed() - spaceEnded)));
+    }
+
+    // Phases that round to 0 ms end at the next tick: one change per tick, and
+    // no wake-up at a planned end that has already passed, which would spin.
+    void zeroMsPhasesDoNotSpin()
+    {
+        Type("edC", "0.001");
+        fAstable->cobUC->setCurrentIndex(1);
+        Type("edR1", "0.1");
+        Type("edR2", "0.1");
+        Click("btCalc");
+        QCOMPARE(fAstable->iMarkMs, 0);
+        QCOMPARE(fAstable->iSpaceMs, 0);
+        int ticks = 0, wakeUps = 0, changes = 0;
+        double output = -1;
+        const auto afterTick = [&] {
+            if (output >= 0 && fAstable->Timer555.pin(3) != output)
+                ++changes;
+            output = fAstable->Timer555.pin(3);
+        };
+        QObject scope;
+        QObject::connect(fAstable->tiCapacitor, &QTimer::timeout, &scope, [&] { ++ticks; afterTick(); });
+        QObject::connect(fAstable->pPhaseEnd, &TDeadline::reached, &scope, [&] { ++wakeUps; afterTick(); });
+        struct TPaints : QObject {
+            int count = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                count += event->type() == QEvent::Paint;
+                return false;
+            }
+        } paints;
+        fAstable->shLed1->installEventFilter(&paints);
+        Click("btStart");
+        output = fAstable->Timer555.pin(3);
+        WaitMs(300);
+        Click("btStart");
+        fAstable->shLed1->removeEventFilter(&paints);
+        // No screen shows a change per millisecond: the LED is painted at most once a frame.
+        QVERIFY2(paints.count <= 300 / 15 + 5, qPrintable(QString("%1 paints").arg(paints.count)));
+        QVERIFY2(ticks > 0 && changes > 0, qPrintable(QString("%1 ticks, %2 changes").arg(ticks).arg(changes)));
+        QVERIFY2(changes <= ticks, qPrintable(QString("%1 changes in %2 ticks").arg(changes).arg(ticks)));
+        QCOMPARE(wakeUps, 0);
     }
 
     void stopThenStart()

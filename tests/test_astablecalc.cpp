@@ -428,6 +428,14 @@ private slots:
             << TimePeriod("diode", "306783.37823", kMicroF, "0.1", kKOhm, "10", kMOhm) << spaceTooLong << "edC";
         QTest::newRow("both too long: the mark time first")
             << TimePeriod("standard", "1000000", kMicroF, "10", kMOhm, "10", kMOhm) << markTooLong << "edC";
+        // Checked before any time is written out: no arithmetic error on a huge C.
+        QTest::newRow("C 1e100 µF: too long, not a formatting fault")
+            << TimePeriod("diode", "1e100", kMicroF, "10", kKOhm, "10", kKOhm) << markTooLong << "edC";
+        QTest::newRow("C 1e300 µF: too long, not an overflow")
+            << TimePeriod("standard", "1e300", kMicroF, "10", kMOhm, "10", kMOhm) << markTooLong << "edC";
+        QTest::newRow("R1 beyond what RFormat can round")
+            << Resistance("standard", "1e-30", kNanoF, "2", kS, "1", kS) << Range("R1", "1.42857142857143E33MΩ!")
+            << "edC";
         QTest::newRow("adapted mark time of 38500 min")
             << Resistance("diode", "1000000", kMicroF, "40000", kMin, "10", kMin) << markTooLong << "edC";
     }
@@ -521,6 +529,15 @@ private slots:
             ++typed;
         }
         QCOMPARE(typed, 121);
+    }
+
+    // A frequency too high to round to whole hertz is written whole in the general form.
+    void hugeFrequency()
+    {
+        const TAstableResult result = Run(TimePeriod("diode", "1e-30", kNanoF, "0.1", kKOhm, "0.1", kKOhm));
+        QCOMPARE(result.kind, TAstableResult::Kind::Success);
+        QCOMPARE(QString::fromStdString(result.textF), QStringLiteral("7.14285714285714E36"));
+        QCOMPARE(result.markMs, 0);
     }
 
     void commaSeparator()

@@ -236,6 +236,14 @@ private slots:
         QTest::newRow("a period of 1.1E7 s")
             << TimePeriod("1000000", kMicroF, "10", kMOhm) << "Time period T is too long: at most 24 days!"
             << "edC";
+        // Checked before the period is written out: no arithmetic error on a huge C.
+        QTest::newRow("C 1e100 µF: too long, not a formatting fault")
+            << TimePeriod("1e100", kMicroF, "10", kKOhm) << "Time period T is too long: at most 24 days!" << "edC";
+        QTest::newRow("C 1e300 µF: too long, not an overflow")
+            << TimePeriod("1e300", kMicroF, "10", kMOhm) << "Time period T is too long: at most 24 days!" << "edC";
+        QTest::newRow("R beyond what RFormat can round")
+            << Resistance("1e-30", kNanoF, "1", kS) << QString::fromStdString(kRangeMessage + "9.09090909090909E32MΩ!")
+            << "edC";
         QTest::newRow("a wanted period of 50000 min")
             << Resistance("1000000", kMicroF, "50000", kMin) << "Time period T is too long: at most 24 days!"
             << "edC";

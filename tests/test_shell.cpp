@@ -9,12 +9,15 @@
 #include <QDesktopServices>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QUrl>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -223,6 +226,8 @@ struct TBoxSeen {
     bool mainVisible = false;
     TfOrvex* mainWindow = nullptr;
     TfBistable* bistable = nullptr;
+    Qt::TextFormat textFormat = Qt::AutoText;
+    int width = 0;
 };
 
 TBoxSeen See(QMessageBox* box)
@@ -232,6 +237,8 @@ TBoxSeen See(QMessageBox* box)
     for (QAbstractButton* button : box->buttons())
         seen.buttons << button->text();
     seen.buttons.sort();
+    seen.textFormat = box->textFormat();
+    seen.width = box->frameGeometry().width();
     return seen;
 }
 
@@ -605,6 +612,13 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("missing") << QByteArray() << "File not found: resistors.txt (looked in %1)";
         QTest::newRow("malformed") << QByteArray("10\n11\nabc\n12\n") << "\"abc\" is an invalid integer";
+        // Shown as written, not as markup, and whole.
+        QTest::newRow("markup") << QByteArray("10\n<b>bold</b>\n") << "\"<b>bold</b>\" is an invalid integer";
+        QTest::newRow("NUL") << QByteArray("10\n2\0" "2\n", 6) << QString::fromUtf8(u8"\"2␀2\" is an invalid integer");
+        // Neither may hold up the start-up.
+        QTest::newRow("FIFO without a writer") << QByteArray("<fifo>") << "resistors.txt is not a regular file";
+        QTest::newRow("link to /dev/zero") << QByteArray("<zero>") << "resistors.txt is not a regular file";
+        QTest::newRow("above 64 KiB") << QByteArray(70000, '\n') << "resistors.txt is larger than 64 KiB";
     }
 
     void resistorFileErrorsAtStartUp()
@@ -613,7 +627,11 @@ private slots:
         QFETCH(QString, message);
 
         QTemporaryDir dir;
-        if (!content.isEmpty()) {
+        if (content == "<fifo>") {
+            QCOMPARE(mkfifo(dir.filePath("resistors.txt").toLocal8Bit().constData(), 0600), 0);
+        } else if (content == "<zero>") {
+            QVERIFY(QFile::link("/dev/zero", dir.filePath("resistors.txt")));
+        } else if (!content.isEmpty()) {
             QFile file(dir.filePath("resistors.txt"));
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
@@ -658,6 +676,7 @@ private slots:
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].objectName, QStringLiteral("errorReport"));
         QCOMPARE(seen[0].text, message);
+        QCOMPARE(seen[0].textFormat, Qt::PlainText);
         QCOMPARE(seen[0].icon, QMessageBox::Critical);
         QCOMPARE(seen[0].buttons, (QStringList{"&End program", "OK"}));
         // Shown from the main window's creation handler: the main window
@@ -679,6 +698,64 @@ private slots:
         fOrvex->btMonostable->click();
         QVERIFY(QTest::qWaitForWindowActive(fMonoStable));
         QCOMPARE(fMonoStable->pResistors, &fOrvex->Resistors);
+    }
+
+    // A typed text comes back in the report as typed: markup as text, a NUL
+    // visible, and a long text in part, in a box that fits a small screen.
+    void typedTextsShownAsGiven_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("markup") << "<b>1</b>" << "\"<b>1</b>\" is an invalid float";
+        QTest::newRow("NUL") << QString::fromUtf16(u"1\u00002", 3) << QString::fromUtf8(u8"\"1␀2\" is an invalid float");
+        QTest::newRow("10,000 characters") << QString(10000, 'x')
+                                           << "\"" + QString(60, 'x') + QString::fromUtf8(u8"…\" is an invalid float");
+    }
+
+    void typedTextsShownAsGiven()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QVERIFY(ActivateMain());
+        fOrvex->btMonostable->click();
+        QVERIFY(QTest::qWaitForWindowActive(fMonoStable));
+        Control<QLineEdit>(fMonoStable, "edC")->setText(typed);
+        QCOMPARE(Control<QLineEdit>(fMonoStable, "edC")->text(), typed);
+        QList<TBoxSeen> seen;
+        {
+            TBoxAnswerer answerer([&](QMessageBox* box) {
+                seen << See(box);
+                box->button(QMessageBox::Ok)->click();
+            });
+            Control<QPushButton>(fMonoStable, "btCalc")->click();
+            QVERIFY(WaitFor([&] { return seen.size() == 1; }));
+        }
+        fMonoStable->close();
+        QCOMPARE(seen[0].objectName, QStringLiteral("errorReport"));
+        QCOMPARE(seen[0].text, message);
+        QCOMPARE(seen[0].textFormat, Qt::PlainText);
+        QVERIFY2(seen[0].width <= 1024, qPrintable(QString::number(seen[0].width)));
+    }
+
+    // Every box the program shows reads its text as plain text.
+    void inputErrorBoxesArePlainText()
+    {
+        QVERIFY(ActivateMain());
+        fOrvex->btMonostable->click();
+        QVERIFY(QTest::qWaitForWindowActive(fMonoStable));
+        Control<QLineEdit>(fMonoStable, "edC")->clear();
+        QList<TBoxSeen> seen;
+        {
+            TBoxAnswerer answerer([&](QMessageBox* box) {
+                seen << See(box);
+                box->button(QMessageBox::Ok)->click();
+            });
+            Control<QPushButton>(fMonoStable, "btCalc")->click();
+            QVERIFY(WaitFor([&] { return seen.size() == 1; }));
+        }
+        fMonoStable->close();
+        QCOMPARE(seen[0].caption, QStringLiteral("Input error"));
+        QCOMPARE(seen[0].textFormat, Qt::PlainText);
     }
 
     // A click reaches a handler connected as the windows connect theirs; a
