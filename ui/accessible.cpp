@@ -262,6 +262,14 @@ void UpdateFilter(QAccessibleEvent* event)
     QAccessible::installUpdateHandler(UpdateFilter);
 }
 
+// An interface made before the mark was set is dropped, so the next query
+// makes the marked one.
+void Remade(QWidget* widget)
+{
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
 } // namespace
 
 void InstallAccessibility()
@@ -279,22 +287,26 @@ void InstallAccessibility()
 void MarkDecorative(QWidget* widget)
 {
     widget->setProperty(DecorativeKey, true);
+    Remade(widget);
 }
 
 void MarkChip(QWidget* chip, QLabel* title)
 {
     chip->setProperty(ChipKey, QVariant::fromValue<QObject*>(title));
     MarkDecorative(title);
+    Remade(chip);
 }
 
 void MarkChipPin(QLabel* pin, QWidget* chip)
 {
     pin->setProperty(PinKey, QVariant::fromValue<QObject*>(chip));
+    Remade(pin);
 }
 
 void MarkLed(QWidget* led)
 {
     led->setProperty(LedKey, true);
+    Remade(led);
 }
 
 void SetLedCaption(QWidget* led, const QString& caption)
@@ -304,7 +316,7 @@ void SetLedCaption(QWidget* led, const QString& caption)
 
 void TellLedChanged(QWidget* led)
 {
-    if (led->isHidden() || !QAccessible::isActive())
+    if (led->isHidden())
         return;
     QAccessibleEvent name(led, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&name);
@@ -321,8 +333,6 @@ void MakeQuietDisplay(QLineEdit* display)
 
 void AnnounceDisplay(QLineEdit* display, bool final)
 {
-    if (!QAccessible::isActive())
-        return;
     const QString text = display->text();
     const QString announced = display->property(AnnouncedKey).toString();
     if (text == announced)
