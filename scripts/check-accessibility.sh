@@ -3,7 +3,7 @@
 # (AT-SPI) on a virtual display, as a screen reader would; fails on any fault
 # that scripts/atspi_check.py finds. Pass --dump to list each window's tree.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-install_missing xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi
+install_missing xvfb xauth dbus at-spi2-core python3-pyatspi
 build --target kelvarin
 
 cd "$BUILD"
