@@ -82,7 +82,7 @@ def press(app, window, name):
     return False
 
 
-def check_window(window, dump):
+def check_window(window, dump, circuit=True):
     title = window.name
     nodes = [node for node, _ in walk(window)]
     if role(window) not in ("frame", "window"):
@@ -103,6 +103,9 @@ def check_window(window, dump):
         what = f"{title}: {role(node)}"
         if not node.name.strip():
             fault(f"{what} without a name")
+        # The drawing (wires, dots, bodies) has no place in the tree.
+        if circuit and node is not window and role(node) == "filler" and node.parent == window:
+            fault(f"{what} '{node.name}': a drawn shape in the tree")
         if role(node) == "combo box":
             units[node.name] += 1
         if role(node) == "text" and not node.getState().contains(pyatspi.STATE_MULTI_LINE):
@@ -131,7 +134,7 @@ def main():
         if main_window is None:
             fault("no main window 'Kelvarin'")
             return 1
-        check_window(main_window, dump)
+        check_window(main_window, dump, circuit=False)
 
         for button, title in CIRCUITS:
             press(app, main_window, button)
