@@ -5,8 +5,8 @@
 #include "core/clock.h"
 #include "core/errors.h"
 #include "core/formatting.h"
-#include "ui/deadline.h"
 #include "ui/accessible.h"
+#include "ui/deadline.h"
 #include "ui/design.h"
 #include "ui/image.h"
 #include "ui/messages.h"
@@ -204,9 +204,9 @@ const TAccessibleText Accessible[] = {
 };
 
 const TLabelFor Labels[] = {
-    {"Label5", "edC"},       {"laRes1", "edR1"},  {"laRes2", "edR2"},       {"Label18", "edTm"},
-    {"Label19", "edTs"},     {"Label16", "edT"},  {"Label17", "edF"},       {"Label20", "edDutyCycle"},
-    {"Label10", "edTimeMark"}, {"Label14", "edTimeSpace"},
+    {"Label5", "edC"}, {"laRes1", "edR1"}, {"laRes2", "edR2"}, {"Label18", "edTm"}, {"Label19", "edTs"},
+    {"Label16", "edT"}, {"Label17", "edF"}, {"Label20", "edDutyCycle"}, {"Label10", "edTimeMark"},
+    {"Label14", "edTimeSpace"},
 };
 
 } // namespace
