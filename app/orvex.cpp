@@ -69,6 +69,9 @@ const char* const AboutText = "Electronics - 555 timer IC:\r\n"
 
 const TAccessibleText Accessible[] = {
     {"Memo1", "IC-555 pins", "What each of the eight pins of the 555 does"},
+    {"Memo2", "Bistable circuit", "What a flip-flop is"},
+    {"Memo3", "Monostable circuit", "What a one-shot is"},
+    {"Memo4", "Astable circuit", "What an oscillator is"},
     {"btBistable", "Bistable", "Opens the window of the bistable circuit, a flip-flop"},
     {"btMonostable", "Monostable", "Opens the window of the monostable circuit, a one-shot"},
     {"btAstable", "Astable", "Opens the window of the astable circuit, an oscillator"},
@@ -80,6 +83,8 @@ void Mark(std::initializer_list<std::pair<QAction*, bool>> marks)
     for (auto [action, checked] : marks)
         action->setChecked(checked);
 }
+
+const TLabelFor Labels[] = {{"Label1", "Memo2"}, {"Label2", "Memo3"}, {"Label3", "Memo4"}};
 
 } // namespace
 
@@ -96,6 +101,8 @@ TfOrvex::TfOrvex()
     setCentralWidget(client);
     BuildDesign(client, Design);
     DescribeControls(client, Accessible);
+    LinkLabels(client, Labels);
+    client->setAccessibleName(QStringLiteral("Timer circuits"));
     btBistable = Control<QPushButton>(client, "btBistable");
     btMonostable = Control<QPushButton>(client, "btMonostable");
     btAstable = Control<QPushButton>(client, "btAstable");
@@ -114,6 +121,7 @@ void TfOrvex::BuildMenu()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("mMenu"));
+    bar->setAccessibleName(QStringLiteral("Menu"));
     const auto menu = [](QWidget* parent, const char* name, const char* caption) {
         auto* m = new QMenu(QString::fromUtf8(caption), parent);
         m->setObjectName(QString::fromLatin1(name));

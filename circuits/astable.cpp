@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "core/errors.h"
 #include "core/formatting.h"
+#include "ui/accessible.h"
 #include "ui/deadline.h"
 #include "ui/design.h"
 #include "ui/image.h"
@@ -181,15 +182,15 @@ const TAccessibleText Accessible[] = {
     {"edLeds", "What the LEDs show", "Which output level lights which LED"},
     {"edComponents", "Components", "Supply voltage and resistor values"},
     {"edC", "Capacitance C", "The timing capacitor, in the unit chosen beside it"},
-    {"cobUC", "Unit of C", "Microfarad or nanofarad"},
-    {"edR1", "Resistance R1", "A standard value, or computed"},
-    {"cobUR1", "Unit of R1", "Kilohm or megohm"},
-    {"edR2", "Resistance R2", "A standard value, or computed"},
-    {"cobUR2", "Unit of R2", "Kilohm or megohm"},
+    {"cobUC", "Capacitance unit", "Microfarad or nanofarad"},
+    {"edR1", "Resistance R₁", "A standard value, or computed"},
+    {"cobUR1", "Resistance R₁ unit", "Kilohm or megohm"},
+    {"edR2", "Resistance R₂", "A standard value, or computed"},
+    {"cobUR2", "Resistance R₂ unit", "Kilohm or megohm"},
     {"edTm", "Mark time Tm", "Time the output stays high: given, or computed"},
-    {"cobUTm", "Unit of Tm", "Milliseconds, seconds or minutes"},
+    {"cobUTm", "Mark time unit", "Milliseconds, seconds or minutes"},
     {"edTs", "Space time Ts", "Time the output stays low: given, or computed"},
-    {"cobUTs", "Unit of Ts", "Milliseconds, seconds or minutes"},
+    {"cobUTs", "Space time unit", "Milliseconds, seconds or minutes"},
     {"edT", "Time period T", "Mark time plus space time, computed"},
     {"edF", "Frequency f", "One over the time period, in hertz, computed"},
     {"edDutyCycle", "Duty cycle", "Share of the mark time in the period, in percent, computed"},
@@ -198,8 +199,14 @@ const TAccessibleText Accessible[] = {
     {"btCalc", "Calculate", "Computes the missing values from the given ones"},
     {"btStart", "Start or stop", "Runs the oscillator in real time, or stops it"},
     {"btClose", "Close", "Stops the oscillator and hides this window"},
-    {"shLed1", "LED1", "dark"},
-    {"shLed2", "LED2", "dark"},
+    {"shLed1", "LED₁", "Lit while the timer output is low"},
+    {"shLed2", "LED₂", "Lit while the timer output is high"},
+};
+
+const TLabelFor Labels[] = {
+    {"Label5", "edC"}, {"laRes1", "edR1"}, {"laRes2", "edR2"}, {"Label18", "edTm"}, {"Label19", "edTs"},
+    {"Label16", "edT"}, {"Label17", "edF"}, {"Label20", "edDutyCycle"}, {"Label10", "edTimeMark"},
+    {"Label14", "edTimeSpace"},
 };
 
 } // namespace
@@ -236,6 +243,9 @@ TfAstable::TfAstable()
     edDutyCycle = Control<QLineEdit>(this, "edDutyCycle");
     edTimeMark = Control<QLineEdit>(this, "edTimeMark");
     edTimeSpace = Control<QLineEdit>(this, "edTimeSpace");
+    LinkLabels(this, Labels);
+    MakeQuietDisplay(edTimeMark);
+    MakeQuietDisplay(edTimeSpace);
     cobUC = Control<QComboBox>(this, "cobUC");
     cobUR1 = Control<QComboBox>(this, "cobUR1");
     cobUR2 = Control<QComboBox>(this, "cobUR2");
@@ -278,6 +288,12 @@ TfAstable::TfAstable()
     connect(edR2, &QLineEdit::textChanged, this, Guarded(this, &TfAstable::edR2Change));
     connect(edTm, &QLineEdit::textChanged, this, Guarded(this, &TfAstable::edTmChange));
     connect(edTs, &QLineEdit::textChanged, this, Guarded(this, &TfAstable::edTsChange));
+    // Enter in a given quantity calculates, as the button does.
+    for (QLineEdit* field : {edC, edR1, edR2, edTm, edTs})
+        connect(field, &QLineEdit::returnPressed, btCalc, [this, field] {
+            if (!field->isReadOnly())
+                btCalc->click();
+        });
     connect(cobUR1, &QComboBox::activated, this, Guarded(this, &TfAstable::cobUR1Change));
     connect(cobUR2, &QComboBox::activated, this, Guarded(this, &TfAstable::cobUR2Change));
     connect(cobUTm, &QComboBox::activated, this, Guarded(this, &TfAstable::cobUTmChange));
@@ -456,7 +472,9 @@ void TfAstable::tiCapacitorTimer()
     // Each phase is timed from the tick that ended the previous one.
     if (sPhase == QLatin1String("charge")) {
         ShowText(edTimeMark, Text(ElapsedText(Elapsed(dChargeStart))));
-        if (NowMs() >= dChargeEnd) {
+        const bool ended = NowMs() >= dChargeEnd;
+        AnnounceDisplay(edTimeMark, ended);
+        if (ended) {
             Timer555.pin(6) = 15.0;
             Timer555.pin(2) = 15.0;
             Update555(Timer555, *shLed1, *shLed2);
@@ -468,7 +486,9 @@ void TfAstable::tiCapacitorTimer()
         }
     } else if (sPhase == QLatin1String("discharge")) {
         ShowText(edTimeSpace, Text(ElapsedText(Elapsed(dDischargeStart))));
-        if (NowMs() >= dDischargeEnd) {
+        const bool ended = NowMs() >= dDischargeEnd;
+        AnnounceDisplay(edTimeSpace, ended);
+        if (ended) {
             Timer555.pin(2) = 0.0;
             Timer555.pin(6) = 0.0;
             Update555(Timer555, *shLed1, *shLed2);

@@ -117,8 +117,8 @@ const TAccessibleText Accessible[] = {
     {"edComponents", "Components", "Supply voltage and resistor values"},
     {"imSwitch2", "SET switch", "Push button to 0 V on the Trigger input; sets the flip-flop (Alt+S)"},
     {"imSwitch1", "RESET switch", "Push button that resets the flip-flop (Alt+R)"},
-    {"shLed1", "LED1", "dark"},
-    {"shLed2", "LED2", "dark"},
+    {"shLed1", "LED₁", "Lit while the timer output is low"},
+    {"shLed2", "LED₂", "Lit while the timer output is high"},
     {"btClose", "Close", "Hides this window; the flip-flop keeps its state"},
 };
 

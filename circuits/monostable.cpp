@@ -5,6 +5,7 @@
 #include "circuits/monostablecalc.h"
 #include "core/clock.h"
 #include "core/formatting.h"
+#include "ui/accessible.h"
 #include "ui/deadline.h"
 #include "ui/design.h"
 #include "ui/image.h"
@@ -166,19 +167,21 @@ const TAccessibleText Accessible[] = {
     {"edLeds", "What the LEDs show", "Which output level lights which LED"},
     {"edComponents", "Components", "Supply voltage and resistor values"},
     {"edC", "Capacitance C", "The timing capacitor, in the unit chosen beside it"},
-    {"cobUC", "Unit of C", "Microfarad or nanofarad"},
+    {"cobUC", "Capacitance unit", "Microfarad or nanofarad"},
     {"edR", "Resistance R", "The timing resistor: a standard value, or computed"},
-    {"cobUR", "Unit of R", "Kilohm or megohm"},
+    {"cobUR", "Resistance unit", "Kilohm or megohm"},
     {"edT", "Time period T", "T = 1.1 x R x C: given, or computed"},
-    {"cobUT", "Unit of T", "Milliseconds, seconds or minutes"},
+    {"cobUT", "Time period unit", "Milliseconds, seconds or minutes"},
     {"btCalc", "Calculate", "Computes the time period, or the resistance, from the other values"},
     {"btClose", "Close", "Stops the circuit and hides this window"},
     {"edTime", "Elapsed time", "Time since the period began, in minutes, seconds and hundredths"},
     {"imSwitch1", "Set switch", "Push button that triggers a time period (Alt+S)"},
     {"imSwitch2", "Reset switch", "Push button that ends a time period at once (Alt+R)"},
-    {"shLed1", "LED1", "dark"},
-    {"shLed2", "LED2", "dark"},
+    {"shLed1", "LED₁", "Lit while the timer output is low"},
+    {"shLed2", "LED₂", "Lit while the timer output is high"},
 };
+
+const TLabelFor Labels[] = {{"Label5", "edC"}, {"Label10", "edR"}, {"Label16", "edT"}};
 
 } // namespace
 
@@ -221,6 +224,8 @@ TfMonoStable::TfMonoStable()
     imSwitch2 = Control<TImage>(this, "imSwitch2");
 
 
+    LinkLabels(this, Labels);
+    MakeQuietDisplay(edTime);
     cobUT->setCurrentIndex(1);
     setTabOrder(edC, edR);
     setTabOrder(edR, edT);
@@ -253,6 +258,12 @@ TfMonoStable::TfMonoStable()
     connect(edC, &QLineEdit::textChanged, this, Guarded(this, &TfMonoStable::edCChange));
     connect(edR, &QLineEdit::textChanged, this, Guarded(this, &TfMonoStable::edRChange));
     connect(edT, &QLineEdit::textChanged, this, Guarded(this, &TfMonoStable::edTChange));
+    // Enter in a given quantity calculates, as the button does.
+    for (QLineEdit* field : {edC, edR, edT})
+        connect(field, &QLineEdit::returnPressed, btCalc, [this, field] {
+            if (!field->isReadOnly())
+                btCalc->click();
+        });
     connect(cobUR, &QComboBox::activated, this, Guarded(this, &TfMonoStable::cobURChange));
     connect(cobUT, &QComboBox::activated, this, Guarded(this, &TfMonoStable::cobUTChange));
 
@@ -408,6 +419,8 @@ void TfMonoStable::imSwitch2Click()
     MovePushSwitch(imSwitch2, shSwitch2a, shSwitch2b, ResetReleased + SwitchPushed);
     Timer555.pin(4) = 0.0;
     Update555(Timer555, *shLed1, *shLed2);
+    if (bRunning)
+        AnnounceDisplay(edTime, true);
     bRunning = false;
     Wave.RunEnded(NowMs);
     tiCapacitor->stop();
@@ -455,6 +468,7 @@ void TfMonoStable::tiCapacitorTimer()
         bRunning = false;
         Wave.RunEnded(now);
     }
+    AnnounceDisplay(edTime, !bRunning);
 }
 
 void TfMonoStable::btCloseClick()

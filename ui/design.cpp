@@ -1,5 +1,6 @@
 #include "ui/design.h"
 
+#include "ui/accessible.h"
 #include "ui/image.h"
 #include "ui/shape.h"
 
@@ -7,6 +8,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -213,6 +215,26 @@ QStyle* UnitBoxStyle()
     return style;
 }
 
+// Enter and Return press a focused button, as Space does.
+class TEnterPresses : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        if (!key->isAutoRepeat())
+            static_cast<QPushButton*>(watched)->click();
+        return true;
+    }
+};
+
 TShape* MakeShape(QWidget* parent, TKind kind)
 {
     auto* shape = new TShape(parent);
@@ -326,6 +348,8 @@ QWidget* MakeControl(QWidget* parent, const TDesignRow& row)
         auto* button = new QPushButton(text, parent);
         button->setFont(DesignFont(17));
         button->setAutoDefault(false);
+        static auto* enterPresses = new TEnterPresses(qApp);
+        button->installEventFilter(enterPresses);
         return button;
     }
     case TKind::ClickArea:
@@ -374,8 +398,54 @@ void FitCaption(QLabel* label)
 
 } // namespace
 
+namespace {
+
+bool Inside(const TDesignRow& inner, const TDesignRow& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.left + inner.width <= outer.left + outer.width
+        && inner.top + std::max(inner.height, 1) <= outer.top + outer.height;
+}
+
+// What assistive technology is told of the drawing: wires, dots and bodies
+// are not there; the chip stands for the labels printed inside it.
+void MarkDrawing(QWidget* parent, std::span<const TDesignRow> rows)
+{
+    for (const TDesignRow& row : rows) {
+        QWidget* control = Control<QWidget>(parent, row.name);
+        switch (row.kind) {
+        case TKind::Panel:
+        case TKind::Wire:
+        case TKind::Resistor:
+        case TKind::Dot:
+        case TKind::PlateOpen:
+        case TKind::DiodePicture:
+            MarkDecorative(control);
+            break;
+        case TKind::Led:
+            MarkLed(control);
+            break;
+        case TKind::Chip:
+            for (const TDesignRow& inside : rows) {
+                if ((inside.kind != TKind::Label && inside.kind != TKind::StaticText) || !Inside(inside, row))
+                    continue;
+                auto* label = Control<QLabel>(parent, inside.name);
+                if (*inside.hint)
+                    MarkChipPin(label, control);
+                else
+                    MarkChip(control, label);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+} // namespace
+
 void BuildDesign(QWidget* parent, std::span<const TDesignRow> rows)
 {
+    InstallAccessibility();
     for (const TDesignRow& row : rows) {
         QWidget* control = MakeControl(parent, row);
         control->setObjectName(QString::fromLatin1(row.name));
@@ -401,6 +471,7 @@ void BuildDesign(QWidget* parent, std::span<const TDesignRow> rows)
                 if (QWidget* label = Control<QWidget>(parent, row.name); panel.contains(label->geometry().center()))
                     SetTextColor(label, Qt::black);
     }
+    MarkDrawing(parent, rows);
 }
 
 void SetCaption(QLabel* label, const QString& caption)
@@ -451,6 +522,12 @@ void DescribeControls(QWidget* parent, std::span<const TAccessibleText> texts)
         control->setAccessibleName(QString::fromUtf8(text.name));
         control->setAccessibleDescription(QString::fromUtf8(text.description));
     }
+}
+
+void LinkLabels(QWidget* parent, std::span<const TLabelFor> links)
+{
+    for (const TLabelFor& link : links)
+        Control<QLabel>(parent, link.label)->setBuddy(Control<QWidget>(parent, link.control));
 }
 
 void DesignControlMissing(const QWidget* parent, const char* name)

@@ -128,6 +128,13 @@ struct TAccessibleText {
 };
 void DescribeControls(QWidget* parent, std::span<const TAccessibleText> texts);
 
+// A field and the label beside it, which names it to assistive technology.
+struct TLabelFor {
+    const char* label;
+    const char* control;
+};
+void LinkLabels(QWidget* parent, std::span<const TLabelFor> links);
+
 void DesignControlMissing(const QWidget* parent, const char* name);
 
 #include <QWidget>
