@@ -4,6 +4,7 @@
 #include "circuits/astable.h"
 #include "circuits/bistable.h"
 #include "circuits/monostable.h"
+#include "circuits/waveforms.h"
 #include "ui/activation.h"
 #include "ui/design.h"
 #include "ui/messages.h"
@@ -13,7 +14,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
 
@@ -62,10 +65,13 @@ const TDesignRow Design[] = {
 const char* const AboutCaption = "About \"Kelvarin\"";
 const char* const AboutText = "Electronics - 555 timer IC:\r\n"
                               "Bistable, monostable and astable circuits.\r\n\r\n"
-                              "Version 1.0, written by the Kelvarin developers, released December 2026";
+                              "Version 1.0, December 2026";
 
 const TAccessibleText Accessible[] = {
     {"Memo1", "IC-555 pins", "What each of the eight pins of the 555 does"},
+    {"Memo2", "Bistable circuit", "What a flip-flop is"},
+    {"Memo3", "Monostable circuit", "What a one-shot is"},
+    {"Memo4", "Astable circuit", "What an oscillator is"},
     {"btBistable", "Bistable", "Opens the window of the bistable circuit, a flip-flop"},
     {"btMonostable", "Monostable", "Opens the window of the monostable circuit, a one-shot"},
     {"btAstable", "Astable", "Opens the window of the astable circuit, an oscillator"},
@@ -77,6 +83,8 @@ void Mark(std::initializer_list<std::pair<QAction*, bool>> marks)
     for (auto [action, checked] : marks)
         action->setChecked(checked);
 }
+
+const TLabelFor Labels[] = {{"Label1", "Memo2"}, {"Label2", "Memo3"}, {"Label3", "Memo4"}};
 
 } // namespace
 
@@ -93,6 +101,8 @@ TfOrvex::TfOrvex()
     setCentralWidget(client);
     BuildDesign(client, Design);
     DescribeControls(client, Accessible);
+    LinkLabels(client, Labels);
+    client->setAccessibleName(QStringLiteral("Timer circuits"));
     btBistable = Control<QPushButton>(client, "btBistable");
     btMonostable = Control<QPushButton>(client, "btMonostable");
     btAstable = Control<QPushButton>(client, "btAstable");
@@ -104,13 +114,14 @@ TfOrvex::TfOrvex()
 
     BuildMenu();
     resize(Px(1255), Px(546) + menuBar()->sizeHint().height());
-    move(Px(41), Px(108));
+    PlaceOnScreen(this, 41, 108);
 }
 
 void TfOrvex::BuildMenu()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("mMenu"));
+    bar->setAccessibleName(QStringLiteral("Menu"));
     const auto menu = [](QWidget* parent, const char* name, const char* caption) {
         auto* m = new QMenu(QString::fromUtf8(caption), parent);
         m->setObjectName(QString::fromLatin1(name));
@@ -182,6 +193,9 @@ void TfOrvex::BuildMenu()
     mSettingsNoWarnings = item(mSettings, "mSettingsNoWarnings", "Don't display warnings", false,
                                &TfOrvex::mSettingsNoWarningsClick);
 
+    mView = menu(bar, "mView", "View");
+    mViewWaveforms = item(mView, "mViewWaveforms", "Waveforms", false, &TfOrvex::mViewWaveformsClick, false);
+
     mHelp = menu(bar, "mHelp", "Help");
     mHelpHelp = item(mHelp, "mHelpHelp", "Help", false, &TfOrvex::mHelpHelpClick, false);
     mHelpAbout = item(mHelp, "mHelpAbout", "About", false, &TfOrvex::mHelpAboutClick, false);
@@ -194,8 +208,10 @@ void TfOrvex::FormCreate()
 
 bool TfOrvex::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate) {
+        KeepOnScreen(this);
         TakeActivation(this);
+    }
     return QMainWindow::event(event);
 }
 
@@ -207,6 +223,8 @@ void TfOrvex::closeEvent(QCloseEvent* event)
 }
 
 void TfOrvex::mCircuitExitClick() { close(); }
+
+void TfOrvex::mViewWaveformsClick() { ShowForm(fWaveforms); }
 
 void TfOrvex::mHelpHelpClick()
 {
@@ -221,7 +239,20 @@ void TfOrvex::mHelpHelpClick()
 
 void TfOrvex::mHelpAboutClick()
 {
-    ShowMessage(this, QString::fromUtf8(AboutCaption), QString::fromUtf8(AboutText), TMessageKind::Information);
+    QMessageBox box(QMessageBox::Information, QString::fromUtf8(AboutCaption), QString::fromUtf8(AboutText),
+                    QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    // Each line of the text stays one line at any resolution: a message box
+    // would wrap them at half the screen's width, 500 pixels at most.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        const QFontMetrics metrics(label->font());
+        int widest = 0;
+        for (const QString& line : label->text().split(QLatin1Char('\n')))
+            widest = std::max(widest, metrics.horizontalAdvance(line.trimmed()));
+        label->setMinimumWidth(widest + 2 * label->margin() + metrics.averageCharWidth());
+    }
+    box.exec();
 }
 
 void TfOrvex::btBistableClick() { ShowForm(fBistable); }

@@ -40,6 +40,8 @@ public:
     QAction* mSettingsOutputLow;
     QAction* mSettingsOutput2Leds;
     QAction* mSettingsNoWarnings;
+    QMenu* mView;
+    QAction* mViewWaveforms;
     QMenu* mHelp;
     QAction* mHelpHelp;
     QAction* mHelpAbout;
@@ -49,6 +51,7 @@ public:
     QPushButton* btAstable;
 
     void mCircuitExitClick();
+    void mViewWaveformsClick();
     void mHelpHelpClick();
     void mHelpAboutClick();
     void btBistableClick();

@@ -5,6 +5,7 @@
 #include "circuits/astable.h"
 #include "circuits/bistable.h"
 #include "circuits/monostable.h"
+#include "circuits/waveforms.h"
 #include "core/formatting.h"
 #include "ui/messages.h"
 
@@ -111,4 +112,5 @@ void CreateForms()
     RunCreateHandler([] { fMonoStable->FormCreate(); });
     fAstable = new TfAstable;
     RunCreateHandler([] { fAstable->FormCreate(); });
+    fWaveforms = new TfWaveforms;
 }

@@ -33,5 +33,5 @@ void EnableScaling();
 // Reads the user's decimal separator once, for typed and shown numbers.
 void UseLocaleDecimalSeparator();
 // Creates fOrvex (loading the resistor table), then fBistable, fMonoStable
-// and fAstable, hidden.
+// and fAstable, hidden, and the waveform window that follows the last two.
 void CreateForms();

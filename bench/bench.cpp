@@ -1,12 +1,16 @@
 // Figures for the real-time simulations, CPU use, start-up and memory, run
 // with the real windows on the offscreen platform. One "name: value" line per
-// figure. kelvarin_bench [--soak MINUTES]
+// figure. kelvarin_bench [--soak MINUTES | --waveforms]
 #include "app/orvex.h"
 #include "app/startup.h"
 #include "circuits/astable.h"
 #include "circuits/monostable.h"
+#include "circuits/waveforms.h"
+#include "core/clock.h"
 #include "ui/deadline.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -121,6 +125,13 @@ struct TOscillatorProbe {
     }
 };
 
+// Lateness median and p99 in ms and the CPU share of an oscillator run, ours
+// and the bare reference's, for figures that are ratios of the two.
+struct TRunFigures {
+    double median = 0, p99 = 0, cpu = 0;
+};
+TRunFigures Ours;
+
 void OpenAstable()
 {
     fOrvex->btAstable->click();
@@ -158,6 +169,7 @@ void Oscillator(int cycles)
     Print("oscillator_cycles", probe.cycles.size());
     Print("oscillator_cycle_ratio", mean / computed);
     Print("cpu_running_percent_of_core", 100 * cpuShare);
+    Ours = {Percentile(probe.lateness, 0.5), Percentile(probe.lateness, 0.99), cpuShare};
 }
 
 void OneShot(int periods)
@@ -187,6 +199,39 @@ void OneShot(int periods)
     }
     Click(fMonoStable, "btClose");
     PrintLateness("oneshot", lateness);
+}
+
+double CpuPercent(int ms)
+{
+    const double cpuStart = CpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    Wait(ms);
+    return 100 * (CpuSeconds() - cpuStart) / (wall.nsecsElapsed() / 1e9);
+}
+
+// The CPU share of the running oscillator without and with the waveform
+// window drawing it, in turns, so that a change in the machine's load hits
+// both alike.
+void Waveforms(int rounds)
+{
+    OpenAstable();
+    Click(fAstable, "btStart");
+    Wait(500);
+    double without = 0, with = 0;
+    for (int i = 0; i < rounds; ++i) {
+        fWaveforms->hide();
+        Wait(200);
+        without += CpuPercent(2500);
+        fWaveforms->show();
+        Wait(200);
+        with += CpuPercent(2500);
+    }
+    fWaveforms->hide();
+    Click(fAstable, "btClose");
+    Print("cpu_oscillating_percent_of_core", without / rounds);
+    Print("cpu_oscillating_waveforms_percent_of_core", with / rounds);
+    Print("cpu_waveforms_extra_points", (with - without) / rounds);
 }
 
 void Idle(int ms)
@@ -268,6 +313,93 @@ void Startup(const QString& self, int runs)
     }
 }
 
+// The reference, a child process with no window of ours: the same 1 ms
+// precise timer and the same deadline at the same planned ends as the
+// oscillator of 1 kΩ, 10 kΩ and 10 µF (77 ms and 70 ms), for the given time.
+int ReferenceChild(int ms, int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    const int phases[] = {77, 70};
+    int phase = 0;
+    double plannedEnd = NowMs() + phases[phase];
+    std::vector<double> lateness;
+    QTimer tick;
+    tick.setInterval(1);
+    tick.setTimerType(Qt::PreciseTimer);
+    TDeadline deadline;
+    const auto onTick = [&] {
+        if (NowMs() >= plannedEnd) {
+            lateness.push_back(PreciseMs() - plannedEnd);
+            phase = 1 - phase;
+            plannedEnd = NowMs() + phases[phase];
+            deadline.ArmAt(plannedEnd);
+        }
+    };
+    QObject::connect(&tick, &QTimer::timeout, onTick);
+    QObject::connect(&deadline, &TDeadline::reached, onTick);
+    deadline.ArmAt(plannedEnd);
+    tick.start();
+    const double cpuStart = CpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    Wait(ms);
+    const double cpu = (CpuSeconds() - cpuStart) / (wall.nsecsElapsed() / 1e9);
+    std::printf("%.6f %.6f %.6f\n", Percentile(lateness, 0.5), Percentile(lateness, 0.99), cpu);
+    return 0;
+}
+
+TRunFigures Reference(const QString& self, int ms)
+{
+    QProcess child;
+    child.start(self, {QStringLiteral("--reference-child"), QString::number(ms)});
+    child.waitForFinished(ms + 30000);
+    const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
+    if (fields.size() != 3)
+        return {};
+    return {fields[0].toDouble(), fields[1].toDouble(), fields[2].toDouble()};
+}
+
+// Our oscillator between two runs of the reference, so that both see the same
+// host; the figures as ratios to the reference's.
+void OscillatorAgainstReference(const QString& self, int cycles)
+{
+    const TRunFigures before = Reference(self, 5000);
+    Oscillator(cycles);
+    const TRunFigures after = Reference(self, 5000);
+    const TRunFigures reference{(before.median + after.median) / 2, (before.p99 + after.p99) / 2,
+                                (before.cpu + after.cpu) / 2};
+    Print("reference_lateness_median_ms", reference.median);
+    Print("reference_lateness_p99_ms", reference.p99);
+    Print("reference_cpu_percent_of_core", 100 * reference.cpu);
+    Print("oscillator_lateness_median_ratio", Ours.median / reference.median);
+    Print("oscillator_lateness_p99_ratio", Ours.p99 / reference.p99);
+    Print("cpu_running_ratio", Ours.cpu / reference.cpu);
+}
+
+// Phases that round to 0 ms (C 0.001 nF, R1 = R2 = 0.1 kΩ) end one per tick;
+// they must cost no more than ordinary ones.
+void ZeroMsPhases()
+{
+    fOrvex->btAstable->click();
+    Wait(50);
+    Type(fAstable, "edC", "0.001");
+    Control<QComboBox>(fAstable, "cobUC")->setCurrentIndex(1);
+    Type(fAstable, "edR1", "0.1");
+    Type(fAstable, "edR2", "0.1");
+    Click(fAstable, "btCalc");
+    Click(fAstable, "btStart");
+    Wait(500);
+    const double cpuStart = CpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    Wait(5000);
+    const double cpuShare = (CpuSeconds() - cpuStart) / (wall.nsecsElapsed() / 1e9);
+    Click(fAstable, "btClose");
+    Print("zero_ms_phases_mark_ms", fAstable->View().iMarkMs);
+    Print("zero_ms_phases_space_ms", fAstable->View().iSpaceMs);
+    Print("cpu_zero_ms_phases_percent_of_core", 100 * cpuShare);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -275,6 +407,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc == 3 && std::strcmp(argv[1], "--startup-child") == 0)
         return StartupChild(std::strcmp(argv[2], "bare") == 0, argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--reference-child") == 0)
+        return ReferenceChild(std::atoi(argv[2]), argc, argv);
 
     EnableScaling();
     TApplication application(argc, argv);
@@ -286,13 +420,19 @@ int main(int argc, char** argv)
     fOrvex->show();
     Wait(200);
 
+    if (argc == 2 && std::strcmp(argv[1], "--waveforms") == 0) {
+        Waveforms(4);
+        return 0;
+    }
     if (argc == 3 && std::strcmp(argv[1], "--soak") == 0) {
         Soak(std::atoi(argv[2]));
         return 0;
     }
     Startup(QCoreApplication::applicationFilePath(), 5);
     Idle(10000);
-    Oscillator(100);
+    OscillatorAgainstReference(QCoreApplication::applicationFilePath(), 100);
     OneShot(10);
+    Waveforms(4);
+    ZeroMsPhases();
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "circuits/ledpanel.h"
 #include "circuits/phaseclock.h"
 #include "core/formatting.h"
+#include "ui/accessible.h"
 #include "ui/design.h"
 #include "ui/image.h"
 #include "ui/messages.h"
@@ -82,8 +83,12 @@ TfAstable::TfAstable()
     BIND_CONTROL(btStart);
     BIND_CONTROL(btClose);
 
+    LinkLabels(this, Labels);
+    MakeQuietDisplay(edTimeMark);
+    MakeQuietDisplay(edTimeSpace);
     pCalc = new TCalcPanel(this, sCalc, Quantities);
     pCalc->ChainTabOrder({btCalc, btClose, btStart});
+    pCalc->EnterCalculates(btCalc);
     pPhase = new TPhaseClock(this);
 
     connect(btCalc, &QPushButton::clicked, this, Guarded(this, &TfAstable::btCalcClick));
@@ -117,6 +122,7 @@ void TfAstable::FormCreate()
 void TfAstable::FormActivate()
 {
     sPhase.clear();
+    pPhase->EndRun();
     btStart->setText(Start);
 
     const TDiodeVariant& variant = sCircuit == QLatin1String("standard") ? StandardVariant : DiodeVariant;
@@ -153,6 +159,7 @@ void TfAstable::btStartClick()
     if (btStart->text() != Start) {
         pPhase->Stop();
         sPhase.clear();
+        pPhase->EndRun();
         btStart->setText(Start);
     } else if (pCalc->Done()) {
         btStart->setText(QStringLiteral("Stop"));
@@ -170,7 +177,7 @@ void TfAstable::BeginPhase(bool charge)
     const double level = charge ? 0.0 : 15.0;
     Timer555.pin(charge ? 2 : 6) = level;
     SetPin(charge ? 6 : 2, level);
-    pPhase->Begin(charge ? iMarkMs : iSpaceMs);
+    pPhase->Begin(charge ? iMarkMs : iSpaceMs, charge ? TWavePhase::Mark : TWavePhase::Space);
     (charge ? dChargeStart : dDischargeStart) = pPhase->PhaseStart();
     (charge ? dChargeEnd : dDischargeEnd) = pPhase->PhaseEnd();
     sPhase = charge ? QStringLiteral("charge") : QStringLiteral("discharge");
@@ -181,8 +188,11 @@ void TfAstable::tiCapacitorTimer()
     const bool charge = sPhase == QLatin1String("charge");
     if (!charge && sPhase != QLatin1String("discharge"))
         return;
-    ShowText(charge ? edTimeMark : edTimeSpace, Text(ElapsedText(Elapsed(pPhase->Elapsed()))));
-    if (pPhase->Over())
+    QLineEdit* display = charge ? edTimeMark : edTimeSpace;
+    ShowText(display, Text(ElapsedText(Elapsed(pPhase->Elapsed()))));
+    const bool ended = pPhase->Over();
+    AnnounceDisplay(display, ended);
+    if (ended)
         BeginPhase(!charge);
 }
 
@@ -190,6 +200,7 @@ void TfAstable::btCloseClick()
 {
     pPhase->Stop();
     sPhase.clear();
+    pPhase->EndRun();
     btStart->setText(Start);
     close();
 }
@@ -218,5 +229,6 @@ TAstableView TfAstable::View() const
             dChargeEnd,
             dDischargeStart,
             dDischargeEnd,
-            Timer555};
+            Timer555,
+            pPhase->Trace()};
 }

@@ -2,6 +2,7 @@
 
 #include "circuits/circuitform.h"
 #include "core/resistors.h"
+#include "core/wavetrace.h"
 
 class QLabel;
 class QLineEdit;
@@ -20,6 +21,7 @@ struct TAstableView {
     QString sPhase;   // "charge", "discharge" or empty while stopped
     double dChargeStart, dChargeEnd, dDischargeStart, dDischargeEnd;
     const TTimer555& Timer555;
+    const TWaveTrace& Wave;   // the runs, for the waveform window
 };
 
 // The oscillator, standard or with a diode across R2: mark and space time

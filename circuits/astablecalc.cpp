@@ -16,9 +16,19 @@ TAstableResult Fail(const std::string& message, TCalcField focus)
     return CalcFailure<TAstableResult>(message, focus);
 }
 
+TAstableResult MarkTooLong()
+{
+    return Fail("Mark time Tm is too long: at most 24 days!", F::C);
+}
+
+TAstableResult SpaceTooLong()
+{
+    return Fail("Space time Ts is too long: at most 24 days!", F::C);
+}
+
 std::string OutOfRangeText(double r)
 {
-    return r > kMaxResistor ? RFormat(FMul(r, 0.000001), 3) + "MΩ!" : RFormat(r, 3) + "Ω!";
+    return r > kMaxResistor ? RFormatAnySize(FMul(r, 0.000001), 3) + "MΩ!" : RFormat(r, 3) + "Ω!";
 }
 
 TAstableResult Calculate(const TAstableInput& input, const TResistorTable& table)
@@ -65,8 +75,6 @@ TAstableResult Calculate(const TAstableInput& input, const TResistorTable& table
             result.adapted = true;
             tm = standard ? FMul(FMul(FAdd(r1s, r2s), 0.7), c) : FMul(FMul(0.7, r1s), c);
             ts = FMul(FMul(0.7, r2s), c);
-            result.Write(F::Tm, SecondsText(tm, input.Unit(F::Tm)));
-            result.Write(F::Ts, SecondsText(ts, input.Unit(F::Ts)));
         }
         result.Write(F::R1, ResistorText(r1s), ResistorUnit(r1s));
         result.Write(F::R2, ResistorText(r2s), ResistorUnit(r2s));
@@ -77,8 +85,8 @@ TAstableResult Calculate(const TAstableInput& input, const TResistorTable& table
             return Fail("Resistance R1 must be greater than 0!", F::R1);
         if (r2 <= 0)
             return Fail("Resistance R2 must be greater than 0!", F::R2);
-        r1 = FMul(r1, ResistanceFactor(input.Unit(F::R1)));
-        r2 = FMul(r2, ResistanceFactor(input.Unit(F::R2)));
+        r1 = TypedStdResistor(table, FMul(r1, ResistanceFactor(input.Unit(F::R1))));
+        r2 = TypedStdResistor(table, FMul(r2, ResistanceFactor(input.Unit(F::R2))));
         if (OutOfRange(r1))
             return Fail("Resistance R1 should be between 100Ω and 10MΩ!", F::R1);
         if (!IsStdResistor(table, r1))
@@ -88,25 +96,37 @@ TAstableResult Calculate(const TAstableInput& input, const TResistorTable& table
         if (!IsStdResistor(table, r2))
             return Fail("Resistance R2 should be a standard resistor!", F::R2);
 
+        // Before the checked products, which a huge C could overflow: that is too long as well.
+        if (!((standard ? r1 + r2 : r1) * 0.7 * c * 1000.0 < kDurationMsLimit))
+            return MarkTooLong();
+        if (!(r2 * 0.7 * c * 1000.0 < kDurationMsLimit))
+            return SpaceTooLong();
         tm = standard ? FMul(FMul(FAdd(r1, r2), 0.7), c) : FMul(FMul(0.7, r1), c);
         ts = FMul(FMul(0.7, r2), c);
         result.Write(F::Tm, SecondsText(tm, TimeUnit(tm)), TimeUnit(tm));
         result.Write(F::Ts, SecondsText(ts, TimeUnit(ts)), TimeUnit(ts));
     }
 
+    // Checked before any time is written out, so a huge one cannot fail in the formatting.
+    const long long markMs = DurationMs(tm);
+    if (markMs < 0)
+        return MarkTooLong();
+    const long long spaceMs = DurationMs(ts);
+    if (spaceMs < 0)
+        return SpaceTooLong();
+    if (result.adapted) {
+        result.Write(F::Tm, SecondsText(tm, input.Unit(F::Tm)));
+        result.Write(F::Ts, SecondsText(ts, input.Unit(F::Ts)));
+    }
+
     const double t = FAdd(tm, ts);
     const double f = FDiv(1.0, t);
     const double d = FDiv(tm, t);
     result.Write(F::T, SecondsText(t, TimeUnit(t)), TimeUnit(t));
-    result.Write(F::F, f > 10 ? RFormat(f, 0) : RFormat(f, 3));
+    // Tiny capacitors give frequencies beyond what can be rounded to whole hertz.
+    result.Write(F::F, f > 10 ? RFormatAnySize(f, 0) : RFormat(f, 3));
     result.Write(F::DutyCycle, RFormat(FMul(100.0, d), 2));
 
-    const long long markMs = DurationMs(tm);
-    if (markMs < 0)
-        return Fail("Mark time Tm is too long: at most 24 days!", F::C);
-    const long long spaceMs = DurationMs(ts);
-    if (spaceMs < 0)
-        return Fail("Space time Ts is too long: at most 24 days!", F::C);
     result.tm = tm;
     result.ts = ts;
     result.markMs = static_cast<int>(markMs);

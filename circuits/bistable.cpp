@@ -172,9 +172,11 @@ void TfBistable::tiSwitchesTimer()
     pSwitches->Release();
 }
 
+// Close never leaves a switch drawn pushed: it is let go as the timer would
+// have, pin and all.
 void TfBistable::btCloseClick()
 {
-    pSwitches->Stop();
+    pSwitches->ReleaseAll();
     close();
 }
 

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -177,4 +178,16 @@ void TCalcPanel::ChainTabOrder(std::initializer_list<QWidget*> after)
             chain(quantity.edit);
     for (QWidget* control : after)
         chain(control);
+}
+
+void TCalcPanel::EnterCalculates(QPushButton* button)
+{
+    for (const TQuantity& quantity : Quantities)
+        if (quantity.row->computedIn != TComputedIn::Always) {
+            QLineEdit* field = quantity.edit;
+            connect(field, &QLineEdit::returnPressed, button, [field, button] {
+                if (!field->isReadOnly())
+                    button->click();
+            });
+        }
 }

@@ -12,6 +12,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 // Which calculator mode computes a quantity; in the other mode it is given.
@@ -54,6 +55,8 @@ public:
     // sets the done flag last, since the writes withdraw it.
     bool Apply(const TCalcResult& result, bool warnings, const char* adaptionText);
 
+    // Enter in a given quantity calculates, as the button does.
+    void EnterCalculates(QPushButton* button);
     // Tab order: the given quantities in table order, then the controls after them.
     void ChainTabOrder(std::initializer_list<QWidget*> after);
 

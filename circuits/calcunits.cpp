@@ -100,7 +100,7 @@ long long DurationMs(double t)
 {
     // Compared before rounding so that a huge duration cannot overflow the rounding.
     const double ms = FMul(1000.0, t);
-    if (ms >= 2147483648.0)
+    if (ms >= kDurationMsLimit)
         return -1;
     const long long rounded = RoundToInt64(ms);
     return rounded >= 2147483648LL ? -1 : rounded;

@@ -72,6 +72,8 @@ Result CalcFailure(const std::string& message, TCalcField focus)
 namespace Calc {
 
 constexpr double kMinResistor = 100.0;
+// The windows time with signed 32-bit counts of milliseconds.
+constexpr double kDurationMsLimit = 2147483648.0;
 constexpr double kMaxResistor = 10000000.0;
 
 // An empty field reads as 0, which every check refuses.

@@ -11,8 +11,8 @@ namespace {
 const TAccessibleText CircuitAccessible[] = {
     {"edLeds", "What the LEDs show", "Which output level lights which LED"},
     {"edComponents", "Components", "Supply voltage and resistor values"},
-    {"shLed1", "LED1", "dark"},
-    {"shLed2", "LED2", "dark"},
+    {"shLed1", "LED₁", "Lit while the timer output is low"},
+    {"shLed2", "LED₂", "Lit while the timer output is high"},
 };
 
 } // namespace

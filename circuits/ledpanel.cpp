@@ -1,5 +1,6 @@
 #include "circuits/ledpanel.h"
 
+#include "ui/accessible.h"
 #include "ui/design.h"
 #include "ui/shape.h"
 
@@ -9,10 +10,11 @@
 void ShowLED(TShape& led, const QString& role, double voltage)
 {
     const bool lit = role == QLatin1String("source") ? voltage == 0.0 : voltage == 15.0;
-    led.setBrushStyle(lit ? Qt::SolidPattern : Qt::DiagCrossPattern);
-    const QString state = lit ? QStringLiteral("lit") : QStringLiteral("dark");
-    if (led.accessibleDescription() != state)
-        led.setAccessibleDescription(state);
+    const Qt::BrushStyle style = lit ? Qt::SolidPattern : Qt::DiagCrossPattern;
+    if (led.brushStyle() == style)
+        return;
+    led.setBrushStyle(style);
+    TellLedChanged(&led);
 }
 
 void Update555(TTimer555& timer, TShape& source, TShape& sink)
@@ -63,6 +65,8 @@ void LayoutLedPanel(QWidget* form, const TLedPanelLayout& layout, bool led1, boo
         SetCaption(laLED1, QStringLiteral("LED"));
         SetCaption(laLED2, QStringLiteral("LED"));
     }
+    SetLedCaption(Control<QWidget>(form, "shLed1"), laLED1->text());
+    SetLedCaption(Control<QWidget>(form, "shLed2"), laLED2->text());
     const int labelLeft = both ? layout.labelLeftBoth : layout.labelLeftOne;
     if (labelLeft != 0) {
         SetDesignLeft(laLED1, labelLeft);

@@ -6,6 +6,7 @@
 #include "circuits/phaseclock.h"
 #include "circuits/pushswitch.h"
 #include "core/formatting.h"
+#include "ui/accessible.h"
 #include "ui/design.h"
 #include "ui/image.h"
 #include "ui/messages.h"
@@ -67,8 +68,11 @@ TfMonoStable::TfMonoStable()
     BIND_CONTROL(imSwitch1);
     BIND_CONTROL(imSwitch2);
 
+    LinkLabels(this, Labels);
+    MakeQuietDisplay(edTime);
     pCalc = new TCalcPanel(this, sCalc, Quantities);
     pCalc->ChainTabOrder({btCalc, btClose});
+    pCalc->EnterCalculates(btCalc);
     pPeriod = new TPhaseClock(this);
     pSwitches = new TPushSwitches(this, SetReleased, ResetReleased, [this](int pin, double volts) { SetPin(pin, volts); });
     pSwitches->SetContact(1, {2, 0.0, 15.0});
@@ -104,6 +108,7 @@ void TfMonoStable::FormCreate()
 void TfMonoStable::FormActivate()
 {
     bRunning = false;
+    pPeriod->EndRun();
 
     SetDesignHeight(shReset1, bResetSwitch ? ResetWireShort : ResetWireTied);
     for (const char* name : ResetControls)
@@ -143,7 +148,10 @@ void TfMonoStable::imSwitch1Click()
 void TfMonoStable::imSwitch2Click()
 {
     pSwitches->Push(2);
+    if (bRunning)
+        AnnounceDisplay(edTime, true);
     bRunning = false;
+    pPeriod->EndRun();
     pPeriod->Stop();
 }
 
@@ -154,7 +162,7 @@ void TfMonoStable::tiSwitchesTimer()
     if (pSwitches->Release() == 1 && !bRunning) {
         bRunning = true;
         edTime->clear();
-        pPeriod->Begin(iPeriodMs);
+        pPeriod->Begin(iPeriodMs, TWavePhase::Period);
     }
 }
 
@@ -167,18 +175,23 @@ void TfMonoStable::tiCapacitorTimer()
         SetPin(6, 15.0);
         SetPin(6, 0.0);
         bRunning = false;
+        pPeriod->EndRunAtEnd();
     }
+    AnnounceDisplay(edTime, !bRunning);
 }
 
+// Close never leaves a switch drawn pushed: it is let go as the timer would
+// have, pin and all, but no period starts.
 void TfMonoStable::btCloseClick()
 {
-    pSwitches->Stop();
+    pSwitches->ReleaseAll();
     pPeriod->Stop();
+    pPeriod->EndRun();
     close();
 }
 
 TMonoStableView TfMonoStable::View() const
 {
     return {pCalc->Done(), iPeriodMs, pCalc->RememberedUnit(F::R), pCalc->RememberedUnit(F::T), bRunning,
-            pPeriod->PhaseStart(), pPeriod->PhaseEnd(), pSwitches->Pushed(), Timer555};
+            pPeriod->PhaseStart(), pPeriod->PhaseEnd(), pSwitches->Pushed(), Timer555, pPeriod->Trace()};
 }

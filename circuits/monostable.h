@@ -2,6 +2,7 @@
 
 #include "circuits/circuitform.h"
 #include "core/resistors.h"
+#include "core/wavetrace.h"
 
 class QLineEdit;
 class QPushButton;
@@ -21,6 +22,7 @@ struct TMonoStableView {
     double dPeriodStart, dPeriodEnd;
     QString sSwitch;
     const TTimer555& Timer555;
+    const TWaveTrace& Wave;   // the runs, for the waveform window
 };
 
 // The one-shot: T = 1.1 * R * C computed either way, then run in real time.

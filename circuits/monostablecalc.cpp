@@ -14,6 +14,11 @@ TMonostableResult Fail(const std::string& message, TCalcField focus)
     return CalcFailure<TMonostableResult>(message, focus);
 }
 
+TMonostableResult TooLong()
+{
+    return Fail("Time period T is too long: at most 24 days!", F::C);
+}
+
 } // namespace
 
 TMonostableResult MonostableCalculate(const TMonostableInput& input)
@@ -33,11 +38,14 @@ TMonostableResult MonostableCalculate(const TMonostableInput& input)
         double r = ReadValue(input.Text(F::R));
         if (r <= 0)
             return Fail("Resistance R must be greater than 0!", F::R);
-        r = FMul(r, ResistanceFactor(input.Unit(F::R)));
+        r = TypedStdResistor(table, FMul(r, ResistanceFactor(input.Unit(F::R))));
         if (OutOfRange(r))
             return Fail("Resistance R should be between 100Ω and 10MΩ!", F::R);
         if (!IsStdResistor(table, r))
             return Fail("Resistance R should be a standard resistor!", F::R);
+        // Before the checked product, which a huge C could overflow: that is too long as well.
+        if (!(1.1 * r * c * 1000.0 < kDurationMsLimit))
+            return TooLong();
         t = FMul(FMul(1.1, r), c);
         result.Write(F::T, SecondsText(t, TimeUnit(t)), TimeUnit(t));
     } else {
@@ -49,7 +57,7 @@ TMonostableResult MonostableCalculate(const TMonostableInput& input)
         // The fault lies with C as much as with T, and C is the field to change.
         if (rx > kMaxResistor)
             return Fail("Resistance R should be between 100Ω and 10MΩ. Actually would be "
-                            + RFormat(FMul(rx, 1e-6), 3) + "MΩ!",
+                            + RFormatAnySize(FMul(rx, 1e-6), 3) + "MΩ!",
                         F::C);
         if (rx < kMinResistor)
             return Fail("Resistance R should be between 100Ω and 10MΩ. Actually would be "
@@ -59,14 +67,17 @@ TMonostableResult MonostableCalculate(const TMonostableInput& input)
         if (rs != rx) {
             result.adapted = true;
             t = FMul(FMul(1.1, rs), c);
-            result.Write(F::T, SecondsText(t, input.Unit(F::T)));
         }
+        if (!(FMul(1000.0, t) < kDurationMsLimit))
+            return TooLong();
+        if (result.adapted)
+            result.Write(F::T, SecondsText(t, input.Unit(F::T)));
         result.Write(F::R, ResistorText(rs), ResistorUnit(rs));
     }
 
     const long long periodMs = DurationMs(t);
     if (periodMs < 0)
-        return Fail("Time period T is too long: at most 24 days!", F::C);
+        return TooLong();
     result.periodMs = static_cast<int>(periodMs);
     return result;
 }

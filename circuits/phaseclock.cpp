@@ -21,12 +21,23 @@ TPhaseClock::TPhaseClock(QObject* parent) : QObject(parent)
     });
 }
 
-void TPhaseClock::Begin(int durationMs)
+void TPhaseClock::Begin(int durationMs, TWavePhase phase)
 {
     dStart = NowMs();
     dEnd = dStart + durationMs;
     pPhaseEnd->ArmAt(dEnd);
+    Wave.PhaseBegun(phase, dStart, dEnd);
     EnableTimer(tiCapacitor);
+}
+
+void TPhaseClock::EndRun()
+{
+    Wave.RunEnded(NowMs);
+}
+
+void TPhaseClock::EndRunAtEnd()
+{
+    Wave.RunEnded(dLastReading);
 }
 
 void TPhaseClock::Stop()
@@ -44,7 +55,8 @@ double TPhaseClock::Elapsed() const
     return NowMs() - dStart;
 }
 
-bool TPhaseClock::Over() const
+bool TPhaseClock::Over()
 {
-    return NowMs() >= dEnd;
+    dLastReading = NowMs();
+    return dLastReading >= dEnd;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/wavetrace.h"
+
 #include <QObject>
 
 class QTimer;
@@ -9,7 +11,8 @@ class TDeadline;
 // enabled, and one extra tick comes at the planned end of the running phase,
 // so the end is not found up to a millisecond late. Every reading goes to
 // NowMs(), which tests may substitute; the end is found by the clock, never by
-// counting ticks.
+// counting ticks. The record of the runs that the waveform window draws is
+// kept here too: each phase as it begins, and the end of each run.
 class TPhaseClock : public QObject {
     Q_OBJECT
 public:
@@ -17,14 +20,21 @@ public:
 
     // A phase of the given length from now; enables the ticks (a running
     // tick keeps its rhythm).
-    void Begin(int durationMs);
+    void Begin(int durationMs, TWavePhase phase);
     // No more ticks, not even the one at the planned end.
     void Stop();
     bool Ticking() const;
 
     // Each reads the clock once.
     double Elapsed() const;
-    bool Over() const;
+    bool Over();
+
+    // The run ends (period over, Reset, Stop, Close, activation): at the
+    // clock's time, read only while a run is recorded, or at the reading
+    // that found the end.
+    void EndRun();
+    void EndRunAtEnd();
+    const TWaveTrace& Trace() const { return Wave; }
 
     double PhaseStart() const { return dStart; }
     double PhaseEnd() const { return dEnd; }
@@ -37,4 +47,6 @@ private:
     TDeadline* pPhaseEnd;
     double dStart = 0.0;
     double dEnd = 0.0;
+    double dLastReading = 0.0;
+    TWaveTrace Wave;
 };

@@ -59,3 +59,15 @@ void TPushSwitches::Stop()
 {
     tiSwitches->stop();
 }
+
+void TPushSwitches::ReleaseAll()
+{
+    tiSwitches->stop();
+    for (int which : {1, 2}) {
+        if (Control<QWidget>(pForm, qPrintable(QStringLiteral("imSwitch") + QString::number(which)))->x()
+            != Px(Released[which - 1])) {
+            Move(which, 0);
+            fSetPin(Contacts[which - 1].pin, Contacts[which - 1].released);
+        }
+    }
+}

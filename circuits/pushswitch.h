@@ -41,6 +41,8 @@ public:
     // returns 1 or 2.
     int Release();
     void Stop();
+    // Stops tiSwitches and lets every switch drawn pushed go, as its tick would.
+    void ReleaseAll();
 
     const QString& Pushed() const { return sSwitch; }
     QTimer* Timer() const { return tiSwitches; }

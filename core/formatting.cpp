@@ -141,6 +141,14 @@ std::string RFormat(double x, int n)
     return GeneralForm(r);
 }
 
+std::string RFormatAnySize(double x, int n)
+{
+    // 2^62: well inside RoundToInt64's range, and every double this large is whole.
+    if (n >= 0 && std::isfinite(x) && !(std::fabs(x) * IntPower(10.0, std::min(n, 20)) < 4.611686018427388e18))
+        return GeneralForm(x);
+    return RFormat(x, n);
+}
+
 std::string ElapsedText(std::int64_t ms)
 {
     if (ms < 0)
@@ -157,10 +165,36 @@ std::string ElapsedText(std::int64_t ms)
     return twoDigits(minutes) + ":" + twoDigits(second) + "," + twoDigits(hundredths);
 }
 
+std::string Quoted(const std::string& text)
+{
+    // Short enough that every message box fits a 1024-pixel screen.
+    constexpr std::size_t kMaxCharacters = 60;
+    std::string quoted = "\"";
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const bool continuation = (c & 0xC0) == 0x80;
+        if (!continuation && characters++ == kMaxCharacters) {
+            quoted += "…";
+            break;
+        }
+        if (c < 0x20 || c == 0x7F) {
+            // The Control Pictures block: U+2400 for NUL up to U+241F, U+2421 for DEL.
+            const unsigned picture = c == 0x7F ? 0x2421 : 0x2400 + c;
+            quoted += static_cast<char>(0xE0 | (picture >> 12));
+            quoted += static_cast<char>(0x80 | ((picture >> 6) & 0x3F));
+            quoted += static_cast<char>(0x80 | (picture & 0x3F));
+        } else {
+            quoted += static_cast<char>(c);
+        }
+    }
+    return quoted + "\"";
+}
+
 double StrToFloat(const std::string& text)
 {
     const auto invalid = [&text]() {
-        return EConvertError("\"" + text + "\" is an invalid float");
+        return EConvertError(Quoted(text) + " is an invalid float");
     };
     std::size_t begin = 0;
     std::size_t end = text.size();

@@ -2,6 +2,7 @@
 
 #include "core/checkedmath.h"
 #include "core/errors.h"
+#include "core/formatting.h"
 
 #include <cerrno>
 #include <charconv>
@@ -13,18 +14,24 @@
 #include <sstream>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr int kMaxBaseValues = 24;
 constexpr int kStandardValues = 161;       // the end value takes the position after them
 constexpr double kEndValue = 10000000.0;
+// Far above 24 short lines; a bigger file is not a resistor list.
+constexpr std::size_t kMaxFileBytes = 64 * 1024;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A sign and decimal digits, nothing else, within 32 bits.
 std::int32_t LineToInt(const std::string& line)
 {
-    const std::string invalid = "\"" + line + "\" is an invalid integer";
+    const std::string invalid = Quoted(line) + " is an invalid integer";
     std::size_t first = 0;
     if (!line.empty() && (line[0] == '+' || line[0] == '-'))
         first = 1;
@@ -78,6 +85,15 @@ void ReadResistors(TResistorTable& table, std::istream& in)
     int count = 0;
     int lineNumber = 0;
     std::string line;
+    // A byte-order mark some editors write is no part of the first line.
+    if (in.peek() == 0xEF) {
+        char mark[3] = {};
+        in.read(mark, 3);
+        if (in.gcount() != 3 || std::memcmp(mark, "\xEF\xBB\xBF", 3) != 0) {
+            in.clear();
+            in.seekg(0);
+        }
+    }
     while (ReadLine(in, line)) {
         ++lineNumber;
         if (line.empty())
@@ -120,21 +136,41 @@ void ReadResistors(TResistorTable& table, std::istream& in)
 
 void ReadResistors(TResistorTable& table, const std::string& path)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
+    // Without blocking: a FIFO with no writer must not stop the start-up. Only
+    // a regular file of sane size is read; a device could deliver without end.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         const int error = errno;
         throw EInOutError(error == ENOENT ? "File not found" : std::strerror(error));
     }
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        throw EInOutError(std::strerror(errno));
+    if (!S_ISREG(status.st_mode))
+        throw EInOutError("resistors.txt is not a regular file");
+    const std::string tooLarge = "resistors.txt is larger than 64 KiB";
+    if (status.st_size > static_cast<off_t>(kMaxFileBytes))
+        throw EInOutError(tooLarge);
+    // The file may grow while it is read: one byte beyond the limit is enough to know.
     std::string content;
     char buffer[4096];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        content.append(buffer, got);
-    const bool failed = std::ferror(file);
-    const int error = errno;
-    std::fclose(file);
-    if (failed)
-        throw EInOutError(std::strerror(error));
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            throw EInOutError(std::strerror(errno));
+        }
+        if (got == 0)
+            break;
+        content.append(buffer, static_cast<std::size_t>(got));
+        if (content.size() > kMaxFileBytes)
+            throw EInOutError(tooLarge);
+    }
     std::istringstream in(content);
     ReadResistors(table, in);
 }
@@ -146,6 +182,14 @@ bool IsStdResistor(const TResistorTable& table, double x)
         if (entry == x)
             found = true;
     return found;
+}
+
+double TypedStdResistor(const TResistorTable& table, double x)
+{
+    for (double entry : table)
+        if (entry > 0 && std::fabs(x - entry) <= 1e-9 * entry)
+            return entry;
+    return x;
 }
 
 double NearestStdResistor(const TResistorTable& table, double r, double c, double t)

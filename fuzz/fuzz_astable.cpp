@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -30,6 +31,51 @@ bool IsInTable(const TResistorTable& table, double r)
     return false;
 }
 
+bool StartsWith(const std::string& text, const char* prefix)
+{
+    return text.rfind(prefix, 0) == 0;
+}
+
+// The field of the quantity a message names; a resistor that the wanted times
+// would need, or a time that is too long, is changed through C.
+std::string FocusOf(const std::string& message)
+{
+    if (StartsWith(message, "Capacitor C") || StartsWith(message, "No standard resistor")
+        || message.find("Actually would be") != std::string::npos || message.find("too long") != std::string::npos)
+        return "edC";
+    if (StartsWith(message, "Resistance R1 "))
+        return "edR1";
+    if (StartsWith(message, "Resistance R2 "))
+        return "edR2";
+    if (StartsWith(message, "Mark time Tm ") || StartsWith(message, "These mark and space times"))
+        return "edTm";
+    if (StartsWith(message, "Space time Ts "))
+        return "edTs";
+    return "?";
+}
+
+// Every standard value from 100 Ω to 10 MΩ, typed in any form and either unit, is accepted as R1 and R2.
+int StandardValues(FuzzedDataProvider& data)
+{
+    TAstableInput input;
+    input.calc = "time period";
+    input.circuit = data.ConsumeBool() ? "standard" : "diode";
+    input.resistors = &E24Table();
+    input.Unit(F::C) = 0;
+    input.Text(F::C) = "1";
+    input.Unit(F::R1) = data.ConsumeIntegralInRange(0, 1);
+    input.Unit(F::R2) = data.ConsumeIntegralInRange(0, 1);
+    input.Text(F::R1) = AnyForm(data, StandardOhms(data), input.Unit(F::R1) == 0 ? -3 : -6);
+    input.Text(F::R2) = AnyForm(data, StandardOhms(data), input.Unit(F::R2) == 0 ? -3 : -6);
+    const TAstableResult result = AstableCalculate(input);
+    if (!result.error.empty()) {
+        std::fprintf(stderr, "R1 \"%s\" unit %d, R2 \"%s\" unit %d: %s\n", input.Text(F::R1).c_str(), input.Unit(F::R1),
+                     input.Text(F::R2).c_str(), input.Unit(F::R2), result.error.c_str());
+        Require(false, "a standard resistor was refused");
+    }
+    return 0;
+}
+
 // A computed time in the unit the calculator chose for it.
 double ShownSeconds(const std::string& text, int unit)
 {
@@ -42,6 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 {
     FuzzedDataProvider data(bytes, size);
     PickSeparator(data);
+    if (data.ConsumeIntegralInRange(0, 3) == 0)
+        return StandardValues(data);
     TAstableInput input;
     switch (data.ConsumeIntegralInRange(0, 4)) {
     case 0: case 1: input.calc = "time period"; break;
@@ -67,29 +115,42 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     input.Text(F::Tm) = NumberText(data);
     input.Text(F::Ts) = NumberText(data);
 
+    const std::vector<std::string> texts{input.Text(F::C), input.Text(F::R1), input.Text(F::R2), input.Text(F::Tm), input.Text(F::Ts)};
     TAstableResult result;
     try {
         result = AstableCalculate(input);
-    } catch (const EConvertError& error) {
-        const std::string message = error.what();
-        const std::string tail = "\" is an invalid float";
-        // A NUL character in a text cuts the message short.
-        const bool cut = (input.Text(F::C) + input.Text(F::R1) + input.Text(F::R2) + input.Text(F::Tm)
-                          + input.Text(F::Ts))
-                             .find('\0') != std::string::npos;
-        Require(!message.empty() && message[0] == '"'
-                    && (cut || (message.size() > tail.size()
-                                && message.compare(message.size() - tail.size(), tail.size(), tail) == 0)),
-                "a conversion failure without the invalid-float message");
+    } catch (const EConvertError& e) {
+        RequireInvalidFloat(e.what(), texts);
         return 0;
-    } catch (const EKelvarinError&) {
+    } catch (const EMathError&) {
+        Require(!WithinRanges(texts), "an arithmetic error on ordinary values");
         return 0;
     }
 
+    // Durations of 2^31 ms or more, from R1, R2 and C, are always refused as too long.
+    const bool standardCircuit = input.circuit == "standard";
+    if (input.calc != "resistance" && !emptyTable) {
+        try {
+            const double c0 = StrToFloat(input.Text(F::C)) * CapacitanceFactor(input.Unit(F::C));
+            const double r10 = StrToFloat(input.Text(F::R1)) * ResistanceFactor(input.Unit(F::R1));
+            const double r20 = StrToFloat(input.Text(F::R2)) * ResistanceFactor(input.Unit(F::R2));
+            const auto fine = [&](double r) { return r >= 100 && r <= 10000000 && IsStandardValue(*input.resistors, r); };
+            const long double limit = 2147483648.0L * (1 + 1e-12L);
+            if (c0 > 0 && fine(r10) && fine(r20)) {
+                if ((standardCircuit ? 0.7L * (r10 + r20) : 0.7L * r10) * c0 * 1000 >= limit)
+                    Require(result.error == "Mark time Tm is too long: at most 24 days!",
+                            "a mark time of 2^31 ms or more is not refused as too long");
+                else if (0.7L * r20 * c0 * 1000 >= limit)
+                    Require(result.error == "Space time Ts is too long: at most 24 days!",
+                            "a space time of 2^31 ms or more is not refused as too long");
+            }
+        } catch (const EKelvarinError&) {
+        }
+    }
+
     if (!result.error.empty()) {
-        Require(result.focus == F::C || result.focus == F::R1 || result.focus == F::R2 || result.focus == F::Tm
-                    || result.focus == F::Ts,
-                "an input error names no field of the window");
+        RequirePlainMessage(result.error);
+        Require(FieldName(result.focus) == FocusOf(result.error), "the focus is not on the quantity the message names");
         bool noResults = true;
         for (std::size_t i = 0; i < kFieldCount; ++i)
             noResults = noResults && !result.text[i] && !result.unit[i];
@@ -150,8 +211,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                 "a time is shown in a unit other than ms or s");
         r1 = StrToFloat(input.Text(F::R1)) * ResistanceFactor(input.Unit(F::R1));
         r2 = StrToFloat(input.Text(F::R2)) * ResistanceFactor(input.Unit(F::R2));
-        Require(r1 >= 100 && r1 <= 10000000 && IsStdResistor(*input.resistors, r1)
-                    && r2 >= 100 && r2 <= 10000000 && IsStdResistor(*input.resistors, r2),
+        Require(r1 >= 100 && r1 <= 10000000 && IsStandardValue(*input.resistors, r1)
+                    && r2 >= 100 && r2 <= 10000000 && IsStandardValue(*input.resistors, r2),
                 "a resistor that is not standard was accepted");
         Require(Near(ShownSeconds(*result.Text(F::Tm), *result.Unit(F::Tm)), result.tm,
                      0.0005 * SecondsFactor(*result.Unit(F::Tm)), 1e-12),

@@ -23,12 +23,54 @@ bool Near(double a, double b, double absolute, double relative)
     return std::fabs(a - b) <= absolute + relative * std::fmax(std::fabs(a), std::fabs(b));
 }
 
+bool StartsWith(const std::string& text, const char* prefix)
+{
+    return text.rfind(prefix, 0) == 0;
+}
+
+// The field of the quantity a message names; a resistor that the wanted time
+// would need, or a time that is too long, is changed through C.
+std::string FocusOf(const std::string& message)
+{
+    if (StartsWith(message, "Capacitance C") || StartsWith(message, "No standard resistor")
+        || message.find("Actually would be") != std::string::npos || message.find("too long") != std::string::npos)
+        return "edC";
+    if (StartsWith(message, "Resistance R "))
+        return "edR";
+    if (StartsWith(message, "Time period T "))
+        return "edT";
+    return "?";
+}
+
+// Every standard value from 100 Ω to 10 MΩ, typed in any form and either unit, is accepted.
+int StandardValue(FuzzedDataProvider& data)
+{
+    TMonostableInput input;
+    input.calc = "time period";
+    input.resistors = &E24Table();
+    input.Unit(F::C) = 0;
+    input.Text(F::C) = "1";
+    input.Unit(F::R) = data.ConsumeIntegralInRange(0, 1);
+    input.Unit(F::T) = 1;
+    const unsigned long long ohms = StandardOhms(data);
+    input.Text(F::R) = AnyForm(data, ohms, input.Unit(F::R) == 0 ? -3 : -6);
+    const TMonostableResult result = MonostableCalculate(input);
+    if (!result.error.empty()) {
+        std::fprintf(stderr, "R \"%s\" %s: %s\n", input.Text(F::R).c_str(), input.Unit(F::R) == 0 ? "kΩ" : "MΩ",
+                     result.error.c_str());
+        Require(false, "a standard resistor was refused");
+    }
+    return 0;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
     FuzzedDataProvider data(bytes, size);
     PickSeparator(data);
+    if (data.ConsumeIntegralInRange(0, 3) == 0)
+        return StandardValue(data);
     TMonostableInput input;
     switch (data.ConsumeIntegralInRange(0, 4)) {
     case 0: case 1: input.calc = "time period"; break;
@@ -48,13 +90,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     TMonostableResult result;
     try {
         result = MonostableCalculate(input);
-    } catch (const EKelvarinError&) {
+    } catch (const EConvertError& e) {
+        RequireInvalidFloat(e.what(), {input.Text(F::C), input.Text(F::R), input.Text(F::T)});
+        return 0;
+    } catch (const EMathError&) {
+        Require(!WithinRanges({input.Text(F::C), input.Text(F::R), input.Text(F::T)}), "an arithmetic error on ordinary values");
         return 0;
     }
 
+    // A period of 2^31 ms or more, from R and C, is always refused as too long.
+    if (input.calc != "resistance" && !emptyTable) {
+        try {
+            const double c0 = StrToFloat(input.Text(F::C)) * CapacitanceFactor(input.Unit(F::C));
+            const double r0 = StrToFloat(input.Text(F::R)) * ResistanceFactor(input.Unit(F::R));
+            if (c0 > 0 && r0 >= 100 && r0 <= 10000000 && IsStandardValue(*input.resistors, r0)
+                && 1.1L * r0 * c0 * 1000 >= 2147483648.0L * (1 + 1e-12L))
+                Require(result.error == "Time period T is too long: at most 24 days!",
+                        "a period of 2^31 ms or more is not refused as too long");
+        } catch (const EKelvarinError&) {
+        }
+    }
+
     if (!result.error.empty()) {
-        Require(result.focus == F::C || result.focus == F::R || result.focus == F::T,
-                "an input error names no field of the window");
+        RequirePlainMessage(result.error);
+        Require(FieldName(result.focus) == FocusOf(result.error), "the focus is not on the quantity the message names");
         Require(!result.Text(F::T) && !result.Unit(F::T) && !result.Text(F::R) && !result.Unit(F::R),
                 "an input error comes with results");
         return 0;
@@ -70,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                 "mode time period must give T alone");
         Require(*result.Unit(F::T) == 0 || *result.Unit(F::T) == 1, "T is shown in a unit other than ms or s");
         const double r = StrToFloat(input.Text(F::R)) * ResistanceFactor(input.Unit(F::R));
-        Require(r >= 100 && r <= 10000000 && IsStdResistor(*input.resistors, r),
+        Require(r >= 100 && r <= 10000000 && IsStandardValue(*input.resistors, r),
                 "a resistor that is not standard was accepted");
         const double expectedMs = 1.1 * r * c * 1000;
         Require(Near(result.periodMs, expectedMs, 0.5001, 1e-12), "the period is not 1.1 * R * C");

@@ -13,8 +13,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #define Require(condition, what)                                                          \
     do {                                                                                   \
@@ -45,6 +47,15 @@ inline const TResistorTable& EmptyTable()
 {
     static const TResistorTable table{};
     return table;
+}
+
+// A standard value up to a rounding of the unit factor, as the calculators allow.
+inline bool IsStandardValue(const TResistorTable& table, double r)
+{
+    for (double entry : table)
+        if (entry != 0 && std::fabs(entry - r) <= 1e-9 * entry)
+            return true;
+    return false;
 }
 
 // The user's decimal separator, a point or a comma.
@@ -118,4 +129,119 @@ inline double ReadBack(const std::string& text)
     }
     Require(std::isfinite(value), "a result text reads back as inf or NaN");
     return value;
+}
+
+// Where a message quotes the text as the user gave it: in double quotes, every
+// control character as its picture (U+2400 + code, U+2421 for DEL), cut after
+// 60 characters with "…".
+inline std::string ExpectedQuote(const std::string& text)
+{
+    std::string expected = "\"";
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c & 0xC0) != 0x80 && ++characters > 60) {
+            expected += "\xE2\x80\xA6";
+            break;
+        }
+        if (c < 0x20 || c == 0x7F) {
+            const unsigned picture = c == 0x7F ? 0x2421 : 0x2400 + c;
+            expected += static_cast<char>(0xE2);
+            expected += static_cast<char>(0x80 | ((picture >> 6) & 0x3F));
+            expected += static_cast<char>(0x80 | (picture & 0x3F));
+        } else {
+            expected += text[i];
+        }
+    }
+    expected += '"';
+    return expected;
+}
+
+// A message is plain text the user reads whole: no control character, not
+// even a NUL, and no wider than a screen.
+inline void RequirePlainMessage(const std::string& message)
+{
+    for (char c : message)
+        Require(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F, "a message holds a control character");
+    std::size_t characters = 0;
+    for (char c : message)
+        characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    Require(characters <= 160, "a message is longer than a box can show");
+}
+
+// The conversion error of StrToFloat: the whole text, quoted, as above.
+inline void RequireInvalidFloat(const std::string& message, const std::vector<std::string>& texts)
+{
+    RequirePlainMessage(message);
+    const std::string tail = " is an invalid float";
+    bool quoted = false;
+    for (const std::string& text : texts)
+        quoted = quoted || message == ExpectedQuote(text) + tail;
+    Require(quoted, "a conversion error does not quote the text it failed on");
+}
+
+// The decimal text of whole * 10^shift in the current notation, in one of the
+// many forms the number syntax allows: signs, blanks, zeros and an exponent.
+inline std::string AnyForm(FuzzedDataProvider& data, unsigned long long whole, int shift)
+{
+    const int exponent = data.ConsumeBool() ? data.ConsumeIntegralInRange(-8, 8) : 0;
+    shift -= exponent;
+    std::string digits = std::to_string(whole);
+    std::string integer, fraction;
+    if (shift >= 0) {
+        integer = digits + std::string(static_cast<std::size_t>(shift), '0');
+    } else {
+        const std::size_t places = static_cast<std::size_t>(-shift);
+        if (digits.size() <= places)
+            digits.insert(0, places - digits.size() + 1, '0');
+        integer = digits.substr(0, digits.size() - places);
+        fraction = digits.substr(digits.size() - places);
+    }
+    integer.insert(0, data.ConsumeIntegralInRange(0, 3), '0');
+    fraction.append(data.ConsumeIntegralInRange(0, 3), '0');
+    std::string text;
+    switch (data.ConsumeIntegralInRange(0, 2)) {
+    case 0: break;
+    case 1: text += "+"; break;
+    default: text += " \t"; break;
+    }
+    text += integer;
+    if (!fraction.empty() || data.ConsumeBool())
+        text += DecimalSeparator() + fraction;
+    if (exponent != 0 || data.ConsumeBool()) {
+        text += data.ConsumeBool() ? "E" : "e";
+        if (exponent >= 0 && data.ConsumeBool())
+            text += "+";
+        text += std::to_string(exponent);
+    }
+    if (data.ConsumeBool())
+        text += "  ";
+    return text;
+}
+
+// A standard value from 100 Ω to 10 MΩ of the E24 table, whole ohms.
+inline unsigned long long StandardOhms(FuzzedDataProvider& data)
+{
+    std::vector<unsigned long long> values;
+    for (double entry : E24Table())
+        if (entry >= 100 && entry <= 10000000)
+            values.push_back(static_cast<unsigned long long>(entry));
+    return values[data.ConsumeIntegralInRange<std::size_t>(0, values.size() - 1)];
+}
+
+// Whether every text is a number of at most 1e30 and at least 1e-30 in size, or
+// empty or zero: far beyond any part, and where no arithmetic may fail.
+inline bool WithinRanges(const std::vector<std::string>& texts)
+{
+    for (const std::string& text : texts) {
+        if (text.empty())
+            continue;
+        try {
+            const double v = std::fabs(StrToFloat(text));
+            if (v != 0 && (v < 1e-30 || v > 1e30))
+                return false;
+        } catch (const EKelvarinError&) {
+        }
+    }
+    return true;
 }

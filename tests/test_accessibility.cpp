@@ -1,9 +1,14 @@
 #include "guitest.h"
 
+#include "ui/shape.h"
+
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -22,6 +27,34 @@ QWidget* Form(const QString& name)
     if (name == QLatin1String("fAstable"))
         return fAstable;
     return fOrvex;
+}
+
+bool ShowCircuit(QPushButton* button, QWidget* form)
+{
+    fOrvex->show();
+    fOrvex->raise();
+    fOrvex->activateWindow();
+    if (!QTest::qWaitForWindowActive(fOrvex))
+        return false;
+    button->click();
+    return QTest::qWaitForWindowActive(form);
+}
+
+QAccessibleInterface* ChildNamed(QAccessibleInterface* parent, const QString& name)
+{
+    for (int i = 0; i < parent->childCount(); ++i)
+        if (QAccessibleInterface* child = parent->child(i); child && child->text(QAccessible::Name) == name)
+            return child;
+    return nullptr;
+}
+
+// The labels that name a control, by their texts.
+QStringList LabelledBy(QWidget* control)
+{
+    QStringList texts;
+    for (const auto& [label, relation] : QAccessible::queryAccessibleInterface(control)->relations(QAccessible::Label))
+        texts << static_cast<QLabel*>(label->object())->text();
+    return texts;
 }
 
 } // namespace
@@ -75,16 +108,214 @@ private slots:
 
         reset->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(fBistable->View().Timer555.pin(3), 0.0);
-        QCOMPARE(Accessible(fBistable, "shLed1")->text(QAccessible::Description), QStringLiteral("lit"));
-        QCOMPARE(Accessible(fBistable, "shLed2")->text(QAccessible::Description), QStringLiteral("dark"));
+        QCOMPARE(Accessible(fBistable, "shLed1")->text(QAccessible::Name), QStringLiteral("LED₁, lit"));
+        QCOMPARE(Accessible(fBistable, "shLed2")->text(QAccessible::Name), QStringLiteral("LED₂, dark"));
+        QVERIFY(Accessible(fBistable, "shLed1")->state().checked);
         QVERIFY(WaitFor([] { return !fBistable->findChild<QTimer*>("tiSwitches")->isActive(); }));
 
         set->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(fBistable->View().Timer555.pin(3), 15.0);
-        QCOMPARE(Accessible(fBistable, "shLed1")->text(QAccessible::Description), QStringLiteral("dark"));
-        QCOMPARE(Accessible(fBistable, "shLed2")->text(QAccessible::Description), QStringLiteral("lit"));
+        QCOMPARE(Accessible(fBistable, "shLed1")->text(QAccessible::Name), QStringLiteral("LED₁, dark"));
+        QCOMPARE(Accessible(fBistable, "shLed2")->text(QAccessible::Name), QStringLiteral("LED₂, lit"));
+        QVERIFY(!Accessible(fBistable, "shLed1")->state().checked);
         QVERIFY(WaitFor([] { return !fBistable->findChild<QTimer*>("tiSwitches")->isActive(); }));
         fBistable->btCloseClick();
+
+        // With one LED its name is the label on screen.
+        fOrvex->mSettingsOutputHigh->trigger();
+        QVERIFY(ShowCircuit(fOrvex->btBistable, fBistable));
+        reset->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(Accessible(fBistable, "shLed2")->text(QAccessible::Name), QStringLiteral("LED, dark"));
+        QVERIFY(WaitFor([] { return !fBistable->findChild<QTimer*>("tiSwitches")->isActive(); }));
+        fBistable->btCloseClick();
+    }
+
+    // Each circuit window is a window named by its caption; the drawing is
+    // not there, and the chip is one object holding its pin numbers.
+    void circuitWindowsAndTheirChips_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("pins");
+        QTest::newRow("bistable") << "fBistable" << 7;   // pin 4 or 6 is hidden
+        QTest::newRow("monostable") << "fMonoStable" << 8;
+        QTest::newRow("astable") << "fAstable" << 8;
+    }
+
+    void circuitWindowsAndTheirChips()
+    {
+        QFETCH(QString, form);
+        QFETCH(int, pins);
+        QWidget* window = Form(form);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
+        QCOMPARE(accessible->role(), QAccessible::Window);
+        QCOMPARE(accessible->text(QAccessible::Name), window->windowTitle());
+
+        for (int i = 0; i < accessible->childCount(); ++i) {
+            QAccessibleInterface* child = accessible->child(i);
+            QVERIFY(child);
+            QVERIFY2(!qobject_cast<TShape*>(child->object()) || child->role() != QAccessible::Client,
+                     qPrintable(child->object()->objectName()));
+            QVERIFY2(!child->text(QAccessible::Name).isEmpty(), qPrintable(child->object()->objectName()));
+            QCOMPARE(accessible->indexOfChild(child), i);
+            QCOMPARE(child->parent()->object(), window);
+        }
+        for (TShape* shape : window->findChildren<TShape*>())
+            if (!shape->objectName().startsWith(QLatin1String("shLed")) && shape->objectName() != QLatin1String("Shape1"))
+                QCOMPARE(accessible->indexOfChild(QAccessible::queryAccessibleInterface(shape)), -1);
+
+        QAccessibleInterface* chip = ChildNamed(accessible, QStringLiteral("555 timer"));
+        QVERIFY(chip);
+        QCOMPARE(chip->object()->objectName(), QStringLiteral("Shape1"));
+        QCOMPARE(chip->childCount(), pins);
+        for (int i = 0; i < chip->childCount(); ++i) {
+            QAccessibleInterface* pin = chip->child(i);
+            QCOMPARE(pin->role(), QAccessible::StaticText);
+            QVERIFY(!pin->text(QAccessible::Name).isEmpty());
+            QVERIFY(!pin->text(QAccessible::Description).isEmpty());
+            QCOMPARE(pin->parent()->object(), chip->object());
+            QCOMPARE(chip->indexOfChild(pin), i);
+        }
+        QAccessibleInterface* trigger = ChildNamed(chip, QStringLiteral("2"));
+        QVERIFY(trigger);
+        QCOMPARE(trigger->text(QAccessible::Description), QStringLiteral("Trigger"));
+    }
+
+    // Every field is labelled by the text beside it; unit boxes are named
+    // after their quantity, not after the unit they show.
+    void fieldsAndUnitBoxesAreNamed_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("main bistable") << "fOrvex" << "Memo2" << "Bistable circuit." << "Bistable circuit";
+        QTest::newRow("main monostable") << "fOrvex" << "Memo3" << "Monostable circuit." << "Monostable circuit";
+        QTest::newRow("main astable") << "fOrvex" << "Memo4" << "Astable circuit." << "Astable circuit";
+        QTest::newRow("mono C") << "fMonoStable" << "edC" << "Capacitance (C)" << "Capacitance C";
+        QTest::newRow("mono R") << "fMonoStable" << "edR" << "Resistance (R)" << "Resistance R";
+        QTest::newRow("mono T") << "fMonoStable" << "edT" << "Time period (T)" << "Time period T";
+        QTest::newRow("mono C unit") << "fMonoStable" << "cobUC" << "" << "Capacitance unit";
+        QTest::newRow("mono R unit") << "fMonoStable" << "cobUR" << "" << "Resistance unit";
+        QTest::newRow("mono T unit") << "fMonoStable" << "cobUT" << "" << "Time period unit";
+        QTest::newRow("astable C") << "fAstable" << "edC" << "Capacitance (C)" << "Capacitance C";
+        QTest::newRow("astable R1") << "fAstable" << "edR1" << "R₁" << "Resistance R₁";
+        QTest::newRow("astable R2") << "fAstable" << "edR2" << "R₂" << "Resistance R₂";
+        QTest::newRow("astable Tm") << "fAstable" << "edTm" << "Mark time (Tm)" << "Mark time Tm";
+        QTest::newRow("astable Ts") << "fAstable" << "edTs" << "Space time (Ts)" << "Space time Ts";
+        QTest::newRow("astable T") << "fAstable" << "edT" << "Time period (T)" << "Time period T";
+        QTest::newRow("astable f") << "fAstable" << "edF" << "Frequency (f)" << "Frequency f";
+        QTest::newRow("astable duty") << "fAstable" << "edDutyCycle" << "Duty cycle" << "Duty cycle";
+        QTest::newRow("astable mark") << "fAstable" << "edTimeMark" << "Mark" << "Mark time elapsed";
+        QTest::newRow("astable space") << "fAstable" << "edTimeSpace" << "Space" << "Space time elapsed";
+        QTest::newRow("astable C unit") << "fAstable" << "cobUC" << "" << "Capacitance unit";
+        QTest::newRow("astable R1 unit") << "fAstable" << "cobUR1" << "" << "Resistance R₁ unit";
+        QTest::newRow("astable R2 unit") << "fAstable" << "cobUR2" << "" << "Resistance R₂ unit";
+        QTest::newRow("astable Tm unit") << "fAstable" << "cobUTm" << "" << "Mark time unit";
+        QTest::newRow("astable Ts unit") << "fAstable" << "cobUTs" << "" << "Space time unit";
+    }
+
+    void fieldsAndUnitBoxesAreNamed()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, control);
+        QFETCH(QString, label);
+        QFETCH(QString, name);
+        QWidget* widget = Form(form)->findChild<QWidget*>(control);
+        QVERIFY(widget);
+        QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
+        if (!label.isEmpty())
+            QCOMPARE(LabelledBy(widget), QStringList{label});
+        if (auto* box = qobject_cast<QComboBox*>(widget)) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+            QCOMPARE(accessible->role(), QAccessible::ComboBox);
+            QCOMPARE(accessible->text(QAccessible::Value), box->currentText());
+            QCOMPARE(accessible->childCount(), 1);
+        }
+    }
+
+    // Enter and Return press the focused button; Enter in a given quantity
+    // calculates; no menu item has a shortcut.
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+    }
+
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(int, key);
+        const auto modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        fOrvex->show();
+        fOrvex->raise();
+        fOrvex->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fOrvex));
+        fOrvex->btMonostable->setFocus();
+        QTest::keyClick(fOrvex->btMonostable, Qt::Key(key), modifiers);
+        QVERIFY(QTest::qWaitForWindowActive(fMonoStable));
+
+        fMonoStable->btClose->setFocus();
+        QTest::keyClick(fMonoStable->btClose, Qt::Key(key), modifiers);
+        QVERIFY(WaitFor([] { return !fMonoStable->isVisible(); }));
+
+        QVERIFY(ShowCircuit(fOrvex->btBistable, fBistable));
+        fBistable->btClose->setFocus();
+        QTest::keyClick(fBistable->btClose, Qt::Key(key), modifiers);
+        QVERIFY(WaitFor([] { return !fBistable->isVisible(); }));
+
+        QVERIFY(ShowCircuit(fOrvex->btAstable, fAstable));
+        fAstable->btClose->setFocus();
+        QTest::keyClick(fAstable->btClose, Qt::Key(key), modifiers);
+        QVERIFY(WaitFor([] { return !fAstable->isVisible(); }));
+    }
+
+    void enterCalculates_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("monostable") << "fMonoStable" << QStringList{"edC", "edR"} << QStringList{"10", "100"}
+                                    << "edT";
+        QTest::newRow("astable") << "fAstable" << QStringList{"edC", "edR1", "edR2"}
+                                 << QStringList{"10", "10", "100"} << "edT";
+    }
+
+    void enterCalculates()
+    {
+        QFETCH(QString, form);
+        QFETCH(QStringList, fields);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, result);
+        QWidget* window = Form(form);
+        QVERIFY(ShowCircuit(form == QLatin1String("fAstable") ? fOrvex->btAstable : fOrvex->btMonostable, window));
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            QTest::keyClicks(window->findChild<QLineEdit*>(fields[i]), texts[i]);
+        auto* computed = window->findChild<QLineEdit*>(result);
+        QVERIFY(computed->text().isEmpty());
+
+        // Enter in a computed field does not calculate.
+        QTest::keyClick(computed, Qt::Key_Return);
+        QVERIFY(computed->text().isEmpty());
+
+        auto* last = window->findChild<QLineEdit*>(fields.last());
+        QTest::keyClick(last, Qt::Key_Return);
+        QVERIFY(!computed->text().isEmpty());
+        QVERIFY(form == QLatin1String("fAstable") ? fAstable->View().bCalcDone : fMonoStable->View().bCalcDone);
+
+        // An error shows its box, as a click would.
+        QTest::keyClicks(window->findChild<QLineEdit*>("edC"), "x");
+        TBoxAnswerer answerer;
+        QTest::keyClick(window->findChild<QLineEdit*>("edC"), Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(WaitFor([&] { return !answerer.boxes.isEmpty(); }));
+        QVERIFY(form == QLatin1String("fAstable") ? !fAstable->View().bCalcDone : !fMonoStable->View().bCalcDone);
+        window->close();
+    }
+
+    void noMenuItemHasAShortcut()
+    {
+        for (QAction* action : fOrvex->menuBar()->findChildren<QAction*>())
+            QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->objectName()));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "circuits/astablecalc.h"
 #include "core/clock.h"
+#include "ui/deadline.h"
 #include "ui/design.h"
 #include "ui/image.h"
 #include "ui/shape.h"
@@ -757,8 +758,11 @@ private slots:
         QVERIFY(FakeClock::readings.isEmpty());
         QCOMPARE(FakeClock::extraReadings, 0);
 
-        // Stopped, a tick reads no clock at all.
+        // Stopped, a tick reads no clock at all. (The Stop click itself
+        // reads it once, for the end of the waveform.)
         Click("btStart");
+        QCOMPARE(FakeClock::extraReadings, 1);
+        FakeClock::extraReadings = 0;
         fAstable->tiCapacitorTimer();
         QCOMPARE(FakeClock::extraReadings, 0);
     }
@@ -787,6 +791,48 @@ private slots:
         QVERIFY(!Edit("edTimeSpace")->text().isEmpty());
         QVERIFY(WaitFor([] { return fAstable->View().Timer555.pin(3) == 0.0; }));
         QVERIFY2(clock.elapsed() - spaceEnded >= 77 - Poll, qPrintable(QString::number(clock.elapsed() - spaceEnded)));
+    }
+
+    // Phases that round to 0 ms end at the next tick: one change per tick, and
+    // no wake-up at a planned end that has already passed, which would spin.
+    void zeroMsPhasesDoNotSpin()
+    {
+        Type("edC", "0.001");
+        Control<QComboBox>(fAstable, "cobUC")->setCurrentIndex(1);
+        Type("edR1", "0.1");
+        Type("edR2", "0.1");
+        Click("btCalc");
+        QCOMPARE(fAstable->View().iMarkMs, 0);
+        QCOMPARE(fAstable->View().iSpaceMs, 0);
+        int ticks = 0, wakeUps = 0, changes = 0;
+        double output = -1;
+        const auto afterTick = [&] {
+            if (output >= 0 && fAstable->View().Timer555.pin(3) != output)
+                ++changes;
+            output = fAstable->View().Timer555.pin(3);
+        };
+        QObject scope;
+        QObject::connect(fAstable->findChild<QTimer*>("tiCapacitor"), &QTimer::timeout, &scope, [&] { ++ticks; afterTick(); });
+        QObject::connect(fAstable->findChild<TDeadline*>(), &TDeadline::reached, &scope, [&] { ++wakeUps; afterTick(); });
+        struct TPaints : QObject {
+            int count = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                count += event->type() == QEvent::Paint;
+                return false;
+            }
+        } paints;
+        fAstable->shLed1->installEventFilter(&paints);
+        Click("btStart");
+        output = fAstable->View().Timer555.pin(3);
+        WaitMs(300);
+        Click("btStart");
+        fAstable->shLed1->removeEventFilter(&paints);
+        // No screen shows a change per millisecond: the LED is painted at most once a frame.
+        QVERIFY2(paints.count <= 300 / 15 + 5, qPrintable(QString("%1 paints").arg(paints.count)));
+        QVERIFY2(ticks > 0 && changes > 0, qPrintable(QString("%1 ticks, %2 changes").arg(ticks).arg(changes)));
+        QVERIFY2(changes <= ticks, qPrintable(QString("%1 changes in %2 ticks").arg(changes).arg(ticks)));
+        QCOMPARE(wakeUps, 0);
     }
 
     void stopThenStart()
@@ -874,6 +920,31 @@ private slots:
         QCOMPARE(answerer.boxes.size(), 1);
         QCOMPARE(answerer.boxes[0].text, NotCalculated);
         QVERIFY(!Find<QTimer>("tiCapacitor")->isActive());
+    }
+
+    // A result wider than its field shows its leading digits.
+    void longResultShowsItsStart()
+    {
+        QVERIFY(OpenWindow());
+        fOrvex->mSettingsAstableDiode->trigger();
+        QVERIFY(ReactivateWindow());
+        Type("edC", "0.001");
+        Pick("cobUC", 1);
+        Type("edR1", "0.1");
+        Type("edR2", "0.1");
+        TBoxAnswerer answerer;
+        Click("btCalc");
+        QLineEdit* f = Edit("edF");
+        QCOMPARE(f->text(), QStringLiteral("7142857143"));
+        QVERIFY(f->fontMetrics().horizontalAdvance(f->text()) > f->width());
+        QCOMPARE(f->cursorPosition(), 0);
+        // Painted, the text is scrolled so that its start, where the cursor
+        // stands, is seen.
+        f->repaint();
+        const QRect cursor = f->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QVERIFY2(cursor.center().x() >= 0 && cursor.center().x() < f->width() / 4,
+                 qPrintable(QString("cursor at x = %1 in %2 px").arg(cursor.center().x()).arg(f->width())));
+        fOrvex->mSettingsAstableStd->trigger();
     }
 
     // The title bar's close box only hides: the oscillator goes on until the next activation.

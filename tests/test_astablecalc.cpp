@@ -402,8 +402,8 @@ private slots:
                                     << "edR1";
         QTest::newRow("R1 1.4 kΩ is not standard")
             << TimePeriod("standard", "10", kMicroF, "1.4", kKOhm, "10", kKOhm) << r1Standard << "edR1";
-        QTest::newRow("R1 8.2 MΩ misses 8,200,000 Ω by a rounding")
-            << TimePeriod("standard", "10", kMicroF, "8.2", kMOhm, "10", kKOhm) << r1Standard << "edR1";
+        QTest::newRow("R1 8.3 MΩ is not standard")
+            << TimePeriod("standard", "10", kMicroF, "8.3", kMOhm, "10", kKOhm) << r1Standard << "edR1";
         QTest::newRow("R1 is checked completely before R2")
             << TimePeriod("standard", "10", kMicroF, "1.4", kKOhm, "0.05", kKOhm) << r1Standard << "edR1";
         QTest::newRow("R2 0.05 kΩ") << TimePeriod("standard", "10", kMicroF, "10", kKOhm, "0.05", kKOhm) << r2Range
@@ -412,7 +412,9 @@ private slots:
                                     << "edR2";
         QTest::newRow("R2 1.4 kΩ is not standard")
             << TimePeriod("standard", "10", kMicroF, "10", kKOhm, "1.4", kKOhm) << r2Standard << "edR2";
-        QTest::newRow("R2 8.2 MΩ") << TimePeriod("diode", "10", kMicroF, "10", kKOhm, "8.2", kMOhm) << r2Standard
+        QTest::newRow("R2 8.3 MΩ") << TimePeriod("diode", "10", kMicroF, "10", kKOhm, "8.3", kMOhm) << r2Standard
+                                   << "edR2";
+        QTest::newRow("R2 4.8 kΩ") << TimePeriod("diode", "10", kMicroF, "10", kKOhm, "4.8", kKOhm) << r2Standard
                                    << "edR2";
 
         QTest::newRow("one step beyond the longest mark time")
@@ -421,6 +423,14 @@ private slots:
             << TimePeriod("diode", "306783.37823", kMicroF, "0.1", kKOhm, "10", kMOhm) << spaceTooLong << "edC";
         QTest::newRow("both too long: the mark time first")
             << TimePeriod("standard", "1000000", kMicroF, "10", kMOhm, "10", kMOhm) << markTooLong << "edC";
+        // Checked before any time is written out: no arithmetic error on a huge C.
+        QTest::newRow("C 1e100 µF: too long, not a formatting fault")
+            << TimePeriod("diode", "1e100", kMicroF, "10", kKOhm, "10", kKOhm) << markTooLong << "edC";
+        QTest::newRow("C 1e300 µF: too long, not an overflow")
+            << TimePeriod("standard", "1e300", kMicroF, "10", kMOhm, "10", kMOhm) << markTooLong << "edC";
+        QTest::newRow("R1 beyond what RFormat can round")
+            << Resistance("standard", "1e-30", kNanoF, "2", kS, "1", kS) << Range("R1", "1.42857142857143E33MΩ!")
+            << "edC";
         QTest::newRow("adapted mark time of 38500 min")
             << Resistance("diode", "1000000", kMicroF, "40000", kMin, "10", kMin) << markTooLong << "edC";
     }
@@ -477,6 +487,48 @@ private slots:
         QFETCH(TAstableInput, input);
         QFETCH(QString, message);
         QCOMPARE(ConvertErrorOf([&] { Run(input); }), message);
+    }
+
+    // A result the program wrote, typed back in its unit, is the table entry
+    // itself, as R1 and as R2, even where the text times the unit misses it by
+    // a rounding; the times are those of the exact entries.
+    void typedTableValues_data()
+    {
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("point") << ".";
+        QTest::newRow("comma") << ",";
+    }
+
+    void typedTableValues()
+    {
+        QFETCH(QString, separator);
+        SetDecimalSeparator(separator.toStdString());
+        const std::string r10k = "10";
+        int typed = 0;
+        for (const double entry : table) {
+            if (entry < 100.0 || entry > 10000000.0)
+                continue;
+            const bool mega = entry >= 1000000.0;
+            const int unit = mega ? kMOhm : kKOhm;
+            const std::string text = RFormat(entry * (mega ? 1e-6 : 1e-3), 3);
+            TAstableResult result = Run(TimePeriod("diode", "1", kNanoF, text, unit, r10k, kKOhm));
+            QVERIFY2(result.error.empty(), (text + " as R1: " + result.error).c_str());
+            QCOMPARE(result.tm, 0.7 * entry * 1e-9);
+            result = Run(TimePeriod("diode", "1", kNanoF, r10k, kKOhm, text, unit));
+            QVERIFY2(result.error.empty(), (text + " as R2: " + result.error).c_str());
+            QCOMPARE(result.ts, 0.7 * entry * 1e-9);
+            ++typed;
+        }
+        QCOMPARE(typed, 121);
+    }
+
+    // A frequency too high to round to whole hertz is written whole in the general form.
+    void hugeFrequency()
+    {
+        const TAstableResult result = Run(TimePeriod("diode", "1e-30", kNanoF, "0.1", kKOhm, "0.1", kKOhm));
+        QCOMPARE(QString::fromStdString(result.error), QString());
+        QCOMPARE(Text(result.Text(TCalcField::F)), QStringLiteral("7.14285714285714E36"));
+        QCOMPARE(result.markMs, 0);
     }
 
     void commaSeparator()

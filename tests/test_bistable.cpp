@@ -1,5 +1,7 @@
 #include "guitest.h"
 
+#include <QScreen>
+
 #include "ui/design.h"
 #include "ui/image.h"
 #include "ui/shape.h"
@@ -124,7 +126,11 @@ private slots:
         QVERIFY(OpenWindow());
         QCOMPARE(fBistable->windowTitle(), QStringLiteral("Bistable circuit"));
         QCOMPARE(fBistable->size(), QSize(937, 696));
-        QCOMPARE(fBistable->pos(), QPoint(303, 171));
+        // The design position, moved only as far as the test screen needs.
+        const QRect area = fBistable->screen()->availableGeometry();
+        const QSize frame = fBistable->frameSize();
+        QCOMPARE(fBistable->pos(), QPoint(std::max(area.left(), std::min(303, area.right() + 1 - frame.width())),
+                                          std::max(area.top(), std::min(171, area.bottom() + 1 - frame.height()))));
         QCOMPARE(fBistable->font().pixelSize(), 17);
         const Qt::WindowFlags flags = fBistable->windowFlags();
         QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -421,28 +427,36 @@ private slots:
         QCOMPARE(fBistable->edComponents->toPlainText(), components);
     }
 
-    // Close stops the timer: a switch pushed just before stays drawn closed,
-    // also at the next showing, whose activation resets the pins only.
+    // Close stops the timer and lets go a switch pushed just before, as the
+    // timer would have: it is drawn open, at the next showing too.
+    void closeButton_data()
+    {
+        QTest::addColumn<bool>("set");
+        QTest::newRow("SET") << true;
+        QTest::newRow("RESET") << false;
+    }
+
     void closeButton()
     {
+        QFETCH(bool, set);
         QVERIFY(OpenWindow());
         QVERIFY(WaitIdle());
-        Push(fBistable->imSwitch2);
+        Push(set ? fBistable->imSwitch2 : fBistable->imSwitch1);
+        QCOMPARE(set ? SetSwitch() : ResetSwitch(), set ? SetPushed : ResetPushed);
         QTest::mouseClick(fBistable->btClose, Qt::LeftButton);
         QVERIFY(!fBistable->findChild<QTimer*>("tiSwitches")->isActive());
         QVERIFY(!fBistable->isVisible());
-        WaitMs(60);
-        QCOMPARE(SetSwitch(), SetPushed);
-        QCOMPARE(fBistable->View().Timer555.pin(2), 0.0);
+        QCOMPARE(SetSwitch(), SetReleased);
+        QCOMPARE(ResetSwitch(), ResetReleased);
+        QCOMPARE(fBistable->View().Timer555.pin(2), 15.0);
+        QCOMPARE(fBistable->View().Timer555.pin(4), 15.0);
+        QCOMPARE(fBistable->View().Timer555.pin(3), set ? 15.0 : 0.0);
 
         QVERIFY(OpenWindow());
-        QCOMPARE(SetSwitch(), SetPushed);
-        QCOMPARE(fBistable->View().Timer555.pin(2), 15.0);
-        QVERIFY(!fBistable->findChild<QTimer*>("tiSwitches")->isActive());
-
-        Push(fBistable->imSwitch2);
-        QVERIFY(WaitIdle());
+        WaitMs(60);
         QCOMPARE(SetSwitch(), SetReleased);
+        QCOMPARE(ResetSwitch(), ResetReleased);
+        QVERIFY(!fBistable->findChild<QTimer*>("tiSwitches")->isActive());
     }
 
     // The title bar's close box runs no handler: the switch still springs back.

@@ -8,7 +8,10 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <thread>
+
+Q_DECLARE_METATYPE(std::string)
 
 class TestFormatting : public QObject {
     Q_OBJECT
@@ -30,6 +33,10 @@ private slots:
     void strToFloat();
     void strToFloatRejects_data();
     void strToFloatRejects();
+    void quoted_data();
+    void quoted();
+    void rFormatAnySize_data();
+    void rFormatAnySize();
     void elapsedText_data();
     void elapsedText();
     void clockSource();
@@ -366,8 +373,73 @@ void TestFormatting::strToFloatRejects()
     QFETCH(QString, separator);
     QFETCH(QString, text);
     SetDecimalSeparator(separator.toStdString());
+    // Control characters are quoted as their pictures, U+2400 and on.
+    QString shown = text;
+    for (QChar& c : shown)
+        if (c.unicode() < 0x20)
+            c = QChar(0x2400 + c.unicode());
     QCOMPARE(Outcome([&] { StrToFloat(text.toStdString()); }),
-             "EConvertError: \"" + text + "\" is an invalid float");
+             "EConvertError: \"" + shown + "\" is an invalid float");
+}
+
+static std::string Repeated(const char* piece, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+void TestFormatting::quoted_data()
+{
+    QTest::addColumn<std::string>("text");
+    QTest::addColumn<QString>("expected");
+    const std::string sixty(60, 'x');
+    QTest::newRow("plain") << std::string("1x5") << "\"1x5\"";
+    QTest::newRow("empty") << std::string() << "\"\"";
+    QTest::newRow("markup stays text") << std::string("<b>1</b>") << "\"<b>1</b>\"";
+    QTest::newRow("NUL inside") << std::string("1\0" "2", 3) << "\"1␀2\"";
+    QTest::newRow("NUL at the end") << std::string("2\0", 2) << "\"2␀\"";
+    QTest::newRow("tab, CR, LF, ESC, DEL") << std::string("\t\r\n\x1b\x7f") << "\"␉␍␊␛␡\"";
+    QTest::newRow("60 characters whole") << sixty << QString::fromStdString("\"" + sixty + "\"");
+    QTest::newRow("61 characters cut") << sixty + "1" << QString::fromStdString("\"" + sixty + "…\"");
+    QTest::newRow("a megabyte cut") << std::string(1 << 20, 'x') << "\"" + QString(60, 'x') + "…\"";
+    QTest::newRow("two-byte characters count once")
+        << Repeated("Ω", 61)
+        << "\"" + QString(60, QChar(0x03A9)) + "…\"";
+    QTest::newRow("control pictures count once") << std::string(61, '\0') << "\"" + QString(60, QChar(0x2400)) + "…\"";
+}
+
+void TestFormatting::quoted()
+{
+    QFETCH(std::string, text);
+    QFETCH(QString, expected);
+    QCOMPARE(QString::fromStdString(Quoted(text)), expected);
+    // The conversion error quotes a typed text the same way.
+    SetDecimalSeparator(".");
+    QCOMPARE(Outcome([&] { StrToFloat(text); }), "EConvertError: " + expected + " is an invalid float");
+}
+
+void TestFormatting::rFormatAnySize_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("ordinary values as RFormat") << 1234.5678 << 3 << "1234.568";
+    QTest::newRow("rounded to zero as RFormat") << 0.0004 << 3 << "4.00E-4";
+    QTest::newRow("1e11 as RFormat") << 123456789012.5 << 3 << "123456789012.5";
+    QTest::newRow("2^63 / 1000") << 9223372036854775.808 << 3 << "9.22337203685478E15";
+    QTest::newRow("1e19 with N = 0") << 1e19 << 0 << "1E19";
+    QTest::newRow("1e300") << 1e300 << 3 << "1E300";
+    QTest::newRow("-1e20") << -1e20 << 3 << "-1E20";
+}
+
+void TestFormatting::rFormatAnySize()
+{
+    QFETCH(double, x);
+    QFETCH(int, n);
+    QFETCH(QString, expected);
+    QCOMPARE(QString::fromStdString(RFormatAnySize(x, n)), expected);
 }
 
 void TestFormatting::elapsedText_data()

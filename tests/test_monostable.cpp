@@ -1193,6 +1193,39 @@ private slots:
         QCOMPARE(Edit("edTime")->text(), QStringLiteral("00:00,05"));
     }
 
+    // Close within the 25 ms of a push lets the switch go as the timer would
+    // have, without starting a period: it is drawn open when the window comes back.
+    void closeReleasesAPushedSwitch_data()
+    {
+        QTest::addColumn<bool>("set");
+        QTest::newRow("Set") << true;
+        QTest::newRow("Reset") << false;
+    }
+
+    void closeReleasesAPushedSwitch()
+    {
+        QFETCH(bool, set);
+        QVERIFY(Open({.resetSwitch = true}));
+        Enter("10", "10", "");
+        ClickCalc();
+        QTest::mouseClick(set ? SetArea() : Find<TImage>("imSwitch2"), Qt::LeftButton);
+        QVERIFY(set ? SetDrawnPushed() : ResetDrawnPushed());
+        QTest::mouseClick(Find<QPushButton>("btClose"), Qt::LeftButton);
+        QVERIFY(!fMonoStable->isVisible());
+        QVERIFY(!Switches()->isActive());
+        QVERIFY(SetDrawnReleased());
+        QVERIFY(ResetDrawnReleased());
+        QCOMPARE(fMonoStable->View().Timer555.pin(2), 15.0);
+        QCOMPARE(fMonoStable->View().Timer555.pin(4), 15.0);
+        QVERIFY(!fMonoStable->View().bRunning);
+
+        QVERIFY(OpenWindow());
+        WaitMs(60);
+        QVERIFY(SetDrawnReleased());
+        QVERIFY(ResetDrawnReleased());
+        QVERIFY(!fMonoStable->View().bRunning);
+    }
+
     void activationLeavesAPushedSwitchAlone()
     {
         QVERIFY(Open());

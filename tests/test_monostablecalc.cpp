@@ -7,6 +7,7 @@
 
 #include <QtTest>
 
+#include <cmath>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -215,8 +216,7 @@ private slots:
         QTest::newRow("R 0.05 kΩ") << TimePeriod("10", kMicroF, "0.05", kKOhm) << rRange << "edR";
         QTest::newRow("R 10.1 MΩ") << TimePeriod("10", kMicroF, "10.1", kMOhm) << rRange << "edR";
         QTest::newRow("R 4.8 kΩ is not standard") << TimePeriod("10", kMicroF, "4.8", kKOhm) << rStandard << "edR";
-        QTest::newRow("8.2 MΩ misses 8,200,000 Ω by a rounding")
-            << TimePeriod("10", kMicroF, "8.2", kMOhm) << rStandard << "edR";
+        QTest::newRow("8.3 MΩ is not standard") << TimePeriod("10", kMicroF, "8.3", kMOhm) << rStandard << "edR";
         QTest::newRow("T empty") << Resistance("10", kMicroF, "", kS) << tPositive << "edT";
         QTest::newRow("T 0") << Resistance("10", kMicroF, "0", kMs) << tPositive << "edT";
         QTest::newRow("T negative") << Resistance("10", kMicroF, "-1", kMin) << tPositive << "edT";
@@ -232,6 +232,14 @@ private slots:
         QTest::newRow("a period of 1.1E7 s")
             << TimePeriod("1000000", kMicroF, "10", kMOhm) << "Time period T is too long: at most 24 days!"
             << "edC";
+        // Checked before the period is written out: no arithmetic error on a huge C.
+        QTest::newRow("C 1e100 µF: too long, not a formatting fault")
+            << TimePeriod("1e100", kMicroF, "10", kKOhm) << "Time period T is too long: at most 24 days!" << "edC";
+        QTest::newRow("C 1e300 µF: too long, not an overflow")
+            << TimePeriod("1e300", kMicroF, "10", kMOhm) << "Time period T is too long: at most 24 days!" << "edC";
+        QTest::newRow("R beyond what RFormat can round")
+            << Resistance("1e-30", kNanoF, "1", kS) << QString::fromStdString(kRangeMessage + "9.09090909090909E32MΩ!")
+            << "edC";
         QTest::newRow("a wanted period of 50000 min")
             << Resistance("1000000", kMicroF, "50000", kMin) << "Time period T is too long: at most 24 days!"
             << "edC";
@@ -241,6 +249,34 @@ private slots:
     {
         QFETCH(TMonostableInput, input);
         CheckError(Run(input));
+    }
+
+    // A result the program wrote, typed back in its unit, is the table entry
+    // itself, even where the text times the unit misses it by a rounding.
+    void typedTableValues_data()
+    {
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("point") << ".";
+        QTest::newRow("comma") << ",";
+    }
+
+    void typedTableValues()
+    {
+        QFETCH(QString, separator);
+        SetDecimalSeparator(separator.toStdString());
+        int typed = 0;
+        for (const double entry : table) {
+            if (entry < 100.0 || entry > 10000000.0)
+                continue;
+            const bool mega = entry >= 1000000.0;
+            const std::string text = RFormat(entry * (mega ? 1e-6 : 1e-3), 3);
+            const TMonostableResult result = Run(TimePeriod("10", kMicroF, text, mega ? kMOhm : kKOhm));
+            QVERIFY2(result.error.empty(), (text + (mega ? " MΩ: " : " kΩ: ") + result.error).c_str());
+            // C is 10 x 1e-6 F, as the calculation reads it; whole ms round half to even.
+            QCOMPARE(result.periodMs, static_cast<int>(std::nearbyint(1000.0 * (1.1 * entry * (10.0 * 1e-6)))));
+            ++typed;
+        }
+        QCOMPARE(typed, 121);
     }
 
     void missingTable_data()

@@ -29,6 +29,8 @@ private slots:
     void unreadableFile();
     void isStdResistor_data();
     void isStdResistor();
+    void typed_data();
+    void typed();
     void nearest_data();
     void nearest();
     void lookupsOnAnEmptyTable();
@@ -160,6 +162,11 @@ void TestResistors::lineEndsAndEmptyLines_data()
         << "\n\r\n\r" + Join(lines, "\n\n") + "\r\n\r\n\n\r";
     QTest::newRow("LF CR is two line ends") << Join(lines, "\n\r");
     QTest::newRow("empty lines at the end, CR LF") << Join(lines, "\r\n") + "\r\n\r\n\r\n";
+    // Some editors begin a UTF-8 file with a byte-order mark.
+    QTest::newRow("byte-order mark, LF") << "\xEF\xBB\xBF" + Join(lines, "\n");
+    QTest::newRow("byte-order mark, CR LF") << "\xEF\xBB\xBF" + Join(lines, "\r\n");
+    QTest::newRow("byte-order mark, CR") << "\xEF\xBB\xBF" + Join(lines, "\r");
+    QTest::newRow("byte-order mark before an empty line") << "\xEF\xBB\xBF\n" + Join(lines, "\n");
 }
 
 void TestResistors::lineEndsAndEmptyLines()
@@ -183,7 +190,7 @@ void TestResistors::refusedFiles_data()
 
     QTest::newRow("letters") << withLine(4, "1x5") << invalid.arg("1x5");
     QTest::newRow("blanks only") << withLine(4, "   ") << invalid.arg("   ");
-    QTest::newRow("a tab") << withLine(4, "\t") << invalid.arg("\t");
+    QTest::newRow("a tab") << withLine(4, "\t") << invalid.arg(u8"␉");
     QTest::newRow("leading blank") << withLine(4, " 15") << invalid.arg(" 15");
     QTest::newRow("trailing blank") << withLine(4, "15 ") << invalid.arg("15 ");
     QTest::newRow("sign alone") << withLine(4, "+") << invalid.arg("+");
@@ -195,6 +202,14 @@ void TestResistors::refusedFiles_data()
     QTest::newRow("above 32 bits") << withLine(4, "2147483648") << invalid.arg("2147483648");
     QTest::newRow("below 32 bits") << withLine(4, "-2147483649") << invalid.arg("-2147483649");
     QTest::newRow("far beyond 32 bits") << withLine(4, "99999999999999999999") << invalid.arg("99999999999999999999");
+    QTest::newRow("NUL inside") << withLine(4, std::string("2\0" "2", 3)) << invalid.arg(u8"2␀2");
+    QTest::newRow("markup") << withLine(4, "<b>bold</b>") << invalid.arg("<b>bold</b>");
+    QTest::newRow("a long line is quoted in part")
+        << withLine(4, std::string(100000, '7') + "x") << invalid.arg(QString(60, '7') + u8"…");
+    QTest::newRow("a byte-order mark only at the start") << std::string("10\n\xEF\xBB\xBF" "11\n")
+                                                         << invalid.arg(QChar(0xFEFF) + QString("11"));
+    QTest::newRow("two byte-order marks") << std::string("\xEF\xBB\xBF\xEF\xBB\xBF" "10\n") << invalid.arg(QChar(0xFEFF) + QString("10"));
+    QTest::newRow("half a byte-order mark") << std::string("\xEF\xBB" "10\n") << invalid.arg(QString::fromUtf8("\xEF\xBB" "10"));
     QTest::newRow("CR LF line without its end") << std::string("10\r\n11\r\nx1\r\n") << invalid.arg("x1");
 
     const QString limit = "EResistorFileError: ";
@@ -263,7 +278,15 @@ void TestResistors::fileErrors_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("expected");
     QTest::newRow("missing") << "none" << "EInOutError: File not found";
-    QTest::newRow("a directory") << "directory" << "EInOutError: Is a directory";
+    // Only a regular file is read: a directory, a FIFO without a writer (which
+    // would block the open) or a device (which reads without end) is refused.
+    const QString notRegular = "EInOutError: resistors.txt is not a regular file";
+    QTest::newRow("a directory") << "directory" << notRegular;
+    QTest::newRow("a FIFO without a writer") << "fifo" << notRegular;
+    QTest::newRow("a link to /dev/zero") << "zero" << notRegular;
+    QTest::newRow("one byte above 64 KiB") << "oversized" << "EInOutError: resistors.txt is larger than 64 KiB";
+    QTest::newRow("exactly 64 KiB") << "64 KiB" << "loaded";
+    QTest::newRow("a link to a regular file") << "link" << "loaded";
     QTest::newRow("bad line") << "bad line" << "EConvertError: \"1O\" is an invalid integer";
     QTest::newRow("empty") << "empty"
                            << "EResistorFileError: resistors.txt gives 0 standard values of at least 2 Ω; the table needs exactly 161";
@@ -283,10 +306,28 @@ void TestResistors::fileErrors()
         WriteFile(path, "10\r\n1O\r\n");
     else if (kind == "empty")
         WriteFile(path, "");
+    else if (kind == "fifo")
+        QCOMPARE(mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+    else if (kind == "zero")
+        QVERIFY(QFile::link("/dev/zero", path));
+    else if (kind == "link")
+        QVERIFY(QFile::link(KELVARIN_DATA_DIR "/resistors.txt", path));
+    else if (kind == "oversized" || kind == "64 KiB") {
+        // The E24 lines, then empty lines up to the size.
+        std::string content = Join(E24Lines(), "\n");
+        content.resize(64 * 1024 + (kind == "oversized" ? 1 : 0), '\n');
+        WriteFile(path, content);
+    }
     QVERIFY(QDir::setCurrent(dir.path()));
 
     TResistorTable table{};
-    QCOMPARE(Outcome([&] { ReadResistors(table); }), expected);
+    const QString outcome = Outcome([&] { ReadResistors(table); });
+    if (expected == "loaded") {
+        QCOMPARE(outcome, QStringLiteral("no error"));
+        QCOMPARE(table, LoadShipped());
+        return;
+    }
+    QCOMPARE(outcome, expected);
     QVERIFY(AllZero(table));
 }
 
@@ -328,6 +369,31 @@ void TestResistors::isStdResistor()
     QFETCH(double, x);
     QFETCH(bool, expected);
     QCOMPARE(IsStdResistor(LoadShipped(), x), expected);
+}
+
+void TestResistors::typed_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("8.2 x 1e6 is 8.2 MΩ") << 8.2 * 1000000.0 << 8200000.0;
+    QTest::newRow("an entry itself") << 4700.0 << 4700.0;
+    QTest::newRow("5e-10 below 10 MΩ") << 10000000.0 - 0.005 << 10000000.0;
+    QTest::newRow("5e-10 above 100 Ω") << 100.0 + 5e-8 << 100.0;
+    QTest::newRow("2e-9 above 100 Ω is no entry") << 100.0 + 2e-7 << 100.0 + 2e-7;
+    QTest::newRow("8.3 MΩ is no entry") << 8300000.0 << 8300000.0;
+    QTest::newRow("4.8 kΩ is no entry") << 4800.0 << 4800.0;
+    QTest::newRow("0 is no entry") << 0.0 << 0.0;
+}
+
+void TestResistors::typed()
+{
+    QFETCH(double, x);
+    QFETCH(double, expected);
+    const TResistorTable table = LoadShipped();
+    QCOMPARE(TypedStdResistor(table, x), expected);
+    // The exact test stays exact.
+    QCOMPARE(IsStdResistor(table, 8.2 * 1000000.0), false);
 }
 
 void TestResistors::nearest_data()

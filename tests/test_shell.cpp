@@ -9,11 +9,15 @@
 #include <QDesktopServices>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QUrl>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -205,6 +209,8 @@ struct TBoxSeen {
     bool mainVisible = false;
     TfOrvex* mainWindow = nullptr;
     TfBistable* bistable = nullptr;
+    Qt::TextFormat textFormat = Qt::AutoText;
+    int width = 0;
 };
 
 TBoxSeen See(QMessageBox* box)
@@ -214,6 +220,8 @@ TBoxSeen See(QMessageBox* box)
     for (QAbstractButton* button : box->buttons())
         seen.buttons << button->text();
     seen.buttons.sort();
+    seen.textFormat = box->textFormat();
+    seen.width = box->frameGeometry().width();
     return seen;
 }
 
@@ -281,6 +289,8 @@ private slots:
             "    mSettingsOutputLow \"LED on when output low\" [ ]",
             "    mSettingsOutput2Leds \"Two LEDs output\" [ ]",
             "  mSettingsNoWarnings \"Don't display warnings\" [ ]",
+            "mView \"View\"",
+            "  mViewWaveforms \"Waveforms\"",
             "mHelp \"Help\"",
             "  mHelpHelp \"Help\"",
             "  mHelpAbout \"About\"",
@@ -585,6 +595,13 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("missing") << QByteArray() << "File not found: resistors.txt (looked in %1)";
         QTest::newRow("malformed") << QByteArray("10\n11\nabc\n12\n") << "\"abc\" is an invalid integer";
+        // Shown as written, not as markup, and whole.
+        QTest::newRow("markup") << QByteArray("10\n<b>bold</b>\n") << "\"<b>bold</b>\" is an invalid integer";
+        QTest::newRow("NUL") << QByteArray("10\n2\0" "2\n", 6) << QString::fromUtf8(u8"\"2␀2\" is an invalid integer");
+        // Neither may hold up the start-up.
+        QTest::newRow("FIFO without a writer") << QByteArray("<fifo>") << "resistors.txt is not a regular file";
+        QTest::newRow("link to /dev/zero") << QByteArray("<zero>") << "resistors.txt is not a regular file";
+        QTest::newRow("above 64 KiB") << QByteArray(70000, '\n') << "resistors.txt is larger than 64 KiB";
     }
 
     void resistorFileErrorsAtStartUp()
@@ -593,7 +610,11 @@ private slots:
         QFETCH(QString, message);
 
         QTemporaryDir dir;
-        if (!content.isEmpty()) {
+        if (content == "<fifo>") {
+            QCOMPARE(mkfifo(dir.filePath("resistors.txt").toLocal8Bit().constData(), 0600), 0);
+        } else if (content == "<zero>") {
+            QVERIFY(QFile::link("/dev/zero", dir.filePath("resistors.txt")));
+        } else if (!content.isEmpty()) {
             QFile file(dir.filePath("resistors.txt"));
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
@@ -638,8 +659,9 @@ private slots:
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].objectName, QStringLiteral("errorReport"));
         QCOMPARE(seen[0].text, message);
+        QCOMPARE(seen[0].textFormat, Qt::PlainText);
         QCOMPARE(seen[0].icon, QMessageBox::Critical);
-        QCOMPARE(seen[0].buttons, (QStringList{"End program", "OK"}));
+        QCOMPARE(seen[0].buttons, (QStringList{"&End program", "OK"}));
         // Shown from the main window's creation handler: the main window
         // exists, is not shown yet, and no circuit window has been made.
         QCOMPARE(seen[0].mainWindow, created);
@@ -659,6 +681,64 @@ private slots:
         fOrvex->btMonostable->click();
         QVERIFY(QTest::qWaitForWindowActive(fMonoStable));
         QCOMPARE(fMonoStable->pResistors, &fOrvex->Resistors);
+    }
+
+    // A typed text comes back in the report as typed: markup as text, a NUL
+    // visible, and a long text in part, in a box that fits a small screen.
+    void typedTextsShownAsGiven_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("markup") << "<b>1</b>" << "\"<b>1</b>\" is an invalid float";
+        QTest::newRow("NUL") << QString::fromUtf16(u"1\u00002", 3) << QString::fromUtf8(u8"\"1␀2\" is an invalid float");
+        QTest::newRow("10,000 characters") << QString(10000, 'x')
+                                           << "\"" + QString(60, 'x') + QString::fromUtf8(u8"…\" is an invalid float");
+    }
+
+    void typedTextsShownAsGiven()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QVERIFY(ActivateMain());
+        fOrvex->btMonostable->click();
+        QVERIFY(QTest::qWaitForWindowActive(fMonoStable));
+        Control<QLineEdit>(fMonoStable, "edC")->setText(typed);
+        QCOMPARE(Control<QLineEdit>(fMonoStable, "edC")->text(), typed);
+        QList<TBoxSeen> seen;
+        {
+            TBoxAnswerer answerer([&](QMessageBox* box) {
+                seen << See(box);
+                box->button(QMessageBox::Ok)->click();
+            });
+            Control<QPushButton>(fMonoStable, "btCalc")->click();
+            QVERIFY(WaitFor([&] { return seen.size() == 1; }));
+        }
+        fMonoStable->close();
+        QCOMPARE(seen[0].objectName, QStringLiteral("errorReport"));
+        QCOMPARE(seen[0].text, message);
+        QCOMPARE(seen[0].textFormat, Qt::PlainText);
+        QVERIFY2(seen[0].width <= 1024, qPrintable(QString::number(seen[0].width)));
+    }
+
+    // Every box the program shows reads its text as plain text.
+    void inputErrorBoxesArePlainText()
+    {
+        QVERIFY(ActivateMain());
+        fOrvex->btMonostable->click();
+        QVERIFY(QTest::qWaitForWindowActive(fMonoStable));
+        Control<QLineEdit>(fMonoStable, "edC")->clear();
+        QList<TBoxSeen> seen;
+        {
+            TBoxAnswerer answerer([&](QMessageBox* box) {
+                seen << See(box);
+                box->button(QMessageBox::Ok)->click();
+            });
+            Control<QPushButton>(fMonoStable, "btCalc")->click();
+            QVERIFY(WaitFor([&] { return seen.size() == 1; }));
+        }
+        fMonoStable->close();
+        QCOMPARE(seen[0].caption, QStringLiteral("Input error"));
+        QCOMPARE(seen[0].textFormat, Qt::PlainText);
     }
 
     // A click reaches a handler connected as the windows connect theirs; a
@@ -707,7 +787,7 @@ private slots:
             QCOMPARE(seen[0].objectName, QStringLiteral("errorReport"));
             QCOMPARE(seen[0].text, QStringLiteral("the handler failed"));
             QCOMPARE(seen[0].icon, QMessageBox::Critical);
-            QCOMPARE(seen[0].buttons, (QStringList{"End program", "OK"}));
+            QCOMPARE(seen[0].buttons, (QStringList{"&End program", "OK"}));
             WaitMs(20);
             QCOMPARE(seen.size(), 1);
         }
@@ -719,7 +799,7 @@ private slots:
 
         // Ending the program: the event loop returns.
         {
-            TBoxAnswerer answerer([](QMessageBox* box) { FindButton(box, "End program")->click(); });
+            TBoxAnswerer answerer([](QMessageBox* box) { FindButton(box, "&End program")->click(); });
             QTimer::singleShot(0, fail);
             QTimer fallback;
             fallback.setSingleShot(true);
@@ -831,7 +911,11 @@ private slots:
     {
         QVERIFY(ActivateMain());
         QCOMPARE(fOrvex->windowTitle(), QStringLiteral("Kelvarin"));
-        QCOMPARE(fOrvex->pos(), QPoint(41, 108));
+        // The design position, moved only as far as the test screen needs.
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QSize frame = fOrvex->frameSize();
+        QCOMPARE(fOrvex->pos(), QPoint(std::max(area.left(), std::min(41, area.right() + 1 - frame.width())),
+                                       std::max(area.top(), std::min(108, area.bottom() + 1 - frame.height()))));
         QCOMPARE(fOrvex->centralWidget()->size(), QSize(1255, 546));
         QCOMPARE(fOrvex->centralWidget()->y(), fOrvex->menuBar()->height());
         QCOMPARE(fOrvex->font().pixelSize(), 17);
@@ -933,6 +1017,121 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
+    }
+
+    // A circuit window minimised by the user comes back with its button.
+    void minimisedWindowComesBack_data()
+    {
+        QTest::addColumn<QPushButton*>("button");
+        QTest::addColumn<QWidget*>("form");
+        QTest::newRow("bistable") << fOrvex->btBistable << static_cast<QWidget*>(fBistable);
+        QTest::newRow("monostable") << fOrvex->btMonostable << static_cast<QWidget*>(fMonoStable);
+        QTest::newRow("astable") << fOrvex->btAstable << static_cast<QWidget*>(fAstable);
+    }
+
+    void minimisedWindowComesBack()
+    {
+        QFETCH(QPushButton*, button);
+        QFETCH(QWidget*, form);
+        QVERIFY(ActivateMain());
+        button->click();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        form->showMinimized();
+        QVERIFY(WaitFor([form] { return form->isMinimized(); }));
+        QVERIFY(ActivateMain());
+        button->click();
+        QVERIFY(!form->isMinimized());
+        QVERIFY(form->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(form));
+    }
+
+    void placedOnTheScreen_data()
+    {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("design");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("fits where designed") << QSize(100, 100) << QPoint(41, 108) << QPoint(41, 108);
+        QTest::newRow("past the right edge") << QSize(300, 100) << QPoint(area.right() - 99, 10)
+                                             << QPoint(area.right() + 1 - 300, 10);
+        QTest::newRow("past the bottom edge") << QSize(100, 300) << QPoint(10, area.bottom() - 99)
+                                              << QPoint(10, area.bottom() + 1 - 300);
+        QTest::newRow("before the top-left corner") << QSize(100, 100) << QPoint(area.left() - 20, area.top() - 5)
+                                                    << area.topLeft();
+        QTest::newRow("wider than the screen: left edge on it")
+            << QSize(area.width() + 200, 100) << QPoint(50, 20) << QPoint(area.left(), 20);
+        QTest::newRow("larger than the screen: top-left corner on it")
+            << QSize(area.width() + 1, area.height() + 1) << QPoint(50, 20) << area.topLeft();
+    }
+
+    void placedOnTheScreen()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QPoint, design);
+        QFETCH(QPoint, expected);
+        QWidget window;
+        window.resize(size);
+        PlaceOnScreen(&window, design.x(), design.y());
+        QCOMPARE(window.pos(), expected);
+    }
+
+    // Each window is wholly on the screen, or has its top-left corner on it
+    // where it is larger; the test screen is smaller than every window.
+    void windowsOpenOnTheScreen()
+    {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        for (QWidget* window : std::initializer_list<QWidget*>{fOrvex, fBistable, fMonoStable, fAstable}) {
+            const QRect frame = window->frameGeometry();
+            QVERIFY2(area.contains(frame.topLeft()), qPrintable(window->objectName()));
+            if (frame.width() <= area.width())
+                QVERIFY2(frame.right() <= area.right(), qPrintable(window->objectName()));
+            else
+                QCOMPARE(frame.left(), area.left());
+            if (frame.height() <= area.height())
+                QVERIFY2(frame.bottom() <= area.bottom(), qPrintable(window->objectName()));
+            else
+                QCOMPARE(frame.top(), area.top());
+        }
+    }
+
+    // Only a click on "End program" or its mnemonic ends the program; the
+    // keys that go on, or move the focus, never do.
+    void errorReportKeys_data()
+    {
+        QTest::addColumn<QList<int>>("keys");   // combined key and modifiers
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("Enter") << QList<int>{Qt::Key_Return} << false;
+        QTest::newRow("keypad Enter") << QList<int>{Qt::Key_Enter} << false;
+        QTest::newRow("Escape") << QList<int>{Qt::Key_Escape} << false;
+        QTest::newRow("Space") << QList<int>{Qt::Key_Space} << false;
+        for (Qt::Key arrow : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Tab, Qt::Key_Backtab}) {
+            QTest::addRow("%s, Enter", qPrintable(QKeySequence(arrow).toString()))
+                << QList<int>{arrow, Qt::Key_Return} << false;
+            QTest::addRow("%s, Space", qPrintable(QKeySequence(arrow).toString()))
+                << QList<int>{arrow, Qt::Key_Space} << false;
+        }
+        QTest::newRow("Alt+E") << QList<int>{(Qt::ALT | Qt::Key_E).toCombined()} << true;
+    }
+
+    void errorReportKeys()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(bool, ends);
+        bool defaultIsEnd = true;
+        TBoxAnswerer answerer([&](QMessageBox* box) {
+            defaultIsEnd = box->defaultButton() == FindButton(box, "&End program");
+            QVERIFY(QTest::qWaitForWindowActive(box));
+            for (const int combined : keys) {
+                const QKeyCombination key = QKeyCombination::fromCombined(combined);
+                // Through the window, as the window system delivers keys:
+                // to the focused button, and to the mnemonics.
+                QTest::keyClick(box->windowHandle(), key.key(), key.keyboardModifiers());
+            }
+            // Keys that closed nothing: the user goes on.
+            QTimer::singleShot(100, box, [box] { box->button(QMessageBox::Ok)->click(); });
+        });
+        QCOMPARE(ShowErrorReport(nullptr, QStringLiteral("a fault")), ends);
+        QVERIFY(!defaultIsEnd);
     }
 
     void cleanup()

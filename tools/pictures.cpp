@@ -5,6 +5,8 @@
 #include "circuits/astable.h"
 #include "circuits/bistable.h"
 #include "circuits/monostable.h"
+#include "circuits/waveforms.h"
+#include "core/clock.h"
 
 #include <QAction>
 #include <QDir>
@@ -41,6 +43,12 @@ void Type(QWidget* form, const char* name, const char* text)
 void Click(QWidget* form, const char* name)
 {
     form->findChild<QPushButton*>(QString::fromLatin1(name))->click();
+}
+
+double pictureMs = 0;
+double PictureClock()
+{
+    return pictureMs;
 }
 
 } // namespace
@@ -141,6 +149,31 @@ int main(int argc, char** argv)
              Save(fAstable, out.filePath(QStringLiteral("astable-diode-space.png")));
              Click(fAstable, "btClose");
              fOrvex->mSettingsNoWarnings->trigger();
+         }},
+        {QStringLiteral("waveforms"), [&] {
+             // The 77 ms / 70 ms oscillator beside its waveforms, on a clock
+             // moved by hand so the picture is the same at every run.
+             fOrvex->mSettingsAstableStd->trigger();
+             fOrvex->mSettingsAstableCalcT->trigger();
+             fOrvex->mSettingsOutputHigh->trigger();
+             fOrvex->show();
+             fOrvex->mViewWaveforms->trigger();
+             fOrvex->btAstable->click();
+             Settle();
+             Type(fAstable, "edC", "10");
+             Type(fAstable, "edR1", "1");
+             Type(fAstable, "edR2", "10");
+             Click(fAstable, "btCalc");
+             SetClockSource(PictureClock);
+             Click(fAstable, "btStart");
+             for (int ms = 1; ms <= 400; ++ms) {
+                 pictureMs = ms;
+                 Settle(3);
+             }
+             Save(fWaveforms, out.filePath(QStringLiteral("waveforms.png")));
+             Click(fAstable, "btClose");
+             fWaveforms->close();
+             SetClockSource(nullptr);
          }},
     };
     for (const auto& [name, scene] : scenes)

@@ -23,6 +23,8 @@ void ReleaseActivation(QWidget* form)
 
 void ShowForm(QWidget* form)
 {
+    // A minimised window comes back as it was.
+    form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
     form->show();
     form->raise();
     form->activateWindow();

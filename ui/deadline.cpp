@@ -42,6 +42,12 @@ void TDeadline::ArmAt(double steadyMs)
     // A substituted clock has no instant on the system's clock to wake at.
     if (iFd < 0 || !(steadyMs > 0) || !ClockIsReal())
         return;
+    // An instant already reached would wake at once, and a phase of 0 ms would
+    // then end and begin again without pause: the next tick ends it instead.
+    if (steadyMs <= NowMs()) {
+        Disarm();
+        return;
+    }
     const double seconds = std::floor(steadyMs / 1000.0);
     itimerspec at{};
     at.it_value.tv_sec = static_cast<time_t>(seconds);
@@ -49,5 +55,17 @@ void TDeadline::ArmAt(double steadyMs)
     timerfd_settime(iFd, TFD_TIMER_ABSTIME, &at, nullptr);
 #else
     Q_UNUSED(steadyMs);
+#endif
+}
+
+void TDeadline::Disarm()
+{
+#ifdef Q_OS_LINUX
+    if (iFd < 0)
+        return;
+    const itimerspec off{};
+    timerfd_settime(iFd, TFD_TIMER_ABSTIME, &off, nullptr);
+    std::uint64_t expirations = 0;
+    [[maybe_unused]] const auto drained = read(iFd, &expirations, sizeof expirations);
 #endif
 }

@@ -21,6 +21,9 @@ signals:
     void reached();
 
 private:
+    // No wake-up pending, none already due.
+    void Disarm();
+
     int iFd = -1;
     QSocketNotifier* pNotifier = nullptr;
 };

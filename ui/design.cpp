@@ -1,5 +1,6 @@
 #include "ui/design.h"
 
+#include "ui/accessible.h"
 #include "ui/image.h"
 #include "ui/shape.h"
 
@@ -7,10 +8,13 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyledItemDelegate>
@@ -63,6 +67,43 @@ void SetDesignHeight(QWidget* widget, int height)
 void SetClientSize(QWidget* window, int width, int height)
 {
     window->setFixedSize(Px(width), Px(height));
+}
+
+namespace {
+
+QPoint OnScreen(const QWidget* window, QPoint position, QSize frame)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return position;
+    const QRect area = screen->availableGeometry();
+    // The corner only moves inward when the window is larger than the area.
+    const auto fit = [](int at, int size, int first, int length) {
+        return std::max(first, std::min(at, first + length - size));
+    };
+    return {fit(position.x(), frame.width(), area.left(), area.width()),
+            fit(position.y(), frame.height(), area.top(), area.height())};
+}
+
+} // namespace
+
+void PlaceOnScreen(QWidget* window, int left, int top)
+{
+    window->move(OnScreen(window, QPoint(Px(left), Px(top)), window->size()));
+    window->setProperty("placed", true);
+}
+
+void KeepOnScreen(QWidget* window)
+{
+    // Once, at the first activation: the window manager has framed the
+    // window by then, and may have shifted it a little.
+    if (!window->property("placed").toBool())
+        return;
+    window->setProperty("placed", false);
+    const QRect frame = window->frameGeometry();
+    const QPoint position = OnScreen(window, frame.topLeft(), frame.size());
+    if (position != frame.topLeft())
+        window->move(position);
 }
 
 QFont DesignFont(int pixelHeight, bool bold, bool underline)
@@ -145,6 +186,57 @@ public:
 
 private:
     int iHeight;
+};
+
+// The unit boxes are 58 design pixels wide, too narrow for the usual
+// drop-down arrow area beside "min" or "MΩ": theirs takes 12 design pixels,
+// room enough for the arrow, which the style draws to fit.
+class TUnitBoxStyle : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override
+    {
+        if (control != CC_ComboBox || (part != SC_ComboBoxArrow && part != SC_ComboBoxEditField))
+            return QProxyStyle::subControlRect(control, option, part, widget);
+        constexpr int frame = 2;
+        const QRect box = option->rect;
+        const int arrow = Px(12);
+        const QRect rect = part == SC_ComboBoxArrow
+                               ? QRect(box.right() + 1 - frame - arrow, box.top() + frame, arrow, box.height() - 2 * frame)
+                               : QRect(box.left() + frame, box.top() + frame, box.width() - arrow - 2 * frame,
+                                       box.height() - 2 * frame);
+        return visualRect(option->direction, box, rect);
+    }
+};
+
+QStyle* UnitBoxStyle()
+{
+    static QPointer<TUnitBoxStyle> style;
+    if (!style) {
+        style = new TUnitBoxStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+// Enter and Return press a focused button, as Space does.
+class TEnterPresses : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        if (!key->isAutoRepeat())
+            static_cast<QPushButton*>(watched)->click();
+        return true;
+    }
 };
 
 TShape* MakeShape(QWidget* parent, TKind kind)
@@ -234,6 +326,12 @@ QWidget* MakeControl(QWidget* parent, const TDesignRow& row)
             edit->setFont(ConsolasFont(15));
         if (row.look & lkReadOnly)
             edit->setReadOnly(true);
+        // A result wider than its field shows its leading digits, the ones
+        // that matter, rather than its end.
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] {
+            if (edit->isReadOnly())
+                edit->setCursorPosition(0);
+        });
         if (row.look & lkCream)
             SetBaseColor(edit, Colors::Cream);
         if (row.look & lkNoTab)
@@ -247,12 +345,15 @@ QWidget* MakeControl(QWidget* parent, const TDesignRow& row)
         combo->setEditable(false);
         combo->setItemDelegate(new TItemHeight(Px(23), combo));
         combo->setFocusPolicy(Qt::ClickFocus);
+        combo->setStyle(UnitBoxStyle());
         return combo;
     }
     case TKind::Button: {
         auto* button = new QPushButton(text, parent);
         button->setFont(DesignFont(17));
         button->setAutoDefault(false);
+        static auto* enterPresses = new TEnterPresses(qApp);
+        button->installEventFilter(enterPresses);
         return button;
     }
     case TKind::ClickArea:
@@ -301,8 +402,54 @@ void FitCaption(QLabel* label)
 
 } // namespace
 
+namespace {
+
+bool Inside(const TDesignRow& inner, const TDesignRow& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.left + inner.width <= outer.left + outer.width
+        && inner.top + std::max(inner.height, 1) <= outer.top + outer.height;
+}
+
+// What assistive technology is told of the drawing: wires, dots and bodies
+// are not there; the chip stands for the labels printed inside it.
+void MarkDrawing(QWidget* parent, std::span<const TDesignRow> rows)
+{
+    for (const TDesignRow& row : rows) {
+        QWidget* control = Control<QWidget>(parent, row.name);
+        switch (row.kind) {
+        case TKind::Panel:
+        case TKind::Wire:
+        case TKind::Resistor:
+        case TKind::Dot:
+        case TKind::PlateOpen:
+        case TKind::DiodePicture:
+            MarkDecorative(control);
+            break;
+        case TKind::Led:
+            MarkLed(control);
+            break;
+        case TKind::Chip:
+            for (const TDesignRow& inside : rows) {
+                if ((inside.kind != TKind::Label && inside.kind != TKind::StaticText) || !Inside(inside, row))
+                    continue;
+                auto* label = Control<QLabel>(parent, inside.name);
+                if (*inside.hint)
+                    MarkChipPin(label, control);
+                else
+                    MarkChip(control, label);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+} // namespace
+
 void BuildDesign(QWidget* parent, std::span<const TDesignRow> rows)
 {
+    InstallAccessibility();
     for (const TDesignRow& row : rows) {
         QWidget* control = MakeControl(parent, row);
         control->setObjectName(QString::fromLatin1(row.name));
@@ -328,6 +475,7 @@ void BuildDesign(QWidget* parent, std::span<const TDesignRow> rows)
                 if (QWidget* label = Control<QWidget>(parent, row.name); panel.contains(label->geometry().center()))
                     SetTextColor(label, Qt::black);
     }
+    MarkDrawing(parent, rows);
 }
 
 void SetCaption(QLabel* label, const QString& caption)
@@ -349,6 +497,12 @@ void DescribeControls(QWidget* parent, std::span<const TAccessibleText> texts)
         control->setAccessibleName(QString::fromUtf8(text.name));
         control->setAccessibleDescription(QString::fromUtf8(text.description));
     }
+}
+
+void LinkLabels(QWidget* parent, std::span<const TLabelFor> links)
+{
+    for (const TLabelFor& link : links)
+        Control<QLabel>(parent, link.label)->setBuddy(Control<QWidget>(parent, link.control));
 }
 
 void DesignControlMissing(const QWidget* parent, const char* name)

@@ -22,6 +22,13 @@ void SetDesignTop(QWidget* widget, int top);
 void SetDesignWidth(QWidget* widget, int width);
 void SetDesignHeight(QWidget* widget, int height);
 void SetClientSize(QWidget* window, int width, int height);
+// Puts a window at its design position when it fits the screen's available
+// area there, else the least distance away that brings it wholly on it (its
+// top-left corner first when it is larger). At its first activation, when
+// the window manager has framed it, KeepOnScreen brings the frame on the
+// screen the same way.
+void PlaceOnScreen(QWidget* window, int left, int top);
+void KeepOnScreen(QWidget* window);
 
 // A font of the given design character height.
 QFont DesignFont(int pixelHeight, bool bold = false, bool underline = false);
@@ -113,6 +120,13 @@ struct TAccessibleText {
     const char* description;
 };
 void DescribeControls(QWidget* parent, std::span<const TAccessibleText> texts);
+
+// A field and the label beside it, which names it to assistive technology.
+struct TLabelFor {
+    const char* label;
+    const char* control;
+};
+void LinkLabels(QWidget* parent, std::span<const TLabelFor> links);
 
 void DesignControlMissing(const QWidget* parent, const char* name);
 

@@ -20,7 +20,7 @@ void TForm::BuildForm(const char* name, const char* caption, QSize client, QPoin
     setWindowTitle(QString::fromUtf8(caption));
     setFont(DesignFont(17));
     SetClientSize(this, client.width(), client.height());
-    move(Px(position.x()), Px(position.y()));
+    PlaceOnScreen(this, position.x(), position.y());
     BuildDesign(this, design);
     DescribeControls(this, accessible);
 }
@@ -29,6 +29,7 @@ bool TForm::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::WindowActivate:
+        KeepOnScreen(this);
         if (TakeActivation(this))
             Guarded(this, &TForm::FormActivate)();
         break;

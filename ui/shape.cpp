@@ -3,6 +3,7 @@
 #include "ui/design.h"
 
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -21,11 +22,30 @@ void TShape::setBrushStyle(Qt::BrushStyle style)
     if (style == stBrush)
         return;
     stBrush = style;
-    update();
+    UpdateAtFrameRate();
+}
+
+// An LED may change at every 1 ms tick, which no screen can show: it is
+// repainted at most once a frame, with the state of that moment.
+void TShape::UpdateAtFrameRate()
+{
+    constexpr qint64 kFrameMs = 15;
+    if (!tPainted.isValid() || tPainted.elapsed() >= kFrameMs) {
+        update();
+        return;
+    }
+    if (!tiRepaint) {
+        tiRepaint = new QTimer(this);
+        tiRepaint->setSingleShot(true);
+        connect(tiRepaint, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    }
+    if (!tiRepaint->isActive())
+        tiRepaint->start(static_cast<int>(kFrameMs - tPainted.elapsed()));
 }
 
 void TShape::paintEvent(QPaintEvent*)
 {
+    tPainted.start();
     QPainter painter(this);
     const double pen = std::max(1, Px(iPenWidth));
     const double side = fForm == TForm::Circle ? std::min(width(), height()) : 0;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QWidget>
+
+class QTimer;
 
 // A plain drawn rectangle or circle: wires, dots, resistor bodies, the chip
 // and the LEDs of the schematics. The pen is drawn inside the bounds, so a
@@ -31,9 +34,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void UpdateAtFrameRate();
+
     TForm fForm = TForm::Rectangle;
     int iPenWidth = 1;
     QColor cPen = Qt::black;
     QColor cBrush = Qt::white;
     Qt::BrushStyle stBrush = Qt::SolidPattern;
+    QElapsedTimer tPainted;
+    QTimer* tiRepaint = nullptr;
 };

@@ -1,0 +1,163 @@
+#include "guitest.h"
+
+#include "ui/accessible.h"
+#include "ui/shape.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+
+// What a screen reader is told, and when. Qt sends accessibility events only
+// through a platform's accessibility bridge, so this runs on X11 (Xvfb) with
+// the accessibility bus of a D-Bus session.
+
+namespace {
+
+// What reaches assistive technology while a test records it.
+struct TEventRecord {
+    QAccessible::Event type;
+    QObject* object;
+    QString text;   // the text inserted by a text event
+    bool checkedChanged = false;
+};
+QList<TEventRecord> Events;
+
+void Record(QAccessibleEvent* event)
+{
+    TEventRecord record{event->type(), event->object(), {}};
+    if (event->type() == QAccessible::TextInserted)
+        record.text = static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
+    if (event->type() == QAccessible::TextUpdated)
+        record.text = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+    if (event->type() == QAccessible::StateChanged)
+        record.checkedChanged = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().checked;
+    Events.append(record);
+}
+
+// Records the events that pass the program's own filter, as the platform's
+// bridge would get them, while it lives.
+class TRecorder {
+public:
+    TRecorder()
+    {
+        Events.clear();
+        QAccessible::setActive(true);
+        QAccessible::installUpdateHandler(Record);
+        InstallAccessibility();
+    }
+    ~TRecorder()
+    {
+        QAccessible::installUpdateHandler(nullptr);
+        InstallAccessibility();
+        Events.clear();
+    }
+    QList<TEventRecord> Of(QObject* object, std::initializer_list<QAccessible::Event> types) const
+    {
+        QList<TEventRecord> found;
+        for (const TEventRecord& record : Events)
+            if (record.object == object && std::find(types.begin(), types.end(), record.type) != types.end())
+                found.append(record);
+        return found;
+    }
+};
+
+QAccessibleInterface* Accessible(QWidget* form, const QString& name)
+{
+    QWidget* control = form->findChild<QWidget*>(name);
+    return control ? QAccessible::queryAccessibleInterface(control) : nullptr;
+}
+
+bool ShowCircuit(QPushButton* button, QWidget* form)
+{
+    fOrvex->show();
+    fOrvex->raise();
+    fOrvex->activateWindow();
+    if (!QTest::qWaitForWindowActive(fOrvex))
+        return false;
+    button->click();
+    return QTest::qWaitForWindowActive(form);
+}
+
+} // namespace
+
+class TestAccessibilityEvents : public QObject {
+    Q_OBJECT
+private slots:
+    void bridgeIsThere()
+    {
+        fOrvex->show();
+        QVERIFY(WaitFor([] { return QAccessible::isActive(); }, 5000));
+    }
+
+    // A screen reader is told when the LED it can see goes on or off, and
+    // hears nothing of an LED that is hidden or did not change.
+    void ledChangeIsAnnounced()
+    {
+        fOrvex->mSettingsOutputHigh->trigger();
+        QVERIFY(ShowCircuit(fOrvex->btBistable, fBistable));
+        fBistable->imSwitch1Click();   // RESET: output low
+        QVERIFY(WaitFor([] { return !fBistable->findChild<QTimer*>("tiSwitches")->isActive(); }));
+
+        const auto announced = [](const TRecorder& recorder, QObject* led) {
+            const auto events = recorder.Of(led, {QAccessible::NameChanged, QAccessible::StateChanged});
+            return events.size() == 2 && events[0].type == QAccessible::NameChanged && events[1].checkedChanged;
+        };
+        {
+            TRecorder recorder;
+            fBistable->imSwitch2Click();   // SET
+            QVERIFY(announced(recorder, fBistable->shLed2));
+            QVERIFY(recorder.Of(fBistable->shLed1, {QAccessible::NameChanged, QAccessible::StateChanged}).isEmpty());
+            QCOMPARE(Accessible(fBistable, "shLed2")->text(QAccessible::Name), QStringLiteral("LED, lit"));
+            QVERIFY(WaitFor([] { return !fBistable->findChild<QTimer*>("tiSwitches")->isActive(); }));
+        }
+        fBistable->btCloseClick();
+
+        fOrvex->mSettingsOutput2Leds->trigger();
+        QVERIFY(ShowCircuit(fOrvex->btBistable, fBistable));
+        {
+            TRecorder recorder;
+            fBistable->imSwitch2Click();   // SET again: nothing changes
+            QVERIFY(WaitFor([] { return !fBistable->findChild<QTimer*>("tiSwitches")->isActive(); }));
+            QVERIFY(recorder.Of(fBistable->shLed1, {QAccessible::NameChanged, QAccessible::StateChanged}).isEmpty());
+            QVERIFY(recorder.Of(fBistable->shLed2, {QAccessible::NameChanged, QAccessible::StateChanged}).isEmpty());
+            fBistable->imSwitch1Click();   // RESET: both change
+            QVERIFY(announced(recorder, fBistable->shLed1));
+            QVERIFY(announced(recorder, fBistable->shLed2));
+            QVERIFY(WaitFor([] { return !fBistable->findChild<QTimer*>("tiSwitches")->isActive(); }));
+        }
+        fBistable->btCloseClick();
+    }
+
+    // While a period runs, the clock is told to assistive technology about
+    // once a second, and once more with its final value.
+    void elapsedTimeIsToldOnceASecond()
+    {
+        fOrvex->mSettingsOutputHigh->trigger();
+        QVERIFY(ShowCircuit(fOrvex->btMonostable, fMonoStable));
+        QTest::keyClicks(Control<QLineEdit>(fMonoStable, "edC"), "200");
+        QTest::keyClicks(Control<QLineEdit>(fMonoStable, "edR"), "10");
+        fMonoStable->btCalc->click();
+        QVERIFY(fMonoStable->View().bCalcDone);
+        QCOMPARE(fMonoStable->View().iPeriodMs, 2200);
+
+        QStringList shown;
+        const auto connection = connect(fMonoStable->edTime, &QLineEdit::textChanged,
+                                        [&](const QString& text) { shown << text; });
+        {
+            TRecorder recorder;
+            fMonoStable->imSwitch1Click();
+            QVERIFY(WaitFor([] { return fMonoStable->View().bRunning; }));
+            QVERIFY(WaitFor([] { return !fMonoStable->View().bRunning; }, 5000));
+            const auto told = recorder.Of(fMonoStable->edTime, {QAccessible::TextInserted, QAccessible::TextUpdated,
+                                                                 QAccessible::TextCaretMoved});
+            QVERIFY2(shown.size() > 100, qPrintable(QString::number(shown.size())));
+            QVERIFY2(told.size() >= 3 && told.size() <= 4, qPrintable(QString::number(told.size())));
+            QCOMPARE(told.last().text, fMonoStable->edTime->text());
+            QCOMPARE(told.last().text, shown.last());
+        }
+        disconnect(connection);
+        fMonoStable->btCloseClick();
+    }
+};
+
+KELVARIN_GUI_TEST_MAIN(TestAccessibilityEvents)
+#include "test_accessibility_events.moc"

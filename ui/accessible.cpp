@@ -1,0 +1,357 @@
+#include "ui/accessible.h"
+
+#include "ui/shape.h"
+
+#include <QAccessible>
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+
+namespace {
+
+const char* const DecorativeKey = "kvDecorative";
+const char* const ChipKey = "kvChipTitle";
+const char* const PinKey = "kvPinOf";
+const char* const LedKey = "kvLed";
+const char* const LedCaptionKey = "kvLedCaption";
+const char* const QuietKey = "kvQuiet";
+const char* const AnnouncedKey = "kvAnnounced";
+const char* const AnnouncedAtKey = "kvAnnouncedAt";
+
+bool Marked(const QObject* object, const char* key)
+{
+    return object->property(key).isValid();
+}
+
+// The children a screen reader is told of: those Qt would list, less the
+// drawing and the chip's pins, which the chip lists itself.
+QList<QWidget*> AccessibleChildren(const QWidget* parent)
+{
+    QList<QWidget*> children;
+    for (QObject* object : parent->children()) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (!child || child->isWindow() || qobject_cast<QMenu*>(child) || Marked(child, DecorativeKey)
+            || Marked(child, PinKey))
+            continue;
+        children.append(child);
+    }
+    return children;
+}
+
+class TWidgetListAccessible : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    int childCount() const override { return static_cast<int>(Children().size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> children = Children();
+        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children.at(index))
+                                                     : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child ? static_cast<int>(Children().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+    }
+
+protected:
+    virtual QList<QWidget*> Children() const = 0;
+};
+
+// A circuit window is a window with its caption as name.
+class TFormAccessible : public TWidgetListAccessible {
+public:
+    explicit TFormAccessible(QWidget* form) : TWidgetListAccessible(form, QAccessible::Window) {}
+
+protected:
+    QList<QWidget*> Children() const override { return AccessibleChildren(widget()); }
+};
+
+// The chip: one object named by the title printed on it, holding its pins.
+class TChipAccessible : public TWidgetListAccessible {
+public:
+    explicit TChipAccessible(QWidget* chip) : TWidgetListAccessible(chip, QAccessible::Grouping) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            if (auto* title = qobject_cast<QLabel*>(widget()->property(ChipKey).value<QObject*>()))
+                return title->text();
+        return QAccessibleWidget::text(t);
+    }
+
+protected:
+    QList<QWidget*> Children() const override
+    {
+        QList<QWidget*> pins;
+        for (QObject* object : widget()->parentWidget()->children())
+            if (object->property(PinKey).value<QObject*>() == widget())
+                pins.append(static_cast<QWidget*>(object));
+        return pins;
+    }
+};
+
+// A pin number inside the chip; its hint tells what the pin does.
+class TPinAccessible : public QAccessibleWidget {
+public:
+    explicit TPinAccessible(QLabel* pin) : QAccessibleWidget(pin, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(widget()->property(PinKey).value<QObject*>());
+    }
+};
+
+bool Lit(const QWidget* led)
+{
+    return static_cast<const TShape*>(led)->brushStyle() == Qt::SolidPattern;
+}
+
+// An LED says what it is called on screen and whether it is lit.
+class TLedAccessible : public QAccessibleWidget {
+public:
+    explicit TLedAccessible(QWidget* led) : QAccessibleWidget(led, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        QString caption = widget()->property(LedCaptionKey).toString();
+        if (caption.isEmpty())
+            caption = widget()->accessibleName();
+        return caption + (Lit(widget()) ? QStringLiteral(", lit") : QStringLiteral(", dark"));
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = Lit(widget());
+        state.readOnly = true;
+        return state;
+    }
+};
+
+// The page inside a text box, named like the box so nothing is unnamed.
+class TViewportAccessible : public QAccessibleWidget {
+public:
+    explicit TViewportAccessible(QWidget* viewport) : QAccessibleWidget(viewport, QAccessible::Client) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return widget()->parentWidget()->accessibleName();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// A unit box says which quantity it belongs to, and its value is the unit:
+// Qt's own list box on this platform takes the unit for its name, so that
+// two of them would both be called "kΩ".
+class TUnitBoxAccessible : public QAccessibleWidget {
+public:
+    explicit TUnitBoxAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            return Box()->accessibleName().isEmpty() ? Box()->currentText() : Box()->accessibleName();
+        case QAccessible::Value:
+            return Box()->currentText();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    int childCount() const override { return Box()->view() ? 1 : 0; }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 && Box()->view() ? QAccessible::queryAccessibleInterface(Box()->view()) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() == Box()->view() ? 0 : -1;
+    }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+
+    void doAction(const QString& action) override
+    {
+        if (action == showMenuAction() || action == pressAction())
+            Box()->showPopup();
+    }
+
+private:
+    QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
+};
+
+QAccessibleInterface* Factory(const QString& className, QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("TForm"))
+        return new TFormAccessible(widget);
+    if (className == QLatin1String("TShape")) {
+        if (Marked(widget, ChipKey))
+            return new TChipAccessible(widget);
+        if (Marked(widget, LedKey))
+            return new TLedAccessible(widget);
+        return nullptr;
+    }
+    if (className == QLatin1String("QComboBox"))
+        return new TUnitBoxAccessible(static_cast<QComboBox*>(widget));
+    if (className == QLatin1String("QLabel") && Marked(widget, PinKey))
+        return new TPinAccessible(static_cast<QLabel*>(widget));
+    if (className == QLatin1String("QWidget") && widget->objectName() == QLatin1String("qt_scrollarea_viewport")
+        && qobject_cast<QPlainTextEdit*>(widget->parentWidget()))
+        return new TViewportAccessible(widget);
+    return nullptr;
+}
+
+QAccessible::UpdateHandler NextHandler = nullptr;
+bool Announcing = false;
+
+// Text events of a quiet display reach assistive technology only through
+// AnnounceDisplay; emptying it is told at once.
+bool QuietNoise(QAccessibleEvent* event)
+{
+    switch (event->type()) {
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextCaretMoved:
+        break;
+    default:
+        return false;
+    }
+    auto* display = qobject_cast<QLineEdit*>(event->object());
+    if (Announcing || !display || !Marked(display, QuietKey))
+        return false;
+    if (display->text().isEmpty()) {
+        display->setProperty(AnnouncedKey, QString());
+        return false;
+    }
+    return true;
+}
+
+void UpdateFilter(QAccessibleEvent* event)
+{
+    if (QuietNoise(event))
+        return;
+    // Hands the event on as if this filter were not there.
+    QAccessible::installUpdateHandler(NextHandler);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(UpdateFilter);
+}
+
+// An interface made before the mark was set is dropped, so the next query
+// makes the marked one.
+void Remade(QWidget* widget)
+{
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+} // namespace
+
+void InstallAccessibility()
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(Factory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    if (const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(UpdateFilter);
+        previous != UpdateFilter)
+        NextHandler = previous;
+}
+
+void MarkDecorative(QWidget* widget)
+{
+    widget->setProperty(DecorativeKey, true);
+    Remade(widget);
+}
+
+void MarkChip(QWidget* chip, QLabel* title)
+{
+    chip->setProperty(ChipKey, QVariant::fromValue<QObject*>(title));
+    MarkDecorative(title);
+    Remade(chip);
+}
+
+void MarkChipPin(QLabel* pin, QWidget* chip)
+{
+    pin->setProperty(PinKey, QVariant::fromValue<QObject*>(chip));
+    Remade(pin);
+}
+
+void MarkLed(QWidget* led)
+{
+    led->setProperty(LedKey, true);
+    Remade(led);
+}
+
+void SetLedCaption(QWidget* led, const QString& caption)
+{
+    led->setProperty(LedCaptionKey, caption);
+}
+
+void TellLedChanged(QWidget* led)
+{
+    if (led->isHidden())
+        return;
+    QAccessibleEvent name(led, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent state(led, changed);
+    QAccessible::updateAccessibility(&state);
+}
+
+void MakeQuietDisplay(QLineEdit* display)
+{
+    display->setProperty(QuietKey, true);
+}
+
+void AnnounceDisplay(QLineEdit* display, bool final)
+{
+    const QString text = display->text();
+    const QString announced = display->property(AnnouncedKey).toString();
+    if (text == announced)
+        return;
+    const qint64 now = QDeadlineTimer::current().deadline();
+    const QVariant at = display->property(AnnouncedAtKey);
+    if (!final && !announced.isEmpty() && at.isValid() && now - at.toLongLong() < 1000)
+        return;
+    Announcing = true;
+    if (announced.isEmpty()) {
+        QAccessibleTextInsertEvent event(display, 0, text);
+        event.setCursorPosition(display->cursorPosition());
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessibleTextUpdateEvent event(display, 0, announced, text);
+        event.setCursorPosition(display->cursorPosition());
+        QAccessible::updateAccessibility(&event);
+    }
+    Announcing = false;
+    display->setProperty(AnnouncedKey, text);
+    display->setProperty(AnnouncedAtKey, now);
+}
