@@ -1127,8 +1127,9 @@ private slots:
                 // to the focused button, and to the mnemonics.
                 QTest::keyClick(box->windowHandle(), key.key(), key.keyboardModifiers());
             }
-            // Keys that closed nothing: the user goes on.
-            QTimer::singleShot(100, box, [box] { box->button(QMessageBox::Ok)->click(); });
+            // Keys that closed nothing: the user goes on, after the 100 ms a
+            // mnemonic's animated click takes.
+            QTimer::singleShot(250, Qt::PreciseTimer, box, [box] { box->button(QMessageBox::Ok)->click(); });
         });
         QCOMPARE(ShowErrorReport(nullptr, QStringLiteral("a fault")), ends);
         QVERIFY(!defaultIsEnd);
