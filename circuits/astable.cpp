@@ -217,7 +217,8 @@ void TfAstable::cobUTsChange(int index) { pCalc->UnitPicked(F::Ts, index); }
 
 TAstableView TfAstable::View() const
 {
-    return {pCalc->Done(),
+    return {{Timer555, pPhase->Trace()},
+            pCalc->Done(),
             iMarkMs,
             iSpaceMs,
             pCalc->RememberedUnit(F::R1),
@@ -228,7 +229,5 @@ TAstableView TfAstable::View() const
             dChargeStart,
             dChargeEnd,
             dDischargeStart,
-            dDischargeEnd,
-            Timer555,
-            pPhase->Trace()};
+            dDischargeEnd};
 }

@@ -2,7 +2,7 @@
 
 #include "circuits/circuitform.h"
 #include "core/resistors.h"
-#include "core/wavetrace.h"
+#include "circuits/phaseclock.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,14 +14,12 @@ class TPhaseClock;
 class TShape;
 
 // What the astable window's state looks like from outside; tests read it.
-struct TAstableView {
+struct TAstableView : TSimulationView {
     bool bCalcDone;
     int iMarkMs, iSpaceMs;
     int iUR1, iUR2, iUTm, iUTs;
     QString sPhase;   // "charge", "discharge" or empty while stopped
     double dChargeStart, dChargeEnd, dDischargeStart, dDischargeEnd;
-    const TTimer555& Timer555;
-    const TWaveTrace& Wave;   // the runs, for the waveform window
 };
 
 // The oscillator, standard or with a diode across R2: mark and space time

@@ -9,23 +9,6 @@ using namespace Calc;
 
 namespace {
 
-using F = TCalcField;
-
-TAstableResult Fail(const std::string& message, TCalcField focus)
-{
-    return CalcFailure<TAstableResult>(message, focus);
-}
-
-TAstableResult MarkTooLong()
-{
-    return Fail("Mark time Tm is too long: at most 24 days!", F::C);
-}
-
-TAstableResult SpaceTooLong()
-{
-    return Fail("Space time Ts is too long: at most 24 days!", F::C);
-}
-
 std::string OutOfRangeText(double r)
 {
     return r > kMaxResistor ? RFormatAnySize(FMul(r, 0.000001), 3) + "MΩ!" : RFormat(r, 3) + "Ω!";
@@ -98,9 +81,9 @@ TAstableResult Calculate(const TAstableInput& input, const TResistorTable& table
 
         // Before the checked products, which a huge C could overflow: that is too long as well.
         if (!((standard ? r1 + r2 : r1) * 0.7 * c * 1000.0 < kDurationMsLimit))
-            return MarkTooLong();
+            return TooLong("Mark time Tm");
         if (!(r2 * 0.7 * c * 1000.0 < kDurationMsLimit))
-            return SpaceTooLong();
+            return TooLong("Space time Ts");
         tm = standard ? FMul(FMul(FAdd(r1, r2), 0.7), c) : FMul(FMul(0.7, r1), c);
         ts = FMul(FMul(0.7, r2), c);
         result.Write(F::Tm, SecondsText(tm, TimeUnit(tm)), TimeUnit(tm));
@@ -110,10 +93,10 @@ TAstableResult Calculate(const TAstableInput& input, const TResistorTable& table
     // Checked before any time is written out, so a huge one cannot fail in the formatting.
     const long long markMs = DurationMs(tm);
     if (markMs < 0)
-        return MarkTooLong();
+        return TooLong("Mark time Tm");
     const long long spaceMs = DurationMs(ts);
     if (spaceMs < 0)
-        return SpaceTooLong();
+        return TooLong("Space time Ts");
     if (result.adapted) {
         result.Write(F::Tm, SecondsText(tm, input.Unit(F::Tm)));
         result.Write(F::Ts, SecondsText(ts, input.Unit(F::Ts)));

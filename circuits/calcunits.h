@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 // What the two calculators share: the quantities they name, the units of the
 // unit boxes, the input they read and the result they hand back.
@@ -59,17 +60,34 @@ struct TCalcResult {
     void Write(TCalcField field, std::string value, std::optional<int> unitIndex = std::nullopt);
 };
 
-template <class Result>
-Result CalcFailure(const std::string& message, TCalcField focus)
-{
-    Result result;
-    result.error = message;
-    result.focus = focus;
-    return result;
-}
-
 // The calculators' own helpers.
 namespace Calc {
+
+using F = TCalcField;
+
+// An input error; it becomes the result of whichever calculator returns it.
+struct TFailure {
+    std::string message;
+    TCalcField focus;
+
+    template <class Result>
+    operator Result() const
+    {
+        Result result;
+        result.error = message;
+        result.focus = focus;
+        return result;
+    }
+};
+inline TFailure Fail(std::string message, TCalcField focus)
+{
+    return {std::move(message), focus};
+}
+// A duration beyond the windows' 32-bit milliseconds; C is the field to change.
+inline TFailure TooLong(const std::string& quantity)
+{
+    return Fail(quantity + " is too long: at most 24 days!", TCalcField::C);
+}
 
 constexpr double kMinResistor = 100.0;
 // The windows time with signed 32-bit counts of milliseconds.

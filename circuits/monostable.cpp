@@ -192,6 +192,6 @@ void TfMonoStable::btCloseClick()
 
 TMonoStableView TfMonoStable::View() const
 {
-    return {pCalc->Done(), iPeriodMs, pCalc->RememberedUnit(F::R), pCalc->RememberedUnit(F::T), bRunning,
-            pPeriod->PhaseStart(), pPeriod->PhaseEnd(), pSwitches->Pushed(), Timer555, pPeriod->Trace()};
+    return {{Timer555, pPeriod->Trace()}, pCalc->Done(), iPeriodMs, pCalc->RememberedUnit(F::R), pCalc->RememberedUnit(F::T), bRunning,
+            pPeriod->PhaseStart(), pPeriod->PhaseEnd(), pSwitches->Pushed()};
 }

@@ -2,7 +2,7 @@
 
 #include "circuits/circuitform.h"
 #include "core/resistors.h"
-#include "core/wavetrace.h"
+#include "circuits/phaseclock.h"
 
 class QLineEdit;
 class QPushButton;
@@ -14,15 +14,13 @@ class TPushSwitches;
 class TShape;
 
 // What the monostable window's state looks like from outside; tests read it.
-struct TMonoStableView {
+struct TMonoStableView : TSimulationView {
     bool bCalcDone;
     int iPeriodMs;
     int iUR, iUT;
     bool bRunning;
     double dPeriodStart, dPeriodEnd;
     QString sSwitch;
-    const TTimer555& Timer555;
-    const TWaveTrace& Wave;   // the runs, for the waveform window
 };
 
 // The one-shot: T = 1.1 * R * C computed either way, then run in real time.

@@ -5,21 +5,6 @@
 
 using namespace Calc;
 
-namespace {
-
-using F = TCalcField;
-
-TMonostableResult Fail(const std::string& message, TCalcField focus)
-{
-    return CalcFailure<TMonostableResult>(message, focus);
-}
-
-TMonostableResult TooLong()
-{
-    return Fail("Time period T is too long: at most 24 days!", F::C);
-}
-
-} // namespace
 
 TMonostableResult MonostableCalculate(const TMonostableInput& input)
 {
@@ -45,7 +30,7 @@ TMonostableResult MonostableCalculate(const TMonostableInput& input)
             return Fail("Resistance R should be a standard resistor!", F::R);
         // Before the checked product, which a huge C could overflow: that is too long as well.
         if (!(1.1 * r * c * 1000.0 < kDurationMsLimit))
-            return TooLong();
+            return TooLong("Time period T");
         t = FMul(FMul(1.1, r), c);
         result.Write(F::T, SecondsText(t, TimeUnit(t)), TimeUnit(t));
     } else {
@@ -69,7 +54,7 @@ TMonostableResult MonostableCalculate(const TMonostableInput& input)
             t = FMul(FMul(1.1, rs), c);
         }
         if (!(FMul(1000.0, t) < kDurationMsLimit))
-            return TooLong();
+            return TooLong("Time period T");
         if (result.adapted)
             result.Write(F::T, SecondsText(t, input.Unit(F::T)));
         result.Write(F::R, ResistorText(rs), ResistorUnit(rs));
@@ -77,7 +62,7 @@ TMonostableResult MonostableCalculate(const TMonostableInput& input)
 
     const long long periodMs = DurationMs(t);
     if (periodMs < 0)
-        return TooLong();
+        return TooLong("Time period T");
     result.periodMs = static_cast<int>(periodMs);
     return result;
 }

@@ -1,11 +1,19 @@
 #pragma once
 
+#include "core/timer555.h"
 #include "core/wavetrace.h"
 
 #include <QObject>
 
 class QTimer;
 class TDeadline;
+
+// What a simulating window shows tests and the waveform window of its run:
+// the chip and the record of the phases.
+struct TSimulationView {
+    const TTimer555& Timer555;
+    const TWaveTrace& Wave;
+};
 
 // The timing of the simulations: tiCapacitor ticks every millisecond while
 // enabled, and one extra tick comes at the planned end of the running phase,
