@@ -137,14 +137,19 @@ inline bool ActivateMain()
     return QTest::qWaitForWindowActive(fOrvex);
 }
 
-// Opens the window with the main window's button, as the user does: always
+// Opens a window with the main window's button, as the user does: always
 // an activation.
-inline bool OpenWindow()
+inline bool ShowCircuit(QPushButton* button, QWidget* form)
 {
     if (!ActivateMain())
         return false;
-    Tested.opener->click();
-    return QTest::qWaitForWindowActive(Tested.form);
+    button->click();
+    return QTest::qWaitForWindowActive(form);
+}
+
+inline bool OpenWindow()
+{
+    return ShowCircuit(Tested.opener, Tested.form);
 }
 
 // Another window of the program in between, as when the user switches away and back.

@@ -29,17 +29,6 @@ QWidget* Form(const QString& name)
     return fOrvex;
 }
 
-bool ShowCircuit(QPushButton* button, QWidget* form)
-{
-    fOrvex->show();
-    fOrvex->raise();
-    fOrvex->activateWindow();
-    if (!QTest::qWaitForWindowActive(fOrvex))
-        return false;
-    button->click();
-    return QTest::qWaitForWindowActive(form);
-}
-
 QAccessibleInterface* ChildNamed(QAccessibleInterface* parent, const QString& name)
 {
     for (int i = 0; i < parent->childCount(); ++i)

@@ -66,17 +66,6 @@ QAccessibleInterface* Accessible(QWidget* form, const QString& name)
     return control ? QAccessible::queryAccessibleInterface(control) : nullptr;
 }
 
-bool ShowCircuit(QPushButton* button, QWidget* form)
-{
-    fOrvex->show();
-    fOrvex->raise();
-    fOrvex->activateWindow();
-    if (!QTest::qWaitForWindowActive(fOrvex))
-        return false;
-    button->click();
-    return QTest::qWaitForWindowActive(form);
-}
-
 } // namespace
 
 class TestAccessibilityEvents : public QObject {

@@ -431,9 +431,7 @@ private slots:
     // timer would have: it is drawn open, at the next showing too.
     void closeButton_data()
     {
-        QTest::addColumn<bool>("set");
-        QTest::newRow("SET") << true;
-        QTest::newRow("RESET") << false;
+        AddRows<bool>("set", {{"SET", true}, {"RESET", false}});
     }
 
     void closeButton()

@@ -1197,9 +1197,7 @@ private slots:
     // have, without starting a period: it is drawn open when the window comes back.
     void closeReleasesAPushedSwitch_data()
     {
-        QTest::addColumn<bool>("set");
-        QTest::newRow("Set") << true;
-        QTest::newRow("Reset") << false;
+        AddRows<bool>("set", {{"Set", true}, {"Reset", false}});
     }
 
     void closeReleasesAPushedSwitch()

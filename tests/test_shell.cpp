@@ -227,6 +227,9 @@ TBoxSeen See(QMessageBox* box)
 
 } // namespace
 
+// Where an error leaves a handler.
+enum TErrorSource { FromClick, TimerTick, PostedEvent };
+
 class TestShell : public QObject {
     Q_OBJECT
 private slots:
@@ -745,14 +748,12 @@ private slots:
     // timer tick and a posted event leave their handlers into the event loop.
     void generalErrorReport_data()
     {
-        AddRows<QString>("source", {{"click", QStringLiteral("click")},
-                                    {"timer tick", QStringLiteral("timer")},
-                                    {"posted event", QStringLiteral("event")}});
+        AddRows<int>("source", {{"click", FromClick}, {"timer tick", TimerTick}, {"posted event", PostedEvent}});
     }
 
     void generalErrorReport()
     {
-        QFETCH(QString, source);
+        QFETCH(int, source);
         QVERIFY(ActivateMain());
 
         TThrower thrower;
@@ -767,9 +768,9 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const auto fail = [&] {
-            if (source == QLatin1String("timer"))
+            if (source == TimerTick)
                 timer.start();
-            else if (source == QLatin1String("event"))
+            else if (source == PostedEvent)
                 QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
             else
                 QTest::mouseClick(button, Qt::LeftButton);
