@@ -1,6 +1,7 @@
 #include "guitest.h"
 
 #include "app/datafiles.h"
+#include "circuits/waveforms.h"
 #include "core/errors.h"
 #include "ui/design.h"
 #include "ui/messages.h"
@@ -637,6 +638,7 @@ private slots:
         TfBistable* const bistable = fBistable;
         TfMonoStable* const monostable = fMonoStable;
         TfAstable* const astable = fAstable;
+        TfWaveforms* const waveforms = fWaveforms;
 
         QList<TBoxSeen> seen;
         {
@@ -648,8 +650,9 @@ private slots:
         }
         TfOrvex* const created = fOrvex;
         const auto restore = qScopeGuard([&] {
-            for (QWidget* w : std::initializer_list<QWidget*>{fAstable, fMonoStable, fBistable, fOrvex})
+            for (QWidget* w : std::initializer_list<QWidget*>{fWaveforms, fAstable, fMonoStable, fBistable, fOrvex})
                 delete w;
+            fWaveforms = waveforms;
             fOrvex = orvex;
             fBistable = bistable;
             fMonoStable = monostable;
