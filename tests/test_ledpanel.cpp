@@ -81,17 +81,10 @@ const TTimer555& Timer(const QString& window)
 // left for the main window first, so the activation runs again.
 bool Open(const QString& window)
 {
-    fOrvex->show();
-    fOrvex->activateWindow();
-    if (!QTest::qWaitForWindowActive(fOrvex))
-        return false;
-    if (window == "fBistable")
-        fOrvex->btBistable->click();
-    else if (window == "fMonoStable")
-        fOrvex->btMonostable->click();
-    else
-        fOrvex->btAstable->click();
-    return QTest::qWaitForWindowActive(Form(window));
+    QPushButton* button = window == "fBistable"     ? fOrvex->btBistable
+                          : window == "fMonoStable" ? fOrvex->btMonostable
+                                                    : fOrvex->btAstable;
+    return ShowCircuit(button, Form(window));
 }
 
 QAction* LedCommand(const QString& mode)
