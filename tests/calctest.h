@@ -7,7 +7,9 @@
 #include "core/errors.h"
 
 #include <QString>
+#include <QTest>
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -44,4 +46,28 @@ QString ConvertErrorOf(Call call)
         return QString::fromUtf8(error.what());
     }
     return QStringLiteral("(no error)");
+}
+
+// The columns of a table of refused inputs: the input, the message and the
+// field that gets the focus.
+template <class Input>
+void AddErrorColumns()
+{
+    QTest::addColumn<Input>("input");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+}
+
+// A refused input: the row's message and focus, and nothing the window could
+// write, since every check comes before the first result.
+template <class Result>
+void CheckRefused(const Result& result, std::initializer_list<TCalcField> fields)
+{
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    QCOMPARE(QString::fromStdString(result.error), message);
+    QCOMPARE(QString::fromLatin1(FieldName(result.focus)), focus);
+    QVERIFY(!result.adapted);
+    for (const TCalcField field : fields)
+        QVERIFY2(!result.Text(field) && !result.Unit(field), FieldName(field));
 }

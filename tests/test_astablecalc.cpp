@@ -85,24 +85,9 @@ class TestAstableCalc : public QObject {
         QTest::addColumn<int>("spaceMs");
     }
 
-    void AddErrorColumns()
+    static void CheckInputError(const TAstableResult& result)
     {
-        QTest::addColumn<TAstableInput>("input");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("focus");
-    }
-
-    void CheckInputError(const TAstableResult& result)
-    {
-        QFETCH(QString, message);
-        QFETCH(QString, focus);
-        QCOMPARE(QString::fromStdString(result.error), message);
-        QCOMPARE(QString::fromLatin1(FieldName(result.focus)), focus);
-        // Every check comes before the first result, so there is nothing to write.
-        QVERIFY(!result.adapted);
-        QVERIFY(!result.Text(F::R1) && !result.Text(F::R2) && !result.Text(F::Tm) && !result.Text(F::Ts));
-        QVERIFY(!result.Unit(F::R1) && !result.Unit(F::R2) && !result.Unit(F::Tm) && !result.Unit(F::Ts));
-        QVERIFY(!result.Text(F::T) && !result.Text(F::F) && !result.Text(F::DutyCycle));
+        CheckRefused(result, {F::R1, F::R2, F::Tm, F::Ts, F::T, F::F, F::DutyCycle});
     }
 
 private slots:
@@ -338,7 +323,7 @@ private slots:
 
     void inputErrors_data()
     {
-        AddErrorColumns();
+        AddErrorColumns<TAstableInput>();
         const QString capacitor = "Capacitor C must be greater than 0";
         const QString markPositive = "Mark time Tm must be greater than 0!";
         const QString spacePositive = "Space time Ts must be greater than 0!";
@@ -443,7 +428,7 @@ private slots:
 
     void missingTable_data()
     {
-        AddErrorColumns();
+        AddErrorColumns<TAstableInput>();
         const QString message = "No standard resistor values are loaded: check the file resistors.txt.";
         QTest::newRow("time period") << TimePeriod("standard", "10", kMicroF, "1", kKOhm, "10", kKOhm) << message
                                      << "edC";

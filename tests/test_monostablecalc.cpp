@@ -80,23 +80,9 @@ class TestMonostableCalc : public QObject {
         QCOMPARE(result.periodMs, periodMs);
     }
 
-    void AddErrorColumns()
+    static void CheckError(const TMonostableResult& result)
     {
-        QTest::addColumn<TMonostableInput>("input");
-        QTest::addColumn<QString>("error");
-        QTest::addColumn<QString>("focus");
-    }
-
-    void CheckError(const TMonostableResult& result)
-    {
-        QFETCH(QString, error);
-        QFETCH(QString, focus);
-        QCOMPARE(QString::fromStdString(result.error), error);
-        QCOMPARE(QString::fromLatin1(FieldName(result.focus)), focus);
-        // A failed check produces nothing the window could write.
-        QVERIFY(!result.adapted);
-        QVERIFY(!result.Text(TCalcField::T) && !result.Unit(TCalcField::T));
-        QVERIFY(!result.Text(TCalcField::R) && !result.Unit(TCalcField::R));
+        CheckRefused(result, {TCalcField::T, TCalcField::R});
     }
 
 private slots:
@@ -199,7 +185,7 @@ private slots:
 
     void inputErrors_data()
     {
-        AddErrorColumns();
+        AddErrorColumns<TMonostableInput>();
         const QString capacitance = "Capacitance C must be greater than 0";
         const QString rPositive = "Resistance R must be greater than 0!";
         const QString rRange = "Resistance R should be between 100Ω and 10MΩ!";
@@ -281,7 +267,7 @@ private slots:
 
     void missingTable_data()
     {
-        AddErrorColumns();
+        AddErrorColumns<TMonostableInput>();
         const QString message = "No standard resistor values are loaded: check the file resistors.txt.";
         QTest::newRow("time period") << TimePeriod("10", kMicroF, "10", kKOhm) << message << "edC";
         QTest::newRow("resistance") << Resistance("10", kMicroF, "1", kS) << message << "edC";
