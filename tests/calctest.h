@@ -5,10 +5,12 @@
 
 #include "circuits/calcunits.h"
 #include "core/errors.h"
+#include "core/resistors.h"
 
 #include <QString>
 #include <QTest>
 
+#include <fstream>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -70,4 +72,24 @@ void CheckRefused(const Result& result, std::initializer_list<TCalcField> fields
     QVERIFY(!result.adapted);
     for (const TCalcField field : fields)
         QVERIFY2(!result.Text(field) && !result.Unit(field), FieldName(field));
+}
+
+// The table the program reads from its own resistors.txt.
+inline void ReadProgramTable(TResistorTable& table)
+{
+    std::ifstream file(KELVARIN_DATA_DIR "/resistors.txt");
+    QVERIFY(file.is_open());
+    ReadResistors(table, file);
+    QCOMPARE(table[161], 10000000.0);
+}
+
+// A calculation with no table and with an empty one: refused alike.
+template <class Input, class Calculate, class Check>
+void CheckWithoutTable(Input input, Calculate calculate, Check check)
+{
+    input.resistors = nullptr;
+    check(calculate(input));
+    const TResistorTable empty{};
+    input.resistors = &empty;
+    check(calculate(input));
 }

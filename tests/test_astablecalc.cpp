@@ -93,10 +93,7 @@ class TestAstableCalc : public QObject {
 private slots:
     void initTestCase()
     {
-        std::ifstream file(KELVARIN_DATA_DIR "/resistors.txt");
-        QVERIFY(file.is_open());
-        ReadResistors(table, file);
-        QCOMPARE(table[161], 10000000.0);
+        ReadProgramTable(table);
     }
 
     void cleanup()
@@ -441,12 +438,7 @@ private slots:
     void missingTable()
     {
         QFETCH(TAstableInput, input);
-        input.resistors = nullptr;
-        CheckInputError(AstableCalculate(input));
-
-        const TResistorTable empty{};
-        input.resistors = &empty;
-        CheckInputError(AstableCalculate(input));
+        CheckWithoutTable(input, AstableCalculate, CheckInputError);
     }
 
     void conversionFailures_data()

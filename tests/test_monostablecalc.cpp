@@ -88,10 +88,7 @@ class TestMonostableCalc : public QObject {
 private slots:
     void initTestCase()
     {
-        std::ifstream file(KELVARIN_DATA_DIR "/resistors.txt");
-        QVERIFY(file.is_open());
-        ReadResistors(table, file);
-        QCOMPARE(table[161], 10000000.0);
+        ReadProgramTable(table);
     }
 
     void cleanup()
@@ -279,12 +276,7 @@ private slots:
     void missingTable()
     {
         QFETCH(TMonostableInput, input);
-        input.resistors = nullptr;
-        CheckError(MonostableCalculate(input));
-
-        const TResistorTable empty{};
-        input.resistors = &empty;
-        CheckError(MonostableCalculate(input));
+        CheckWithoutTable(input, MonostableCalculate, CheckError);
     }
 
     void invalidNumbers_data()
