@@ -333,6 +333,10 @@ void MakeQuietDisplay(QLineEdit* display)
 
 void AnnounceDisplay(QLineEdit* display, bool final)
 {
+    // Called at every tick: with no assistive technology listening there is
+    // nobody to tell, and the first value told later is a fresh insert.
+    if (!QAccessible::isActive())
+        return;
     const QString text = display->text();
     const QString announced = display->property(AnnouncedKey).toString();
     if (text == announced)
