@@ -226,6 +226,27 @@ TBoxSeen See(QMessageBox* box)
     return seen;
 }
 
+// Types C into the monostable window, clicks Calculate and sees the one box
+// that follows.
+void CalculateMonostableWithC(const QString& typed, QList<TBoxSeen>& seen)
+{
+    QVERIFY(ActivateMain());
+    fOrvex->btMonostable->click();
+    QVERIFY(QTest::qWaitForWindowActive(fMonoStable));
+    Control<QLineEdit>(fMonoStable, "edC")->setText(typed);
+    QCOMPARE(Control<QLineEdit>(fMonoStable, "edC")->text(), typed);
+    {
+        TBoxAnswerer answerer([&](QMessageBox* box) {
+            seen << See(box);
+            box->button(QMessageBox::Ok)->click();
+        });
+        Control<QPushButton>(fMonoStable, "btCalc")->click();
+        QVERIFY(WaitFor([&] { return seen.size() == 1; }));
+    }
+    fMonoStable->close();
+}
+
+
 } // namespace
 
 // Where an error leaves a handler.
@@ -705,21 +726,9 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, message);
-        QVERIFY(ActivateMain());
-        fOrvex->btMonostable->click();
-        QVERIFY(QTest::qWaitForWindowActive(fMonoStable));
-        Control<QLineEdit>(fMonoStable, "edC")->setText(typed);
-        QCOMPARE(Control<QLineEdit>(fMonoStable, "edC")->text(), typed);
         QList<TBoxSeen> seen;
-        {
-            TBoxAnswerer answerer([&](QMessageBox* box) {
-                seen << See(box);
-                box->button(QMessageBox::Ok)->click();
-            });
-            Control<QPushButton>(fMonoStable, "btCalc")->click();
-            QVERIFY(WaitFor([&] { return seen.size() == 1; }));
-        }
-        fMonoStable->close();
+        CalculateMonostableWithC(typed, seen);
+        QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].objectName, QStringLiteral("errorReport"));
         QCOMPARE(seen[0].text, message);
         QCOMPARE(seen[0].textFormat, Qt::PlainText);
@@ -729,20 +738,9 @@ private slots:
     // Every box the program shows reads its text as plain text.
     void inputErrorBoxesArePlainText()
     {
-        QVERIFY(ActivateMain());
-        fOrvex->btMonostable->click();
-        QVERIFY(QTest::qWaitForWindowActive(fMonoStable));
-        Control<QLineEdit>(fMonoStable, "edC")->clear();
         QList<TBoxSeen> seen;
-        {
-            TBoxAnswerer answerer([&](QMessageBox* box) {
-                seen << See(box);
-                box->button(QMessageBox::Ok)->click();
-            });
-            Control<QPushButton>(fMonoStable, "btCalc")->click();
-            QVERIFY(WaitFor([&] { return seen.size() == 1; }));
-        }
-        fMonoStable->close();
+        CalculateMonostableWithC(QString(), seen);
+        QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].caption, QStringLiteral("Input error"));
         QCOMPARE(seen[0].textFormat, Qt::PlainText);
     }
