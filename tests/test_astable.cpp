@@ -1052,6 +1052,26 @@ private slots:
             << 182 << 91;
     }
 
+    // What the program writes, typed back, is what it wrote: 8.2 MΩ is
+    // 8,199,999.999999999 Ω once multiplied out, and still the table's value.
+    void typedStandardValueInMegohms()
+    {
+        fOrvex->mSettingsAstableCalcT->trigger();
+        fOrvex->mSettingsAstableStd->trigger();
+        QVERIFY(ReactivateWindow());
+        Type("edC", "1");
+        Type("edR1", "8.2");
+        Pick("cobUR1", 1);
+        Type("edR2", "8.2");
+        Pick("cobUR2", 1);
+        TBoxAnswerer answerer;
+        Click("btCalc");
+        QCOMPARE(answerer.boxes.size(), 0);
+        QVERIFY(fAstable->View().bCalcDone);
+        QCOMPARE(fAstable->View().iMarkMs, 11480);
+        QCOMPARE(fAstable->View().iSpaceMs, 5740);
+    }
+
     void calculation()
     {
         QFETCH(QAction*, mode);

@@ -648,6 +648,8 @@ private slots:
                                                     << "10" << 1 << 1100000 << false;
         QTest::newRow("T: 10 nF, 1 MΩ typed in kΩ") << false << "10" << 1 << "1000" << 0 << "" << 1 << "11" << 0
                                                     << "1000" << 0 << 11 << false;
+        QTest::newRow("T: 8.2 MΩ typed back is the table's value")
+            << false << "1" << 0 << "8.2" << 1 << "" << 1 << "9.02" << 1 << "8.2" << 1 << 9020 << false;
         QTest::newRow("R: adapted to 91 kΩ") << true << "10" << 0 << "" << 0 << "1" << 1 << "1.001" << 1 << "91" << 0
                                              << 1001 << true;
         QTest::newRow("R: adapted, T in ms") << true << "10" << 0 << "" << 0 << "1000" << 0 << "1001" << 0 << "91" << 0
