@@ -5,6 +5,7 @@
 
 #include "circuits/calcunits.h"
 #include "core/errors.h"
+#include "core/formatting.h"
 #include "core/resistors.h"
 
 #include <QString>
@@ -92,4 +93,28 @@ void CheckWithoutTable(Input input, Calculate calculate, Check check)
     const TResistorTable empty{};
     input.resistors = &empty;
     check(calculate(input));
+}
+
+// The decimal separators a typed number may use, as the rows of a table.
+inline void AddSeparatorRows()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("point") << ".";
+    QTest::newRow("comma") << ",";
+}
+
+// Each table value from 100 Ω to 10 MΩ as the calculators write a result:
+// the text in kΩ or MΩ and that unit's index. Gives how many there were.
+template <class Each>
+int ForEachWrittenResistor(const TResistorTable& table, Each each)
+{
+    int written = 0;
+    for (const double entry : table) {
+        if (entry < 100.0 || entry > 10000000.0)
+            continue;
+        const bool mega = entry >= 1000000.0;
+        each(entry, RFormat(entry * (mega ? 1e-6 : 1e-3), 3), mega ? kMOhm : kKOhm);
+        ++written;
+    }
+    return written;
 }

@@ -471,9 +471,7 @@ private slots:
     // a rounding; the times are those of the exact entries.
     void typedTableValues_data()
     {
-        QTest::addColumn<QString>("separator");
-        QTest::newRow("point") << ".";
-        QTest::newRow("comma") << ",";
+        AddSeparatorRows();
     }
 
     void typedTableValues()
@@ -481,21 +479,14 @@ private slots:
         QFETCH(QString, separator);
         SetDecimalSeparator(separator.toStdString());
         const std::string r10k = "10";
-        int typed = 0;
-        for (const double entry : table) {
-            if (entry < 100.0 || entry > 10000000.0)
-                continue;
-            const bool mega = entry >= 1000000.0;
-            const int unit = mega ? kMOhm : kKOhm;
-            const std::string text = RFormat(entry * (mega ? 1e-6 : 1e-3), 3);
+        const int typed = ForEachWrittenResistor(table, [&](double entry, const std::string& text, int unit) {
             TAstableResult result = Run(TimePeriod("diode", "1", kNanoF, text, unit, r10k, kKOhm));
             QVERIFY2(result.error.empty(), (text + " as R1: " + result.error).c_str());
             QCOMPARE(result.tm, 0.7 * entry * 1e-9);
             result = Run(TimePeriod("diode", "1", kNanoF, r10k, kKOhm, text, unit));
             QVERIFY2(result.error.empty(), (text + " as R2: " + result.error).c_str());
             QCOMPARE(result.ts, 0.7 * entry * 1e-9);
-            ++typed;
-        }
+        });
         QCOMPARE(typed, 121);
     }
 

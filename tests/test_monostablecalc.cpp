@@ -238,27 +238,19 @@ private slots:
     // itself, even where the text times the unit misses it by a rounding.
     void typedTableValues_data()
     {
-        QTest::addColumn<QString>("separator");
-        QTest::newRow("point") << ".";
-        QTest::newRow("comma") << ",";
+        AddSeparatorRows();
     }
 
     void typedTableValues()
     {
         QFETCH(QString, separator);
         SetDecimalSeparator(separator.toStdString());
-        int typed = 0;
-        for (const double entry : table) {
-            if (entry < 100.0 || entry > 10000000.0)
-                continue;
-            const bool mega = entry >= 1000000.0;
-            const std::string text = RFormat(entry * (mega ? 1e-6 : 1e-3), 3);
-            const TMonostableResult result = Run(TimePeriod("10", kMicroF, text, mega ? kMOhm : kKOhm));
-            QVERIFY2(result.error.empty(), (text + (mega ? " MΩ: " : " kΩ: ") + result.error).c_str());
+        const int typed = ForEachWrittenResistor(table, [&](double entry, const std::string& text, int unit) {
+            const TMonostableResult result = Run(TimePeriod("10", kMicroF, text, unit));
+            QVERIFY2(result.error.empty(), (text + (unit == kMOhm ? " MΩ: " : " kΩ: ") + result.error).c_str());
             // C is 10 x 1e-6 F, as the calculation reads it; whole ms round half to even.
             QCOMPARE(result.periodMs, static_cast<int>(std::nearbyint(1000.0 * (1.1 * entry * (10.0 * 1e-6)))));
-            ++typed;
-        }
+        });
         QCOMPARE(typed, 121);
     }
 
