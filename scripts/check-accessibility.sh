@@ -10,6 +10,8 @@ cd "$BUILD"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
 export QT_QPA_PLATFORM=xcb
 # A session bus of its own, on which the accessibility bus launcher starts
-# when the program and the checker ask for it.
-exec xvfb-run -a -s "-screen 0 1600x1200x24" \
+# when the program and the checker ask for it. Displays from 150 on: the
+# suite's X11 test takes the first free one from 99, and its server may still
+# be going away when this starts.
+exec xvfb-run -a -n 150 -s "-screen 0 1600x1200x24" \
     dbus-run-session -- /usr/bin/python3 "$ROOT/scripts/atspi_check.py" "$@" -- ./kelvarin
