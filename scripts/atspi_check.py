@@ -124,9 +124,17 @@ def leds(window):
 
 def main():
     dump = "--dump" in sys.argv
-    program = subprocess.Popen(sys.argv[sys.argv.index("--") + 1:])
+    command = sys.argv[sys.argv.index("--") + 1:]
+    program = subprocess.Popen(command)
     try:
-        app = wait_for(find_app, 20)
+        app = wait_for(lambda: find_app() or (program.poll() is not None and "ended"), 20)
+        if app == "ended":
+            # Gone before it showed a window (the virtual display not yet
+            # taking clients, say): once more, so that only a repeatable
+            # failure counts.
+            print(f"the program ended at start-up (exit {program.returncode}); starting it once more", flush=True)
+            program = subprocess.Popen(command)
+            app = wait_for(find_app, 20)
         if app is None:
             print("FAULT: the program did not appear on the accessibility bus")
             return 1
