@@ -31,11 +31,6 @@ bool IsInTable(const TResistorTable& table, double r)
     return false;
 }
 
-bool StartsWith(const std::string& text, const char* prefix)
-{
-    return text.rfind(prefix, 0) == 0;
-}
-
 // The field of the quantity a message names; a resistor that the wanted times
 // would need, or a time that is too long, is changed through C.
 std::string FocusOf(const std::string& message)

@@ -23,11 +23,6 @@ bool Near(double a, double b, double absolute, double relative)
     return std::fabs(a - b) <= absolute + relative * std::fmax(std::fabs(a), std::fabs(b));
 }
 
-bool StartsWith(const std::string& text, const char* prefix)
-{
-    return text.rfind(prefix, 0) == 0;
-}
-
 // The field of the quantity a message names; a resistor that the wanted time
 // would need, or a time that is too long, is changed through C.
 std::string FocusOf(const std::string& message)

@@ -27,6 +27,11 @@
     } while (false)
 
 // The E24 table as the program loads it at start-up.
+inline bool StartsWith(const std::string& text, const char* prefix)
+{
+    return text.rfind(prefix, 0) == 0;
+}
+
 inline const TResistorTable& E24Table()
 {
     static const TResistorTable table = [] {
