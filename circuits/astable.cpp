@@ -189,11 +189,14 @@ void TfAstable::tiCapacitorTimer()
     if (!charge && sPhase != QLatin1String("discharge"))
         return;
     QLineEdit* display = charge ? edTimeMark : edTimeSpace;
-    ShowText(display, Text(ElapsedText(Elapsed(pPhase->Elapsed()))));
+    const QString elapsed = Text(ElapsedText(Elapsed(pPhase->Elapsed())));
     const bool ended = pPhase->Over();
-    AnnounceDisplay(display, ended);
+    // The output switches before the field takes its text, which costs more
+    // than the switch: nothing is painted before the tick returns.
     if (ended)
         BeginPhase(!charge);
+    ShowText(display, elapsed);
+    AnnounceDisplay(display, ended);
 }
 
 void TfAstable::btCloseClick()

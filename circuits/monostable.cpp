@@ -170,13 +170,15 @@ void TfMonoStable::tiCapacitorTimer()
 {
     if (!bRunning)
         return;
-    ShowText(edTime, QString::fromStdString(ElapsedText(std::llround(pPeriod->Elapsed()))));
+    const QString elapsed = QString::fromStdString(ElapsedText(std::llround(pPeriod->Elapsed())));
+    // The output falls before the field takes its text, as in the oscillator.
     if (pPeriod->Over()) {
         SetPin(6, 15.0);
         SetPin(6, 0.0);
         bRunning = false;
         pPeriod->EndRunAtEnd();
     }
+    ShowText(edTime, elapsed);
     AnnounceDisplay(edTime, !bRunning);
 }
 

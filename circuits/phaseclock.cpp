@@ -25,6 +25,7 @@ void TPhaseClock::Begin(int durationMs, TWavePhase phase)
 {
     dStart = NowMs();
     dEnd = dStart + durationMs;
+    emit begun();
     pPhaseEnd->ArmAt(dEnd);
     Wave.PhaseBegun(phase, dStart, dEnd);
     EnableTimer(tiCapacitor);

@@ -49,6 +49,9 @@ public:
 
 signals:
     void tick();
+    // A phase has begun, its start and planned end read: the circuit has
+    // switched its output for it just before.
+    void begun();
 
 private:
     QTimer* tiCapacitor;

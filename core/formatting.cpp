@@ -153,16 +153,17 @@ std::string ElapsedText(std::int64_t ms)
 {
     if (ms < 0)
         ms = 0;
-    const std::int64_t seconds = ms / 1000;
-    const std::int64_t rest = ms - seconds * 1000;
-    const std::int64_t minutes = seconds / 60;
-    const std::int64_t second = seconds - minutes * 60;
-    const std::int64_t hundredths = rest / 10;
-    const auto twoDigits = [](std::int64_t v) {
-        return (v < 10 ? "0" : "") + std::to_string(v);
-    };
+    const std::int64_t minutes = ms / 60000;
+    const auto second = static_cast<int>(ms / 1000 % 60);
+    const auto hundredths = static_cast<int>(ms % 1000 / 10);
+    // Written at every tick of a running circuit: a few characters put in
+    // place, no formatting machinery.
+    std::string text = (minutes < 10 ? "0" : "") + std::to_string(minutes);
     // The comma is fixed: this is a stopwatch display, not a number in the user's notation.
-    return twoDigits(minutes) + ":" + twoDigits(second) + "," + twoDigits(hundredths);
+    const char rest[] = {':', static_cast<char>('0' + second / 10), static_cast<char>('0' + second % 10), ',',
+                         static_cast<char>('0' + hundredths / 10), static_cast<char>('0' + hundredths % 10)};
+    text.append(rest, sizeof rest);
+    return text;
 }
 
 std::string Quoted(const std::string& text)

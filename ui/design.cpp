@@ -1,6 +1,8 @@
 #include "ui/design.h"
 
 #include "ui/accessible.h"
+#include "ui/designstyle.h"
+#include "ui/framerate.h"
 #include "ui/image.h"
 #include "ui/shape.h"
 
@@ -13,8 +15,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
-#include <QPointer>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyledItemDelegate>
@@ -188,37 +188,6 @@ private:
     int iHeight;
 };
 
-// The unit boxes are 58 design pixels wide, too narrow for the usual
-// drop-down arrow area beside "min" or "MΩ": theirs takes 12 design pixels,
-// room enough for the arrow, which the style draws to fit.
-class TUnitBoxStyle : public QProxyStyle {
-public:
-    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
-                         const QWidget* widget) const override
-    {
-        if (control != CC_ComboBox || (part != SC_ComboBoxArrow && part != SC_ComboBoxEditField))
-            return QProxyStyle::subControlRect(control, option, part, widget);
-        constexpr int frame = 2;
-        const QRect box = option->rect;
-        const int arrow = Px(12);
-        const QRect rect = part == SC_ComboBoxArrow
-                               ? QRect(box.right() + 1 - frame - arrow, box.top() + frame, arrow, box.height() - 2 * frame)
-                               : QRect(box.left() + frame, box.top() + frame, box.width() - arrow - 2 * frame,
-                                       box.height() - 2 * frame);
-        return visualRect(option->direction, box, rect);
-    }
-};
-
-QStyle* UnitBoxStyle()
-{
-    static QPointer<TUnitBoxStyle> style;
-    if (!style) {
-        style = new TUnitBoxStyle;
-        style->setParent(qApp);
-    }
-    return style;
-}
-
 // Enter and Return press a focused button, as Space does.
 class TEnterPresses : public QObject {
 public:
@@ -336,6 +305,7 @@ QWidget* MakeControl(QWidget* parent, const TDesignRow& row)
             SetBaseColor(edit, Colors::Cream);
         if (row.look & lkNoTab)
             edit->setFocusPolicy(Qt::ClickFocus);
+        edit->setStyle(DesignStyle());
         return edit;
     }
     case TKind::Combo: {
@@ -345,7 +315,7 @@ QWidget* MakeControl(QWidget* parent, const TDesignRow& row)
         combo->setEditable(false);
         combo->setItemDelegate(new TItemHeight(Px(23), combo));
         combo->setFocusPolicy(Qt::ClickFocus);
-        combo->setStyle(UnitBoxStyle());
+        combo->setStyle(DesignStyle());
         return combo;
     }
     case TKind::Button: {
@@ -486,8 +456,10 @@ void SetCaption(QLabel* label, const QString& caption)
 
 void ShowText(QLineEdit* display, const QString& text)
 {
-    if (display->text() != text)
-        display->setText(text);
+    if (display->text() == text)
+        return;
+    TFrameRate::Of(display)->Hold();
+    display->setText(text);
 }
 
 void DescribeControls(QWidget* parent, std::span<const TAccessibleText> texts)

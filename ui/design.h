@@ -110,7 +110,7 @@ void SetBaseColor(QWidget* widget, const QColor& color);
 void SetCaption(QLabel* label, const QString& caption);
 
 // Writes a display only when its text changes, so a 1 ms tick repaints it
-// only when a digit moves.
+// only when a digit moves, and then at most once a frame.
 void ShowText(QLineEdit* display, const QString& text);
 
 // What assistive technology says of a control: its name and a description.

@@ -1,9 +1,10 @@
 #include "ui/shape.h"
 
 #include "ui/design.h"
+#include "ui/drawingcache.h"
+#include "ui/framerate.h"
 
 #include <QPainter>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -21,32 +22,31 @@ void TShape::setBrushStyle(Qt::BrushStyle style)
 {
     if (style == stBrush)
         return;
+    // An LED may change at every tick.
+    TFrameRate::Of(this)->Hold();
     stBrush = style;
-    UpdateAtFrameRate();
+    update();
 }
 
-// An LED may change at every 1 ms tick, which no screen can show: it is
-// repainted at most once a frame, with the state of that moment.
-void TShape::UpdateAtFrameRate()
-{
-    constexpr qint64 kFrameMs = 15;
-    if (!tPainted.isValid() || tPainted.elapsed() >= kFrameMs) {
-        update();
-        return;
-    }
-    if (!tiRepaint) {
-        tiRepaint = new QTimer(this);
-        tiRepaint->setSingleShot(true);
-        connect(tiRepaint, &QTimer::timeout, this, qOverload<>(&QWidget::update));
-    }
-    if (!tiRepaint->isActive())
-        tiRepaint->start(static_cast<int>(kFrameMs - tPainted.elapsed()));
-}
-
+// A circle is an LED, drawn afresh at every change of the output: its
+// antialiased drawing is made once for each look and then copied.
 void TShape::paintEvent(QPaintEvent*)
 {
-    tPainted.start();
     QPainter painter(this);
+    if (fForm != TForm::Circle) {
+        Draw(painter);
+        return;
+    }
+    static TDrawingCache circles;
+    const TDrawingCache::TKey key{Px(iPenWidth), static_cast<qint64>(cPen.rgba64()),
+                                  static_cast<qint64>(cBrush.rgba64()), stBrush, 0, 0};
+    painter.drawPixmap(0, 0, circles.Drawing(key, size(), devicePixelRatio(), [this](QPainter& onDrawing) {
+        Draw(onDrawing);
+    }));
+}
+
+void TShape::Draw(QPainter& painter) const
+{
     const double pen = std::max(1, Px(iPenWidth));
     const double side = fForm == TForm::Circle ? std::min(width(), height()) : 0;
     QRectF outer = fForm == TForm::Circle

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <QColor>
-#include <QElapsedTimer>
 #include <QWidget>
 
-class QTimer;
+class QPainter;
 
 // A plain drawn rectangle or circle: wires, dots, resistor bodies, the chip
 // and the LEDs of the schematics. The pen is drawn inside the bounds, so a
@@ -34,13 +33,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void UpdateAtFrameRate();
+    void Draw(QPainter& painter) const;
 
     TForm fForm = TForm::Rectangle;
     int iPenWidth = 1;
     QColor cPen = Qt::black;
     QColor cBrush = Qt::white;
     Qt::BrushStyle stBrush = Qt::SolidPattern;
-    QElapsedTimer tPainted;
-    QTimer* tiRepaint = nullptr;
 };
