@@ -1,10 +1,11 @@
 // Figures for the real-time simulations, CPU use, start-up and memory, run
 // with the real windows on the offscreen platform. One "name: value" line per
-// figure. kelvarin_bench [--soak MINUTES | --waveforms]
+// figure. kelvarin_bench [--soak MINUTES | --waveforms | --oscillator]
 #include "app/orvex.h"
 #include "app/startup.h"
 #include "circuits/astable.h"
 #include "circuits/monostable.h"
+#include "circuits/phaseclock.h"
 #include "circuits/waveforms.h"
 #include "core/clock.h"
 #include "ui/deadline.h"
@@ -99,77 +100,170 @@ void Click(QWidget* form, const char* name)
     form->findChild<QPushButton*>(QString::fromLatin1(name))->click();
 }
 
-// Watches the oscillator after every tick: when the output changes, how late
-// that is after the planned end of the phase, and the length of each cycle.
+// Watches the oscillator's phases begin: how late each begins after the
+// planned end of the one before, which is when the output switches, and the
+// length of each cycle.
 struct TOscillatorProbe {
-    double plannedEnd = 0;
-    double output = -1;
+    const TPhaseClock* clock = nullptr;
+    double plannedEnd = -1;
     double lastRise = -1;
     std::vector<double> lateness;
     std::vector<double> cycles;
 
-    void AfterTick()
+    void PhaseBegun()
     {
         const double now = PreciseMs();
-        const double pin3 = fAstable->View().Timer555.pin(3);
-        if (output >= 0 && pin3 != output) {
+        if (plannedEnd >= 0)
             lateness.push_back(now - plannedEnd);
-            if (pin3 == 15.0) {
-                if (lastRise >= 0)
-                    cycles.push_back(now - lastRise);
-                lastRise = now;
-            }
+        if (fAstable->View().Timer555.pin(3) == 15.0) {
+            if (lastRise >= 0)
+                cycles.push_back(now - lastRise);
+            lastRise = now;
         }
-        output = pin3;
-        plannedEnd = fAstable->View().sPhase == QLatin1String("charge") ? fAstable->View().dChargeEnd : fAstable->View().dDischargeEnd;
+        plannedEnd = clock->PhaseEnd();
     }
 };
 
-// Lateness median and p99 in ms and the CPU share of an oscillator run, ours
-// and the bare reference's, for figures that are ratios of the two.
-struct TRunFigures {
-    double median = 0, p99 = 0, cpu = 0;
-};
-TRunFigures Ours;
-
-void OpenAstable()
+void OpenAstable(const char* microfarads = "10")
 {
     fOrvex->btAstable->click();
     Wait(50);
-    Type(fAstable, "edC", "10");
+    Type(fAstable, "edC", microfarads);
     Type(fAstable, "edR1", "1");
     Type(fAstable, "edR2", "10");
     Click(fAstable, "btCalc");
 }
 
-void Oscillator(int cycles)
+// The CPU share of each second of a run: a burst on the host strikes one
+// process and not the other, and the median of these is not moved by it.
+std::vector<double> CpuSlices(int seconds)
 {
-    OpenAstable();
+    std::vector<double> shares;
+    for (int i = 0; i < seconds; ++i) {
+        const double cpuStart = CpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        Wait(1000);
+        shares.push_back((CpuSeconds() - cpuStart) / (wall.nsecsElapsed() / 1e9));
+    }
+    return shares;
+}
+
+// The reference, a child process with no window of ours: the same 1 ms
+// precise timer and the same deadline at the same planned ends as our
+// oscillator, phases of the given lengths, for the given seconds. Its
+// lateness is taken where it finds the end, before it arms the next. It
+// prints its lateness, then the CPU share of each second.
+int ReferenceChild(int seconds, int markMs, int spaceMs, int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    const int phases[] = {markMs, spaceMs};
+    int phase = 0;
+    double plannedEnd = NowMs() + phases[phase];
+    std::vector<double> lateness;
+    QTimer tick;
+    tick.setInterval(1);
+    tick.setTimerType(Qt::PreciseTimer);
+    TDeadline deadline;
+    const auto onTick = [&] {
+        if (NowMs() >= plannedEnd) {
+            lateness.push_back(PreciseMs() - plannedEnd);
+            phase = 1 - phase;
+            plannedEnd = NowMs() + phases[phase];
+            deadline.ArmAt(plannedEnd);
+        }
+    };
+    QObject::connect(&tick, &QTimer::timeout, onTick);
+    QObject::connect(&deadline, &TDeadline::reached, onTick);
+    deadline.ArmAt(plannedEnd);
+    tick.start();
+    const std::vector<double> cpu = CpuSlices(seconds);
+    for (const double ms : lateness)
+        std::printf("%.6f ", ms);
+    std::printf("\n");
+    for (const double share : cpu)
+        std::printf("%.6f ", share);
+    std::printf("\n");
+    return 0;
+}
+
+std::vector<double> Numbers(const QByteArray& line)
+{
+    std::vector<double> numbers;
+    for (const QByteArray& field : line.simplified().split(' '))
+        if (!field.isEmpty())
+            numbers.push_back(field.toDouble());
+    return numbers;
+}
+
+struct TBesideReference {
+    std::vector<double> lateness, cycles, cpu;
+    std::vector<double> referenceLateness, referenceCpu;
+    double computedCycle = 0;
+};
+
+// Our oscillator runs while the reference runs beside it, over the same
+// seconds, so that whatever the host does meanwhile strikes both.
+TBesideReference BesideReference(const QString& self, const char* microfarads, int seconds)
+{
+    OpenAstable(microfarads);
     TOscillatorProbe probe;
-    // After every tick: the 1 ms timer's and the one at the planned end.
-    QObject scope;   // ends the connections with this function
-    QObject::connect(fAstable->findChild<QTimer*>("tiCapacitor"), &QTimer::timeout, &scope, [&probe] { probe.AfterTick(); });
-    QObject::connect(fAstable->findChild<TDeadline*>(), &TDeadline::reached, &scope, [&probe] { probe.AfterTick(); });
+    probe.clock = fAstable->findChild<TPhaseClock*>();
+    QObject scope;   // ends the connection with this function
+    QObject::connect(probe.clock, &TPhaseClock::begun, &scope, [&probe] { probe.PhaseBegun(); });
     Click(fAstable, "btStart");
-    probe.output = fAstable->View().Timer555.pin(3);
-    probe.plannedEnd = fAstable->View().dChargeEnd;
+    Wait(1000);
+    probe.lateness.clear();
+    probe.cycles.clear();
 
-    const double cpuStart = CpuSeconds();
-    QElapsedTimer wall;
-    wall.start();
-    Wait(10000);
-    const double cpuShare = (CpuSeconds() - cpuStart) / (wall.nsecsElapsed() / 1e9);
-    while (static_cast<int>(probe.cycles.size()) < cycles)
-        Wait(50);
+    QProcess reference;
+    const int markMs = fAstable->View().iMarkMs, spaceMs = fAstable->View().iSpaceMs;
+    reference.start(self, {QStringLiteral("--reference-child"), QString::number(seconds), QString::number(markMs),
+                           QString::number(spaceMs)});
+    reference.waitForStarted();
+    TBesideReference run;
+    run.cpu = CpuSlices(seconds);
+    run.lateness = probe.lateness;
+    run.cycles = probe.cycles;
+    run.computedCycle = markMs + spaceMs;
+    reference.waitForFinished(30000);
     Click(fAstable, "btClose");
+    const QList<QByteArray> lines = reference.readAllStandardOutput().split('\n');
+    if (lines.size() >= 2) {
+        run.referenceLateness = Numbers(lines[0]);
+        run.referenceCpu = Numbers(lines[1]);
+    }
+    return run;
+}
 
-    PrintLateness("oscillator", probe.lateness);
-    const double computed = fAstable->View().iMarkMs + fAstable->View().iSpaceMs;
-    const double mean = std::accumulate(probe.cycles.begin(), probe.cycles.end(), 0.0) / probe.cycles.size();
-    Print("oscillator_cycles", probe.cycles.size());
-    Print("oscillator_cycle_ratio", mean / computed);
-    Print("cpu_running_percent_of_core", 100 * cpuShare);
-    Ours = {Percentile(probe.lateness, 0.5), Percentile(probe.lateness, 0.99), cpuShare};
+double Ratio(double ours, double reference)
+{
+    return reference > 0 ? ours / reference : 0;
+}
+
+// Figures that survive a noisy host: ours beside a bare Qt program's, and
+// their ratios. CPU: the oscillator of 1 kΩ, 10 kΩ and 10 µF (phases of
+// 77 ms and 70 ms), whose elapsed-time field changes every 10 ms. Lateness:
+// the same with 1 µF (8 ms and 7 ms), whose many phase ends give a p99 that
+// rests on thousands of them rather than on the host's rare stalls.
+void Oscillator(const QString& self)
+{
+    const TBesideReference slow = BesideReference(self, "10", 20);
+    const double mean = std::accumulate(slow.cycles.begin(), slow.cycles.end(), 0.0) / slow.cycles.size();
+    Print("oscillator_cycles", slow.cycles.size());
+    Print("oscillator_cycle_ratio", mean / slow.computedCycle);
+    const double cpu = Percentile(slow.cpu, 0.5), referenceCpu = Percentile(slow.referenceCpu, 0.5);
+    Print("cpu_running_percent_of_core", 100 * cpu);
+    Print("reference_cpu_percent_of_core", 100 * referenceCpu);
+    Print("cpu_running_ratio", Ratio(cpu, referenceCpu));
+
+    const TBesideReference fast = BesideReference(self, "1", 20);
+    PrintLateness("oscillator", fast.lateness);
+    PrintLateness("reference", fast.referenceLateness);
+    Print("oscillator_lateness_median_ratio",
+          Ratio(Percentile(fast.lateness, 0.5), Percentile(fast.referenceLateness, 0.5)));
+    Print("oscillator_lateness_p99_ratio",
+          Ratio(Percentile(fast.lateness, 0.99), Percentile(fast.referenceLateness, 0.99)));
 }
 
 void OneShot(int periods)
@@ -313,69 +407,6 @@ void Startup(const QString& self, int runs)
     }
 }
 
-// The reference, a child process with no window of ours: the same 1 ms
-// precise timer and the same deadline at the same planned ends as the
-// oscillator of 1 kΩ, 10 kΩ and 10 µF (77 ms and 70 ms), for the given time.
-int ReferenceChild(int ms, int argc, char** argv)
-{
-    QApplication application(argc, argv);
-    const int phases[] = {77, 70};
-    int phase = 0;
-    double plannedEnd = NowMs() + phases[phase];
-    std::vector<double> lateness;
-    QTimer tick;
-    tick.setInterval(1);
-    tick.setTimerType(Qt::PreciseTimer);
-    TDeadline deadline;
-    const auto onTick = [&] {
-        if (NowMs() >= plannedEnd) {
-            lateness.push_back(PreciseMs() - plannedEnd);
-            phase = 1 - phase;
-            plannedEnd = NowMs() + phases[phase];
-            deadline.ArmAt(plannedEnd);
-        }
-    };
-    QObject::connect(&tick, &QTimer::timeout, onTick);
-    QObject::connect(&deadline, &TDeadline::reached, onTick);
-    deadline.ArmAt(plannedEnd);
-    tick.start();
-    const double cpuStart = CpuSeconds();
-    QElapsedTimer wall;
-    wall.start();
-    Wait(ms);
-    const double cpu = (CpuSeconds() - cpuStart) / (wall.nsecsElapsed() / 1e9);
-    std::printf("%.6f %.6f %.6f\n", Percentile(lateness, 0.5), Percentile(lateness, 0.99), cpu);
-    return 0;
-}
-
-TRunFigures Reference(const QString& self, int ms)
-{
-    QProcess child;
-    child.start(self, {QStringLiteral("--reference-child"), QString::number(ms)});
-    child.waitForFinished(ms + 30000);
-    const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
-    if (fields.size() != 3)
-        return {};
-    return {fields[0].toDouble(), fields[1].toDouble(), fields[2].toDouble()};
-}
-
-// Our oscillator between two runs of the reference, so that both see the same
-// host; the figures as ratios to the reference's.
-void OscillatorAgainstReference(const QString& self, int cycles)
-{
-    const TRunFigures before = Reference(self, 5000);
-    Oscillator(cycles);
-    const TRunFigures after = Reference(self, 5000);
-    const TRunFigures reference{(before.median + after.median) / 2, (before.p99 + after.p99) / 2,
-                                (before.cpu + after.cpu) / 2};
-    Print("reference_lateness_median_ms", reference.median);
-    Print("reference_lateness_p99_ms", reference.p99);
-    Print("reference_cpu_percent_of_core", 100 * reference.cpu);
-    Print("oscillator_lateness_median_ratio", Ours.median / reference.median);
-    Print("oscillator_lateness_p99_ratio", Ours.p99 / reference.p99);
-    Print("cpu_running_ratio", Ours.cpu / reference.cpu);
-}
-
 // Phases that round to 0 ms (C 0.001 nF, R1 = R2 = 0.1 kΩ) end one per tick;
 // they must cost no more than ordinary ones.
 void ZeroMsPhases()
@@ -407,8 +438,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc == 3 && std::strcmp(argv[1], "--startup-child") == 0)
         return StartupChild(std::strcmp(argv[2], "bare") == 0, argc, argv);
-    if (argc == 3 && std::strcmp(argv[1], "--reference-child") == 0)
-        return ReferenceChild(std::atoi(argv[2]), argc, argv);
+    if (argc == 5 && std::strcmp(argv[1], "--reference-child") == 0)
+        return ReferenceChild(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), argc, argv);
 
     EnableScaling();
     TApplication application(argc, argv);
@@ -424,13 +455,17 @@ int main(int argc, char** argv)
         Waveforms(4);
         return 0;
     }
+    if (argc == 2 && std::strcmp(argv[1], "--oscillator") == 0) {
+        Oscillator(QCoreApplication::applicationFilePath());
+        return 0;
+    }
     if (argc == 3 && std::strcmp(argv[1], "--soak") == 0) {
         Soak(std::atoi(argv[2]));
         return 0;
     }
     Startup(QCoreApplication::applicationFilePath(), 5);
     Idle(10000);
-    OscillatorAgainstReference(QCoreApplication::applicationFilePath(), 100);
+    Oscillator(QCoreApplication::applicationFilePath());
     OneShot(10);
     Waveforms(4);
     ZeroMsPhases();

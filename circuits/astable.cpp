@@ -189,13 +189,13 @@ void TfAstable::tiCapacitorTimer()
     if (!charge && sPhase != QLatin1String("discharge"))
         return;
     QLineEdit* display = charge ? edTimeMark : edTimeSpace;
-    const QString elapsed = Text(ElapsedText(Elapsed(pPhase->Elapsed())));
+    const std::int64_t elapsedMs = Elapsed(pPhase->Elapsed());
     const bool ended = pPhase->Over();
     // The output switches before the field takes its text, which costs more
     // than the switch: nothing is painted before the tick returns.
     if (ended)
         BeginPhase(!charge);
-    ShowText(display, elapsed);
+    ShowText(display, Text(ElapsedText(elapsedMs)));
     AnnounceDisplay(display, ended);
 }
 

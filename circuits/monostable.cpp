@@ -170,7 +170,7 @@ void TfMonoStable::tiCapacitorTimer()
 {
     if (!bRunning)
         return;
-    const QString elapsed = QString::fromStdString(ElapsedText(std::llround(pPeriod->Elapsed())));
+    const std::int64_t elapsedMs = std::llround(pPeriod->Elapsed());
     // The output falls before the field takes its text, as in the oscillator.
     if (pPeriod->Over()) {
         SetPin(6, 15.0);
@@ -178,7 +178,7 @@ void TfMonoStable::tiCapacitorTimer()
         bRunning = false;
         pPeriod->EndRunAtEnd();
     }
-    ShowText(edTime, elapsed);
+    ShowText(edTime, QString::fromStdString(ElapsedText(elapsedMs)));
     AnnounceDisplay(edTime, !bRunning);
 }
 

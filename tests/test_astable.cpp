@@ -1,6 +1,7 @@
 #include "guitest.h"
 
 #include "circuits/astablecalc.h"
+#include "circuits/phaseclock.h"
 #include "core/clock.h"
 #include "ui/deadline.h"
 #include "ui/design.h"
@@ -833,6 +834,31 @@ private slots:
         QVERIFY2(ticks > 0 && changes > 0, qPrintable(QString("%1 ticks, %2 changes").arg(ticks).arg(changes)));
         QVERIFY2(changes <= ticks, qPrintable(QString("%1 changes in %2 ticks").arg(changes).arg(ticks)));
         QCOMPARE(wakeUps, 0);
+    }
+
+    // Each phase is announced as it begins, with the output already switched
+    // for it, and its planned end known: what the benchmark times the
+    // switches by.
+    void phaseBegunAfterTheSwitch()
+    {
+        Type("edC", "10");
+        Type("edR1", "1");
+        Type("edR2", "10");
+        Click("btCalc");
+        QList<std::pair<double, double>> begun;   // output, planned end
+        auto* clock = fAstable->findChild<TPhaseClock*>();
+        QVERIFY(clock);
+        QObject scope;
+        QObject::connect(clock, &TPhaseClock::begun, &scope, [&] {
+            begun.append({fAstable->View().Timer555.pin(3), clock->PhaseEnd()});
+        });
+        FakeClock::Start(5000);
+        Click("btStart");
+        ClockTo(5077);
+        ClockTo(5147);
+        Click("btStart");
+        const QList<std::pair<double, double>> expected = {{15.0, 5077.0}, {0.0, 5147.0}, {15.0, 5224.0}};
+        QCOMPARE(begun, expected);
     }
 
     void stopThenStart()

@@ -19,7 +19,9 @@ public:
     // updates wait for the next frame.
     void Hold();
 
-    static constexpr int FrameMs = 15;
+    // 50 paints a second at most: a field whose hundredths move every 10 ms
+    // shows every other value.
+    static constexpr int FrameMs = 20;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,0 +1,192 @@
+// The drawing layer: kept drawings look like fresh ones and follow every
+// change of look, and a widget that changes at every tick paints at most
+// once a frame, ending on what it shows.
+#include "guitest.h"
+
+#include "ui/design.h"
+#include "ui/designstyle.h"
+#include "ui/framerate.h"
+#include "ui/shape.h"
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProxyStyle>
+
+namespace {
+
+// The largest difference of any channel of any pixel; -1 when the sizes differ.
+int LargestDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return -1;
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    int largest = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int column = 0; column < x.width(); ++column) {
+            const QRgb p = x.pixel(column, row), q = y.pixel(column, row);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return largest;
+}
+
+// Records the text a field shows at each of its paints.
+struct TPaintedTexts : QObject {
+    QStringList texts;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            texts << static_cast<QLineEdit*>(watched)->text();
+        return false;
+    }
+};
+
+} // namespace
+
+class TestDrawing : public QObject {
+    Q_OBJECT
+private slots:
+    // A field drawn from its kept panel against one the desktop's style
+    // draws afresh: the same but for the rounding of an antialiased edge.
+    void keptPanelLooksFresh_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("cream");
+        QTest::addColumn<bool>("focus");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("plain") << false << false << false << true;
+        QTest::newRow("focused") << false << false << true << true;
+        QTest::newRow("result") << true << true << false << true;
+        QTest::newRow("disabled") << false << false << false << false;
+    }
+
+    void keptPanelLooksFresh()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(bool, cream);
+        QFETCH(bool, focus);
+        QFETCH(bool, enabled);
+        QWidget window;
+        window.resize(400, 100);
+        QStyle* fresh = static_cast<QProxyStyle*>(DesignStyle())->baseStyle();
+        QLineEdit* fields[2] = {new QLineEdit(QStringLiteral("00:00,07"), &window),
+                                new QLineEdit(QStringLiteral("00:00,07"), &window)};
+        fields[0]->setStyle(DesignStyle());
+        fields[1]->setStyle(fresh);
+        for (int i = 0; i < 2; ++i) {
+            fields[i]->setGeometry(10 + 150 * i, 10, 110, 30);
+            fields[i]->setReadOnly(readOnly);
+            fields[i]->setEnabled(enabled);
+            if (cream)
+                SetBaseColor(fields[i], Colors::Cream);
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // The window gives the first field the focus; each grab says its own.
+        const auto setFocus = [focus](QLineEdit* field) {
+            if (focus)
+                field->setFocus();
+            else
+                field->clearFocus();
+        };
+        for (QLineEdit* field : fields) {
+            setFocus(field);
+            // Twice: the first paint makes the panel, the second copies it.
+            const QImage first = field->grab().toImage();
+            const QImage kept = field->grab().toImage();
+            QCOMPARE(LargestDifference(first, kept), 0);
+        }
+        QImage images[2];
+        for (int i = 0; i < 2; ++i) {
+            setFocus(fields[i]);
+            images[i] = fields[i]->grab().toImage();
+        }
+        const int difference = LargestDifference(images[0], images[1]);
+        QVERIFY2(difference >= 0 && difference <= 2, qPrintable(QString::number(difference)));
+    }
+
+    // Each look of an LED is drawn for itself: a kept drawing never stands
+    // for another colour, pattern or size.
+    void ledDrawingFollowsItsLook()
+    {
+        QWidget window;
+        window.resize(200, 200);
+        auto* led = new TShape(&window);
+        led->setForm(TShape::TForm::Circle);
+        led->setGeometry(10, 10, 50, 50);
+        led->setPenWidth(1);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto look = [&](const QColor& color, Qt::BrushStyle style, int side) {
+            led->setBrushColor(color);
+            led->setBrushStyle(style);
+            led->resize(side, side);
+            return led->grab().toImage();
+        };
+        const QImage lit = look(Qt::green, Qt::SolidPattern, 50);
+        const QImage hatched = look(Qt::green, Qt::DiagCrossPattern, 50);
+        const QImage red = look(Qt::red, Qt::SolidPattern, 50);
+        const QImage small = look(Qt::green, Qt::SolidPattern, 40);
+        const QImage again = look(Qt::green, Qt::SolidPattern, 50);
+        QVERIFY(LargestDifference(lit, hatched) > 0);
+        QVERIFY(LargestDifference(lit, red) > 0);
+        QCOMPARE(small.size(), QSize(40, 40));
+        QCOMPARE(LargestDifference(lit, again), 0);
+        // The kept drawing is the circle itself: green inside, white at the corners.
+        QCOMPARE(QColor(lit.pixel(25, 25)), QColor(Qt::green));
+        QCOMPARE(QColor(lit.pixel(1, 1)), QColor(window.palette().color(QPalette::Window)));
+    }
+
+    // Changes come faster than frames: the field's text is always current,
+    // it paints at most once a frame, and its last text is painted.
+    void fieldPaintsAtMostOnceAFrame()
+    {
+        QWidget window;
+        window.resize(200, 60);
+        auto* field = new QLineEdit(&window);
+        field->setGeometry(10, 10, 120, 30);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TPaintedTexts painted;
+        field->installEventFilter(&painted);
+
+        QElapsedTimer time;
+        time.start();
+        for (int hundredths = 0; hundredths < 60; ++hundredths) {
+            const QString text = QStringLiteral("00:00,%1").arg(hundredths, 2, 10, QLatin1Char('0'));
+            ShowText(field, text);
+            QCOMPARE(field->text(), text);
+            QCoreApplication::processEvents();
+            QTest::qSleep(1);
+        }
+        const qint64 spent = time.elapsed();
+        QVERIFY2(painted.texts.size() <= 1 + spent / TFrameRate::FrameMs + 1,
+                 qPrintable(QString("%1 paints in %2 ms").arg(painted.texts.size()).arg(spent)));
+        QVERIFY2(painted.texts.size() >= 2, qPrintable(painted.texts.join(' ')));
+
+        WaitMs(3 * TFrameRate::FrameMs);
+        QVERIFY(field->updatesEnabled());
+        QCOMPARE(painted.texts.last(), QStringLiteral("00:00,59"));
+    }
+
+    // A text written again is no change: nothing is painted.
+    void sameTextPaintsNothing()
+    {
+        QWidget window;
+        auto* field = new QLineEdit(QStringLiteral("00:01,00"), &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        WaitMs(3 * TFrameRate::FrameMs);
+        TPaintedTexts painted;
+        field->installEventFilter(&painted);
+        for (int i = 0; i < 10; ++i)
+            ShowText(field, QStringLiteral("00:01,00"));
+        WaitMs(3 * TFrameRate::FrameMs);
+        QVERIFY2(painted.texts.isEmpty(), qPrintable(painted.texts.join(' ')));
+    }
+};
+
+QTEST_MAIN(TestDrawing)
+#include "test_drawing.moc"
