@@ -1,11 +1,11 @@
 // The drawing layer: kept drawings look like fresh ones and follow every
-// change of look, and a widget that changes at every tick paints at most
-// once a frame, ending on what it shows.
+// change of look, and a field that changes at every tick paints at most once
+// a frame, ending on what it shows.
 #include "guitest.h"
 
 #include "ui/design.h"
 #include "ui/designstyle.h"
-#include "ui/framerate.h"
+#include "ui/framepacer.h"
 #include "ui/shape.h"
 
 #include <QElapsedTimer>
@@ -149,6 +149,7 @@ private slots:
         field->setGeometry(10, 10, 120, 30);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        WaitMs(3 * TFramePacer::FrameMs);
         TPaintedTexts painted;
         field->installEventFilter(&painted);
 
@@ -160,14 +161,20 @@ private slots:
             QCOMPARE(field->text(), text);
             QCoreApplication::processEvents();
             QTest::qSleep(1);
+            // Drawn whole at any moment, a frame being waited for or not.
+            if (hundredths % 10 == 5) {
+                field->removeEventFilter(&painted);   // grabs paint too
+                const QImage whole = window.grab().toImage().copy(field->geometry());
+                QCOMPARE(whole, field->grab().toImage().convertToFormat(whole.format()));
+                field->installEventFilter(&painted);
+            }
         }
         const qint64 spent = time.elapsed();
-        QVERIFY2(painted.texts.size() <= 1 + spent / TFrameRate::FrameMs + 1,
+        QVERIFY2(painted.texts.size() <= 1 + spent / TFramePacer::FrameMs + 1,
                  qPrintable(QString("%1 paints in %2 ms").arg(painted.texts.size()).arg(spent)));
         QVERIFY2(painted.texts.size() >= 2, qPrintable(painted.texts.join(' ')));
 
-        WaitMs(3 * TFrameRate::FrameMs);
-        QVERIFY(field->updatesEnabled());
+        WaitMs(3 * TFramePacer::FrameMs);
         QCOMPARE(painted.texts.last(), QStringLiteral("00:00,59"));
     }
 
@@ -178,12 +185,12 @@ private slots:
         auto* field = new QLineEdit(QStringLiteral("00:01,00"), &window);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        WaitMs(3 * TFrameRate::FrameMs);
+        WaitMs(3 * TFramePacer::FrameMs);
         TPaintedTexts painted;
         field->installEventFilter(&painted);
         for (int i = 0; i < 10; ++i)
             ShowText(field, QStringLiteral("00:01,00"));
-        WaitMs(3 * TFrameRate::FrameMs);
+        WaitMs(3 * TFramePacer::FrameMs);
         QVERIFY2(painted.texts.isEmpty(), qPrintable(painted.texts.join(' ')));
     }
 };

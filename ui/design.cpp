@@ -2,7 +2,7 @@
 
 #include "ui/accessible.h"
 #include "ui/designstyle.h"
-#include "ui/framerate.h"
+#include "ui/framepacer.h"
 #include "ui/image.h"
 #include "ui/shape.h"
 
@@ -291,8 +291,14 @@ QWidget* MakeControl(QWidget* parent, const TDesignRow& row)
             edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (row.look & lkCentre)
             edit->setAlignment(Qt::AlignCenter);
-        if (row.look & lkConsolas)
-            edit->setFont(ConsolasFont(15));
+        if (row.look & lkConsolas) {
+            // The monospaced fields are the running times, rewritten a
+            // hundred times a second with digits only: shaping, which a
+            // complex script needs and digits never do, is left out.
+            QFont font = ConsolasFont(15);
+            font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+            edit->setFont(font);
+        }
         if (row.look & lkReadOnly)
             edit->setReadOnly(true);
         // A result wider than its field shows its leading digits, the ones
@@ -456,10 +462,8 @@ void SetCaption(QLabel* label, const QString& caption)
 
 void ShowText(QLineEdit* display, const QString& text)
 {
-    if (display->text() == text)
-        return;
-    TFrameRate::Of(display)->Hold();
-    display->setText(text);
+    if (display->text() != text)
+        TFramePacer::Of(display)->Change([&] { display->setText(text); });
 }
 
 void DescribeControls(QWidget* parent, std::span<const TAccessibleText> texts)

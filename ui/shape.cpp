@@ -1,8 +1,8 @@
 #include "ui/shape.h"
 
 #include "ui/design.h"
+#include "ui/framepacer.h"
 #include "ui/drawingcache.h"
-#include "ui/framerate.h"
 
 #include <QPainter>
 
@@ -23,9 +23,10 @@ void TShape::setBrushStyle(Qt::BrushStyle style)
     if (style == stBrush)
         return;
     // An LED may change at every tick.
-    TFrameRate::Of(this)->Hold();
-    stBrush = style;
-    update();
+    TFramePacer::Of(this)->Change([&] {
+        stBrush = style;
+        update();
+    });
 }
 
 // A circle is an LED, drawn afresh at every change of the output: its
