@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -216,6 +217,16 @@ TBesideReference BesideReference(const QString& self, const char* microfarads, i
     probe.lateness.clear();
     probe.cycles.clear();
 
+    // Both processes on one processor, which the child inherits: the host
+    // shares its processors out in time this machine does not see (it counts
+    // no stolen time), and a processor slowed that way then slows both.
+    cpu_set_t allowed;
+    sched_getaffinity(0, sizeof allowed, &allowed);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(sched_getcpu(), &one);
+    sched_setaffinity(0, sizeof one, &one);
+
     QProcess reference;
     const int markMs = fAstable->View().iMarkMs, spaceMs = fAstable->View().iSpaceMs;
     reference.start(self, {QStringLiteral("--reference-child"), QString::number(seconds), QString::number(markMs),
@@ -227,6 +238,7 @@ TBesideReference BesideReference(const QString& self, const char* microfarads, i
     run.cycles = probe.cycles;
     run.computedCycle = markMs + spaceMs;
     reference.waitForFinished(30000);
+    sched_setaffinity(0, sizeof allowed, &allowed);
     Click(fAstable, "btClose");
     const QList<QByteArray> lines = reference.readAllStandardOutput().split('\n');
     if (lines.size() >= 2) {
