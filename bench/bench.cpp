@@ -68,6 +68,16 @@ void Wait(int ms)
     loop.exec();
 }
 
+// The share of a core the process takes while it waits the given time.
+double CpuShareOver(int ms)
+{
+    const double cpuStart = CpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    Wait(ms);
+    return (CpuSeconds() - cpuStart) / (wall.nsecsElapsed() / 1e9);
+}
+
 void Print(const char* name, double value)
 {
     std::printf("%s: %.3f\n", name, value);
@@ -141,11 +151,7 @@ std::vector<double> CpuSlices(int seconds)
 {
     std::vector<double> shares;
     for (int i = 0; i < seconds; ++i) {
-        const double cpuStart = CpuSeconds();
-        QElapsedTimer wall;
-        wall.start();
-        Wait(1000);
-        shares.push_back((CpuSeconds() - cpuStart) / (wall.nsecsElapsed() / 1e9));
+        shares.push_back(CpuShareOver(1000));
     }
     return shares;
 }
@@ -309,11 +315,7 @@ void OneShot(int periods)
 
 double CpuPercent(int ms)
 {
-    const double cpuStart = CpuSeconds();
-    QElapsedTimer wall;
-    wall.start();
-    Wait(ms);
-    return 100 * (CpuSeconds() - cpuStart) / (wall.nsecsElapsed() / 1e9);
+    return 100 * CpuShareOver(ms);
 }
 
 // The CPU share of the running oscillator without and with the waveform
@@ -343,11 +345,7 @@ void Waveforms(int rounds)
 void Idle(int ms)
 {
     Wait(500);
-    const double cpuStart = CpuSeconds();
-    QElapsedTimer wall;
-    wall.start();
-    Wait(ms);
-    Print("cpu_idle_percent_of_core", 100 * (CpuSeconds() - cpuStart) / (wall.nsecsElapsed() / 1e9));
+    Print("cpu_idle_percent_of_core", CpuPercent(ms));
 }
 
 void Soak(int minutes)
@@ -432,11 +430,7 @@ void ZeroMsPhases()
     Click(fAstable, "btCalc");
     Click(fAstable, "btStart");
     Wait(500);
-    const double cpuStart = CpuSeconds();
-    QElapsedTimer wall;
-    wall.start();
-    Wait(5000);
-    const double cpuShare = (CpuSeconds() - cpuStart) / (wall.nsecsElapsed() / 1e9);
+    const double cpuShare = CpuShareOver(5000);
     Click(fAstable, "btClose");
     Print("zero_ms_phases_mark_ms", fAstable->View().iMarkMs);
     Print("zero_ms_phases_space_ms", fAstable->View().iSpaceMs);
