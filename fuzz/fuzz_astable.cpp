@@ -127,11 +127,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     if (input.calc != "resistance" && !emptyTable) {
         try {
             const double c0 = StrToFloat(input.Text(F::C)) * CapacitanceFactor(input.Unit(F::C));
-            const double r10 = StrToFloat(input.Text(F::R1)) * ResistanceFactor(input.Unit(F::R1));
-            const double r20 = StrToFloat(input.Text(F::R2)) * ResistanceFactor(input.Unit(F::R2));
-            const auto fine = [&](double r) { return r >= 100 && r <= 10000000 && IsStandardValue(*input.resistors, r); };
+            const double r10 = AcceptedResistor(*input.resistors,
+                                                StrToFloat(input.Text(F::R1)) * ResistanceFactor(input.Unit(F::R1)));
+            const double r20 = AcceptedResistor(*input.resistors,
+                                                StrToFloat(input.Text(F::R2)) * ResistanceFactor(input.Unit(F::R2)));
             const long double limit = 2147483648.0L * (1 + 1e-12L);
-            if (c0 > 0 && fine(r10) && fine(r20)) {
+            if (c0 > 0 && r10 > 0 && r20 > 0) {
                 if ((standardCircuit ? 0.7L * (r10 + r20) : 0.7L * r10) * c0 * 1000 >= limit)
                     Require(result.error == "Mark time Tm is too long: at most 24 days!",
                             "a mark time of 2^31 ms or more is not refused as too long");
@@ -204,11 +205,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                 "mode time period must give Tm and Ts");
         Require((*result.Unit(F::Tm) == 0 || *result.Unit(F::Tm) == 1) && (*result.Unit(F::Ts) == 0 || *result.Unit(F::Ts) == 1),
                 "a time is shown in a unit other than ms or s");
-        r1 = StrToFloat(input.Text(F::R1)) * ResistanceFactor(input.Unit(F::R1));
-        r2 = StrToFloat(input.Text(F::R2)) * ResistanceFactor(input.Unit(F::R2));
-        Require(r1 >= 100 && r1 <= 10000000 && IsStandardValue(*input.resistors, r1)
-                    && r2 >= 100 && r2 <= 10000000 && IsStandardValue(*input.resistors, r2),
-                "a resistor that is not standard was accepted");
+        r1 = AcceptedResistor(*input.resistors, StrToFloat(input.Text(F::R1)) * ResistanceFactor(input.Unit(F::R1)));
+        r2 = AcceptedResistor(*input.resistors, StrToFloat(input.Text(F::R2)) * ResistanceFactor(input.Unit(F::R2)));
+        Require(r1 > 0 && r2 > 0, "a resistor that is not standard was accepted");
         Require(Near(ShownSeconds(*result.Text(F::Tm), *result.Unit(F::Tm)), result.tm,
                      0.0005 * SecondsFactor(*result.Unit(F::Tm)), 1e-12),
                 "the text of Tm is not the mark time");

@@ -97,9 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     if (input.calc != "resistance" && !emptyTable) {
         try {
             const double c0 = StrToFloat(input.Text(F::C)) * CapacitanceFactor(input.Unit(F::C));
-            const double r0 = StrToFloat(input.Text(F::R)) * ResistanceFactor(input.Unit(F::R));
-            if (c0 > 0 && r0 >= 100 && r0 <= 10000000 && IsStandardValue(*input.resistors, r0)
-                && 1.1L * r0 * c0 * 1000 >= 2147483648.0L * (1 + 1e-12L))
+            const double r0 = AcceptedResistor(*input.resistors,
+                                               StrToFloat(input.Text(F::R)) * ResistanceFactor(input.Unit(F::R)));
+            if (c0 > 0 && r0 > 0 && 1.1L * r0 * c0 * 1000 >= 2147483648.0L * (1 + 1e-12L))
                 Require(result.error == "Time period T is too long: at most 24 days!",
                         "a period of 2^31 ms or more is not refused as too long");
         } catch (const EKelvarinError&) {
@@ -123,9 +123,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         Require(result.Text(F::T) && result.Unit(F::T) && !result.Text(F::R) && !result.Unit(F::R) && !result.adapted,
                 "mode time period must give T alone");
         Require(*result.Unit(F::T) == 0 || *result.Unit(F::T) == 1, "T is shown in a unit other than ms or s");
-        const double r = StrToFloat(input.Text(F::R)) * ResistanceFactor(input.Unit(F::R));
-        Require(r >= 100 && r <= 10000000 && IsStandardValue(*input.resistors, r),
-                "a resistor that is not standard was accepted");
+        const double r = AcceptedResistor(*input.resistors,
+                                          StrToFloat(input.Text(F::R)) * ResistanceFactor(input.Unit(F::R)));
+        Require(r > 0, "a resistor that is not standard was accepted");
         const double expectedMs = 1.1 * r * c * 1000;
         Require(Near(result.periodMs, expectedMs, 0.5001, 1e-12), "the period is not 1.1 * R * C");
         const double shownMs = ReadBack(*result.Text(F::T)) * (*result.Unit(F::T) == 0 ? 1.0 : 1000.0);

@@ -54,13 +54,15 @@ inline const TResistorTable& EmptyTable()
     return table;
 }
 
-// A standard value up to a rounding of the unit factor, as the calculators allow.
-inline bool IsStandardValue(const TResistorTable& table, double r)
+// The standard value of the documented range, 100 Ω to 10 MΩ, that a typed
+// resistor stands for: the table's entry within the rounding of the unit
+// factor that the calculators allow (10.0000000019 MΩ is 10 MΩ); 0 for none.
+inline double AcceptedResistor(const TResistorTable& table, double r)
 {
     for (double entry : table)
-        if (entry != 0 && std::fabs(entry - r) <= 1e-9 * entry)
-            return true;
-    return false;
+        if (entry >= 100 && entry <= 10000000 && std::fabs(entry - r) <= 1e-9 * entry)
+            return entry;
+    return 0;
 }
 
 // The user's decimal separator, a point or a comma.
