@@ -43,6 +43,30 @@ struct TPaintedTexts : QObject {
     }
 };
 
+// A shown field written faster than frames, as a running time is.
+struct TTickingField {
+    QWidget window;
+    QLineEdit* field = new QLineEdit(&window);
+
+    TTickingField()
+    {
+        window.resize(200, 60);
+        field->setGeometry(10, 10, 120, 30);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        WaitMs(3 * TFramePacer::FrameMs);
+    }
+
+    void Tick(int hundredths)
+    {
+        const QString text = QStringLiteral("00:00,%1").arg(hundredths, 2, 10, QLatin1Char('0'));
+        ShowText(field, text);
+        QCOMPARE(field->text(), text);
+        QCoreApplication::processEvents();
+        QTest::qSleep(1);
+    }
+};
+
 } // namespace
 
 class TestDrawing : public QObject {
@@ -143,32 +167,14 @@ private slots:
     // it paints at most once a frame, and its last text is painted.
     void fieldPaintsAtMostOnceAFrame()
     {
-        QWidget window;
-        window.resize(200, 60);
-        auto* field = new QLineEdit(&window);
-        field->setGeometry(10, 10, 120, 30);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        WaitMs(3 * TFramePacer::FrameMs);
+        TTickingField ticking;
         TPaintedTexts painted;
-        field->installEventFilter(&painted);
+        ticking.field->installEventFilter(&painted);
 
         QElapsedTimer time;
         time.start();
-        for (int hundredths = 0; hundredths < 60; ++hundredths) {
-            const QString text = QStringLiteral("00:00,%1").arg(hundredths, 2, 10, QLatin1Char('0'));
-            ShowText(field, text);
-            QCOMPARE(field->text(), text);
-            QCoreApplication::processEvents();
-            QTest::qSleep(1);
-            // Drawn whole at any moment, a frame being waited for or not.
-            if (hundredths % 10 == 5) {
-                field->removeEventFilter(&painted);   // grabs paint too
-                const QImage whole = window.grab().toImage().copy(field->geometry());
-                QCOMPARE(whole, field->grab().toImage().convertToFormat(whole.format()));
-                field->installEventFilter(&painted);
-            }
-        }
+        for (int hundredths = 0; hundredths < 60; ++hundredths)
+            ticking.Tick(hundredths);
         const qint64 spent = time.elapsed();
         QVERIFY2(painted.texts.size() <= 1 + spent / TFramePacer::FrameMs + 1,
                  qPrintable(QString("%1 paints in %2 ms").arg(painted.texts.size()).arg(spent)));
@@ -176,6 +182,20 @@ private slots:
 
         WaitMs(3 * TFramePacer::FrameMs);
         QCOMPARE(painted.texts.last(), QStringLiteral("00:00,59"));
+    }
+
+    // Drawn whole at any moment, a frame being waited for or not. A grab is
+    // a paint of its own, so it is kept apart from the counting above.
+    void fieldDrawnWholeBetweenFrames()
+    {
+        TTickingField ticking;
+        for (int hundredths = 0; hundredths < 60; ++hundredths) {
+            ticking.Tick(hundredths);
+            if (hundredths % 10 == 5) {
+                const QImage whole = ticking.window.grab().toImage().copy(ticking.field->geometry());
+                QCOMPARE(whole, ticking.field->grab().toImage().convertToFormat(whole.format()));
+            }
+        }
     }
 
     // A text written again is no change: nothing is painted.
