@@ -1,7 +1,7 @@
 #include "app/selftest.h"
 
 #include "app/datafiles.h"
-#include "circuits/monostablecalc.h"
+#include "calc/monostablecalc.h"
 #include "core/resistors.h"
 
 #include <QCoreApplication>

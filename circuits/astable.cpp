@@ -1,6 +1,6 @@
 #include "circuits/astable.h"
 
-#include "circuits/astablecalc.h"
+#include "calc/astablecalc.h"
 #include "circuits/calcpanel.h"
 #include "circuits/ledpanel.h"
 #include "circuits/phaseclock.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "circuits/calcunits.h"
+#include "calc/calcunits.h"
 
 #include <QObject>
 #include <QString>

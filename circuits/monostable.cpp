@@ -2,7 +2,7 @@
 
 #include "circuits/calcpanel.h"
 #include "circuits/ledpanel.h"
-#include "circuits/monostablecalc.h"
+#include "calc/monostablecalc.h"
 #include "circuits/phaseclock.h"
 #include "circuits/pushswitch.h"
 #include "core/formatting.h"

@@ -2,7 +2,7 @@
 // failure, one input error with its field, or results that agree with the
 // 0.7 formulas of both circuits and read back as numbers.
 
-#include "circuits/astablecalc.h"
+#include "calc/astablecalc.h"
 #include "harness.h"
 
 #include <cmath>

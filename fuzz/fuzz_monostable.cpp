@@ -3,7 +3,7 @@
 // and read back as numbers; a text that is no number ends in the program's
 // conversion error.
 
-#include "circuits/monostablecalc.h"
+#include "calc/monostablecalc.h"
 #include "harness.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 // Shared by the calculator tests: the unit boxes' item indexes and how a
 // result's optional texts and units read in a data table.
 
-#include "circuits/calcunits.h"
+#include "calc/calcunits.h"
 #include "core/errors.h"
 #include "core/formatting.h"
 #include "core/resistors.h"

@@ -8,7 +8,7 @@
 #include "app/orvex.h"
 #include "app/startup.h"
 #include "circuits/astable.h"
-#include "circuits/calcunits.h"
+#include "calc/calcunits.h"
 #include "circuits/bistable.h"
 #include "circuits/monostable.h"
 #include "core/clock.h"

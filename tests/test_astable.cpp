@@ -1,6 +1,6 @@
 #include "guitest.h"
 
-#include "circuits/astablecalc.h"
+#include "calc/astablecalc.h"
 #include "circuits/phaseclock.h"
 #include "core/clock.h"
 #include "ui/deadline.h"

@@ -1,6 +1,6 @@
 #include "guitest.h"
 
-#include "circuits/monostablecalc.h"
+#include "calc/monostablecalc.h"
 #include "core/clock.h"
 #include "core/errors.h"
 #include "ui/design.h"

@@ -1,4 +1,4 @@
-#include "circuits/monostablecalc.h"
+#include "calc/monostablecalc.h"
 
 #include "core/checkedmath.h"
 #include "core/formatting.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "circuits/calcunits.h"
+#include "calc/calcunits.h"
 
 // Reads C with R1 and R2, or with Tm and Ts: calc, circuit, the texts and
 // units of those quantities, resistors.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "circuits/calcunits.h"
+#include "calc/calcunits.h"
 
 // Reads C with R or T: calc, the texts and units of C, R and T, resistors.
 using TMonostableInput = TCalcInput;

@@ -1,4 +1,4 @@
-#include "circuits/astablecalc.h"
+#include "calc/astablecalc.h"
 
 #include "core/checkedmath.h"
 #include "core/formatting.h"
