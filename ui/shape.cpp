@@ -1,6 +1,6 @@
 #include "ui/shape.h"
 
-#include "ui/design.h"
+#include "ui/scale.h"
 #include "ui/framepacer.h"
 #include "ui/drawingcache.h"
 
