@@ -208,16 +208,6 @@ void TfAstable::btCloseClick()
     close();
 }
 
-void TfAstable::edCChange() { pCalc->TextChanged(F::C); }
-void TfAstable::edR1Change() { pCalc->TextChanged(F::R1); }
-void TfAstable::edR2Change() { pCalc->TextChanged(F::R2); }
-void TfAstable::edTmChange() { pCalc->TextChanged(F::Tm); }
-void TfAstable::edTsChange() { pCalc->TextChanged(F::Ts); }
-void TfAstable::cobUR1Change(int index) { pCalc->UnitPicked(F::R1, index); }
-void TfAstable::cobUR2Change(int index) { pCalc->UnitPicked(F::R2, index); }
-void TfAstable::cobUTmChange(int index) { pCalc->UnitPicked(F::Tm, index); }
-void TfAstable::cobUTsChange(int index) { pCalc->UnitPicked(F::Ts, index); }
-
 TAstableView TfAstable::View() const
 {
     return {{Timer555, pPhase->Trace()},

@@ -36,15 +36,6 @@ public:
     void btStartClick();
     void btCloseClick();
     void tiCapacitorTimer();
-    void edCChange();
-    void edR1Change();
-    void edR2Change();
-    void edTmChange();
-    void edTsChange();
-    void cobUR1Change(int index);
-    void cobUR2Change(int index);
-    void cobUTmChange(int index);
-    void cobUTsChange(int index);
 
     TAstableView View() const;
 
