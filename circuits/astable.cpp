@@ -121,9 +121,8 @@ void TfAstable::FormCreate()
 
 void TfAstable::FormActivate()
 {
-    sPhase.clear();
-    pPhase->EndRun();
-    btStart->setText(Start);
+    // The timer stays enabled: with no phase its ticks do nothing.
+    StopOscillator(false);
 
     const TDiodeVariant& variant = sCircuit == QLatin1String("standard") ? StandardVariant : DiodeVariant;
     imDiode->setVisible(variant.diode);
@@ -157,10 +156,7 @@ void TfAstable::btStartClick()
     edTimeMark->clear();
     edTimeSpace->clear();
     if (btStart->text() != Start) {
-        pPhase->Stop();
-        sPhase.clear();
-        pPhase->EndRun();
-        btStart->setText(Start);
+        StopOscillator(true);
     } else if (pCalc->Done()) {
         btStart->setText(QStringLiteral("Stop"));
         BeginPhase(true);
@@ -201,11 +197,17 @@ void TfAstable::tiCapacitorTimer()
 
 void TfAstable::btCloseClick()
 {
-    pPhase->Stop();
+    StopOscillator(true);
+    close();
+}
+
+void TfAstable::StopOscillator(bool stopTicks)
+{
+    if (stopTicks)
+        pPhase->Stop();
     sPhase.clear();
     pPhase->EndRun();
     btStart->setText(Start);
-    close();
 }
 
 TAstableView TfAstable::View() const

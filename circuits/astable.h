@@ -66,6 +66,9 @@ public:
 private:
     // A phase begins: its pins, then its timing.
     void BeginPhase(bool charge);
+    // Stop, Close and activation: the phase cleared, the run recorded as
+    // ended, the button ready to start again; the ticks stop if asked.
+    void StopOscillator(bool stopTicks);
 
     int iMarkMs = 0;
     int iSpaceMs = 0;
