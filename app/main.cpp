@@ -6,10 +6,7 @@ int main(int argc, char** argv)
 {
     if (const int exitCode = HandleCommandLine(argc, argv); exitCode >= 0)
         return exitCode;
-    EnableScaling();
-    TApplication application(argc, argv);
-    UseLocaleDecimalSeparator();
-    CreateForms();
+    const auto application = StartProgram(argc, argv);
     fOrvex->show();
-    return application.Run();
+    return application->Run();
 }

@@ -20,6 +20,9 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <span>
+#include <type_traits>
+
 TfOrvex* fOrvex = nullptr;
 
 namespace {
@@ -77,14 +80,53 @@ const TAccessibleText Accessible[] = {
     {"btAstable", "Astable", "Opens the window of the astable circuit, an oscillator"},
 };
 
-// Every Settings handler sets the marks of its group itself.
-void Mark(std::initializer_list<std::pair<QAction*, bool>> marks)
+const TLabelFor Labels[] = {{"Label1", "Memo2"}, {"Label2", "Memo3"}, {"Label3", "Memo4"}};
+
+void SetLeds(bool led1, bool led2)
 {
-    for (auto [action, checked] : marks)
-        action->setChecked(checked);
+    fBistable->bLed1 = led1;
+    fBistable->bLed2 = led2;
+    fMonoStable->bLed1 = led1;
+    fMonoStable->bLed2 = led2;
+    fAstable->bLed1 = led1;
+    fAstable->bLed2 = led2;
 }
 
-const TLabelFor Labels[] = {{"Label1", "Memo2"}, {"Label2", "Memo3"}, {"Label3", "Memo4"}};
+using O = TfOrvex;
+
+struct TSettingsCommand {
+    QAction* O::*item;
+    std::span<QAction* O::* const> group;
+    void (*write)(bool checked);
+};
+
+// The Settings groups, each with one marked item.
+constexpr QAction* O::*BistableReset[] = {&O::mSettingsBistableReset, &O::mSettingsBistableThreshold};
+constexpr QAction* O::*MonostableSwitches[] = {&O::mSettingsMonostableNoReset, &O::mSettingsMonostableReset};
+constexpr QAction* O::*MonostableCalc[] = {&O::mSettingsMonostableCalcT, &O::mSettingsMonostableCalcR};
+constexpr QAction* O::*AstableCircuit[] = {&O::mSettingsAstableStd, &O::mSettingsAstableDiode};
+constexpr QAction* O::*AstableCalc[] = {&O::mSettingsAstableCalcT, &O::mSettingsAstableCalcR};
+constexpr QAction* O::*OutputLeds[] = {&O::mSettingsOutputHigh, &O::mSettingsOutputLow, &O::mSettingsOutput2Leds};
+
+// The Settings commands: the item, the group of which it becomes the one
+// marked item (no group: its own mark is inverted), and the option written,
+// given the item's mark after the click.
+const TSettingsCommand SettingsCommands[] = {
+    {&O::mSettingsBistableReset, BistableReset, [](bool) { fBistable->sReset = QStringLiteral("reset"); }},
+    {&O::mSettingsBistableThreshold, BistableReset, [](bool) { fBistable->sReset = QStringLiteral("threshold"); }},
+    {&O::mSettingsMonostableNoReset, MonostableSwitches, [](bool) { fMonoStable->bResetSwitch = false; }},
+    {&O::mSettingsMonostableReset, MonostableSwitches, [](bool) { fMonoStable->bResetSwitch = true; }},
+    {&O::mSettingsMonostableCalcT, MonostableCalc, [](bool) { fMonoStable->sCalc = QStringLiteral("time period"); }},
+    {&O::mSettingsMonostableCalcR, MonostableCalc, [](bool) { fMonoStable->sCalc = QStringLiteral("resistance"); }},
+    {&O::mSettingsAstableStd, AstableCircuit, [](bool) { fAstable->sCircuit = QStringLiteral("standard"); }},
+    {&O::mSettingsAstableDiode, AstableCircuit, [](bool) { fAstable->sCircuit = QStringLiteral("diode"); }},
+    {&O::mSettingsAstableCalcT, AstableCalc, [](bool) { fAstable->sCalc = QStringLiteral("time period"); }},
+    {&O::mSettingsAstableCalcR, AstableCalc, [](bool) { fAstable->sCalc = QStringLiteral("resistance"); }},
+    {&O::mSettingsOutputHigh, OutputLeds, [](bool) { SetLeds(false, true); }},
+    {&O::mSettingsOutputLow, OutputLeds, [](bool) { SetLeds(true, false); }},
+    {&O::mSettingsOutput2Leds, OutputLeds, [](bool) { SetLeds(true, true); }},
+    {&O::mSettingsNoWarnings, {}, [](bool checked) { fMonoStable->bWarnings = fAstable->bWarnings = !checked; }},
+};
 
 } // namespace
 
@@ -131,8 +173,9 @@ void TfOrvex::BuildMenu()
             static_cast<QMenuBar*>(parent)->addMenu(m);
         return m;
     };
-    const auto item = [this](QMenu* parent, const char* name, const char* caption, bool checked,
-                             void (TfOrvex::*handler)(), bool checkable = true) {
+    // A handler is a method of this window, or a Settings command named by its item.
+    const auto item = [this](QMenu* parent, const char* name, const char* caption, bool checked, auto handler,
+                             bool checkable = true) {
         auto* action = parent->addAction(QString::fromUtf8(caption));
         action->setObjectName(QString::fromLatin1(name));
         action->setCheckable(checkable);
@@ -142,7 +185,10 @@ void TfOrvex::BuildMenu()
             // undo that, since the handlers set every mark themselves.
             if (checkable)
                 action->setChecked(!checked);
-            Guarded(this, handler)();
+            if constexpr (std::is_same_v<decltype(handler), void (TfOrvex::*)()>)
+                Guarded(this, handler)();
+            else
+                Guarded(this, &TfOrvex::SettingsClick)(handler);
         });
         return action;
     };
@@ -156,42 +202,42 @@ void TfOrvex::BuildMenu()
     mSettings = menu(bar, "mSettings", "Settings");
     mSettingsBistable = menu(mSettings, "mSettingsBistable", "Bistable circuits");
     mSettingsBistableReset = item(mSettingsBistable, "mSettingsBistableReset", "Use Reset pin to reset flip-flop",
-                                  true, &TfOrvex::mSettingsBistableResetClick);
+                                  true, &TfOrvex::mSettingsBistableReset);
     mSettingsBistableThreshold = item(mSettingsBistable, "mSettingsBistableThreshold",
                                       "Use Threshold pin to reset flip-flop", false,
-                                      &TfOrvex::mSettingsBistableThresholdClick);
+                                      &TfOrvex::mSettingsBistableThreshold);
     mSettingsMonostable = menu(mSettings, "mSettingsMonostable", "Monostable circuits");
     // Its first entry is a separator, which a menu would otherwise hide.
     mSettingsMonostable->setSeparatorsCollapsible(false);
     separator(mSettingsMonostable, "MenuItem1");
     mSettingsMonostableNoReset = item(mSettingsMonostable, "mSettingsMonostableNoReset", "Trigger switch only", true,
-                                      &TfOrvex::mSettingsMonostableNoResetClick);
+                                      &TfOrvex::mSettingsMonostableNoReset);
     mSettingsMonostableReset = item(mSettingsMonostable, "mSettingsMonostableReset", "Trigger and Reset switches",
-                                    false, &TfOrvex::mSettingsMonostableResetClick);
+                                    false, &TfOrvex::mSettingsMonostableReset);
     separator(mSettingsMonostable, "MenuItem2");
     mSettingsMonostableCalcT = item(mSettingsMonostable, "mSettingsMonostableCalcT", "Calculate time period", true,
-                                    &TfOrvex::mSettingsMonostableCalcTClick);
+                                    &TfOrvex::mSettingsMonostableCalcT);
     mSettingsMonostableCalcR = item(mSettingsMonostable, "mSettingsMonostableCalcR", "Calculate resistance", false,
-                                    &TfOrvex::mSettingsMonostableCalcRClick);
+                                    &TfOrvex::mSettingsMonostableCalcR);
     mSettingsAstable = menu(mSettings, "mSettingsAstable", "Astable circuits");
     mSettingsAstableStd = item(mSettingsAstable, "mSettingsAstableStd", "Standard circuit", true,
-                               &TfOrvex::mSettingsAstableStdClick);
+                               &TfOrvex::mSettingsAstableStd);
     mSettingsAstableDiode = item(mSettingsAstable, "mSettingsAstableDiode", "Circuit with diode", false,
-                                 &TfOrvex::mSettingsAstableDiodeClick);
+                                 &TfOrvex::mSettingsAstableDiode);
     separator(mSettingsAstable, "MenuItem3");
     mSettingsAstableCalcT = item(mSettingsAstable, "mSettingsAstableCalcT", "Calculate mark and space time", true,
-                                 &TfOrvex::mSettingsAstableCalcTClick);
+                                 &TfOrvex::mSettingsAstableCalcT);
     mSettingsAstableCalcR = item(mSettingsAstable, "mSettingsAstableCalcR", "Calculate resistances", false,
-                                 &TfOrvex::mSettingsAstableCalcRClick);
+                                 &TfOrvex::mSettingsAstableCalcR);
     mSettingsOutput = menu(mSettings, "mSettingsOutput", "Output LEDs");
     mSettingsOutputHigh = item(mSettingsOutput, "mSettingsOutputHigh", "LED on when output high", true,
-                               &TfOrvex::mSettingsOutputHighClick);
+                               &TfOrvex::mSettingsOutputHigh);
     mSettingsOutputLow = item(mSettingsOutput, "mSettingsOutputLow", "LED on when output low", false,
-                              &TfOrvex::mSettingsOutputLowClick);
+                              &TfOrvex::mSettingsOutputLow);
     mSettingsOutput2Leds = item(mSettingsOutput, "mSettingsOutput2Leds", "Two LEDs output", false,
-                                &TfOrvex::mSettingsOutput2LedsClick);
+                                &TfOrvex::mSettingsOutput2Leds);
     mSettingsNoWarnings = item(mSettings, "mSettingsNoWarnings", "Don't display warnings", false,
-                               &TfOrvex::mSettingsNoWarningsClick);
+                               &TfOrvex::mSettingsNoWarnings);
 
     mView = menu(bar, "mView", "View");
     mViewWaveforms = item(mView, "mViewWaveforms", "Waveforms", false, &TfOrvex::mViewWaveformsClick, false);
@@ -269,102 +315,16 @@ void TfOrvex::btAstableClick()
     ShowForm(fAstable);
 }
 
-void TfOrvex::mSettingsBistableResetClick()
+void TfOrvex::SettingsClick(QAction* TfOrvex::*item)
 {
-    Mark({{mSettingsBistableReset, true}, {mSettingsBistableThreshold, false}});
-    fBistable->sReset = QStringLiteral("reset");
-}
-
-void TfOrvex::mSettingsBistableThresholdClick()
-{
-    Mark({{mSettingsBistableReset, false}, {mSettingsBistableThreshold, true}});
-    fBistable->sReset = QStringLiteral("threshold");
-}
-
-void TfOrvex::mSettingsMonostableNoResetClick()
-{
-    Mark({{mSettingsMonostableNoReset, true}, {mSettingsMonostableReset, false}});
-    fMonoStable->bResetSwitch = false;
-}
-
-void TfOrvex::mSettingsMonostableResetClick()
-{
-    Mark({{mSettingsMonostableNoReset, false}, {mSettingsMonostableReset, true}});
-    fMonoStable->bResetSwitch = true;
-}
-
-void TfOrvex::mSettingsMonostableCalcTClick()
-{
-    Mark({{mSettingsMonostableCalcT, true}, {mSettingsMonostableCalcR, false}});
-    fMonoStable->sCalc = QStringLiteral("time period");
-}
-
-void TfOrvex::mSettingsMonostableCalcRClick()
-{
-    Mark({{mSettingsMonostableCalcT, false}, {mSettingsMonostableCalcR, true}});
-    fMonoStable->sCalc = QStringLiteral("resistance");
-}
-
-void TfOrvex::mSettingsAstableStdClick()
-{
-    Mark({{mSettingsAstableStd, true}, {mSettingsAstableDiode, false}});
-    fAstable->sCircuit = QStringLiteral("standard");
-}
-
-void TfOrvex::mSettingsAstableDiodeClick()
-{
-    Mark({{mSettingsAstableStd, false}, {mSettingsAstableDiode, true}});
-    fAstable->sCircuit = QStringLiteral("diode");
-}
-
-void TfOrvex::mSettingsAstableCalcTClick()
-{
-    Mark({{mSettingsAstableCalcT, true}, {mSettingsAstableCalcR, false}});
-    fAstable->sCalc = QStringLiteral("time period");
-}
-
-void TfOrvex::mSettingsAstableCalcRClick()
-{
-    Mark({{mSettingsAstableCalcT, false}, {mSettingsAstableCalcR, true}});
-    fAstable->sCalc = QStringLiteral("resistance");
-}
-
-namespace {
-
-void SetLeds(bool led1, bool led2)
-{
-    fBistable->bLed1 = led1;
-    fBistable->bLed2 = led2;
-    fMonoStable->bLed1 = led1;
-    fMonoStable->bLed2 = led2;
-    fAstable->bLed1 = led1;
-    fAstable->bLed2 = led2;
-}
-
-} // namespace
-
-void TfOrvex::mSettingsOutputHighClick()
-{
-    Mark({{mSettingsOutputHigh, true}, {mSettingsOutputLow, false}, {mSettingsOutput2Leds, false}});
-    SetLeds(false, true);
-}
-
-void TfOrvex::mSettingsOutputLowClick()
-{
-    Mark({{mSettingsOutputHigh, false}, {mSettingsOutputLow, true}, {mSettingsOutput2Leds, false}});
-    SetLeds(true, false);
-}
-
-void TfOrvex::mSettingsOutput2LedsClick()
-{
-    Mark({{mSettingsOutputHigh, false}, {mSettingsOutputLow, false}, {mSettingsOutput2Leds, true}});
-    SetLeds(true, true);
-}
-
-void TfOrvex::mSettingsNoWarningsClick()
-{
-    mSettingsNoWarnings->setChecked(!mSettingsNoWarnings->isChecked());
-    const bool warnings = !mSettingsNoWarnings->isChecked();
-    fMonoStable->bWarnings = warnings;
-    fAstable->bWarnings = warnings;
+    for (const TSettingsCommand& command : SettingsCommands) {
+        if (command.item != item)
+            continue;
+        QAction* clicked = this->*item;
+        if (command.group.empty())
+            clicked->setChecked(!clicked->isChecked());
+        for (QAction* TfOrvex::*member : command.group)
+            (this->*member)->setChecked(member == item);
+        command.write(clicked->isChecked());
+    }
 }

@@ -57,20 +57,9 @@ public:
     void btBistableClick();
     void btMonostableClick();
     void btAstableClick();
-    void mSettingsBistableResetClick();
-    void mSettingsBistableThresholdClick();
-    void mSettingsMonostableNoResetClick();
-    void mSettingsMonostableResetClick();
-    void mSettingsMonostableCalcTClick();
-    void mSettingsMonostableCalcRClick();
-    void mSettingsAstableStdClick();
-    void mSettingsAstableDiodeClick();
-    void mSettingsAstableCalcTClick();
-    void mSettingsAstableCalcRClick();
-    void mSettingsOutputHighClick();
-    void mSettingsOutputLowClick();
-    void mSettingsOutput2LedsClick();
-    void mSettingsNoWarningsClick();
+    // Every Settings command: it sets the check marks of its group, then
+    // writes its option into the circuit windows.
+    void SettingsClick(QAction* TfOrvex::*item);
 
 protected:
     bool event(QEvent* event) override;

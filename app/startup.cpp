@@ -114,3 +114,14 @@ void CreateForms()
     RunCreateHandler([] { fAstable->FormCreate(); });
     fWaveforms = new TfWaveforms;
 }
+
+std::unique_ptr<TApplication> StartProgram(int& argc, char** argv, const std::function<void()>& prepare)
+{
+    EnableScaling();
+    auto application = std::make_unique<TApplication>(argc, argv);
+    UseLocaleDecimalSeparator();
+    if (prepare)
+        prepare();
+    CreateForms();
+    return application;
+}

@@ -4,6 +4,8 @@
 #include <QIcon>
 
 #include <exception>
+#include <functional>
+#include <memory>
 
 // The application object; its notify() holds the general error report, so an
 // error that leaves any event handler abandons that event, is shown, and the
@@ -35,3 +37,9 @@ void UseLocaleDecimalSeparator();
 // Creates fOrvex (loading the resistor table), then fBistable, fMonoStable
 // and fAstable, hidden, and the waveform window that follows the last two.
 void CreateForms();
+
+// The start-up sequence up to the event loop: layout scaling, the
+// application object, the user's decimal separator, then `prepare` (where a
+// test sets its own separator, style or working folder), then the windows.
+// The application object lives as long as the returned pointer.
+std::unique_ptr<TApplication> StartProgram(int& argc, char** argv, const std::function<void()>& prepare = {});

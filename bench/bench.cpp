@@ -8,6 +8,7 @@
 #include "circuits/phaseclock.h"
 #include "circuits/waveforms.h"
 #include "core/clock.h"
+#include "drive/drive.h"
 #include "ui/deadline.h"
 
 #include <QApplication>
@@ -16,7 +17,6 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
-#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -61,20 +62,13 @@ long ProcStatusKb(const char* field)
     return -1;
 }
 
-void Wait(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 // The share of a core the process takes while it waits the given time.
 double CpuShareOver(int ms)
 {
     const double cpuStart = CpuSeconds();
     QElapsedTimer wall;
     wall.start();
-    Wait(ms);
+    WaitMs(ms);
     return (CpuSeconds() - cpuStart) / (wall.nsecsElapsed() / 1e9);
 }
 
@@ -99,16 +93,6 @@ void PrintLateness(const char* prefix, const std::vector<double>& lateness)
     Print((p + "_lateness_median_ms").c_str(), Percentile(lateness, 0.5));
     Print((p + "_lateness_p99_ms").c_str(), Percentile(lateness, 0.99));
     Print((p + "_lateness_max_ms").c_str(), lateness.empty() ? 0 : *std::max_element(lateness.begin(), lateness.end()));
-}
-
-void Type(QWidget* form, const char* name, const char* text)
-{
-    form->findChild<QLineEdit*>(QString::fromLatin1(name))->setText(QString::fromUtf8(text));
-}
-
-void Click(QWidget* form, const char* name)
-{
-    form->findChild<QPushButton*>(QString::fromLatin1(name))->click();
 }
 
 // Watches the oscillator's phases begin: how late each begins after the
@@ -138,7 +122,7 @@ struct TOscillatorProbe {
 void OpenAstable(const char* microfarads = "10")
 {
     fOrvex->btAstable->click();
-    Wait(50);
+    WaitMs(50);
     Type(fAstable, "edC", microfarads);
     Type(fAstable, "edR1", "1");
     Type(fAstable, "edR2", "10");
@@ -219,7 +203,7 @@ TBesideReference BesideReference(const QString& self, const char* microfarads, i
     QObject scope;   // ends the connection with this function
     QObject::connect(probe.clock, &TPhaseClock::begun, &scope, [&probe] { probe.PhaseBegun(); });
     Click(fAstable, "btStart");
-    Wait(1000);
+    WaitMs(1000);
     probe.lateness.clear();
     probe.cycles.clear();
 
@@ -287,7 +271,7 @@ void Oscillator(const QString& self)
 void OneShot(int periods)
 {
     fOrvex->btMonostable->click();
-    Wait(50);
+    WaitMs(50);
     Type(fMonoStable, "edC", "10");
     Type(fMonoStable, "edR", "10");
     Click(fMonoStable, "btCalc");
@@ -306,8 +290,8 @@ void OneShot(int periods)
         fMonoStable->imSwitch1Click();
         output = fMonoStable->View().Timer555.pin(3);
         while (static_cast<int>(lateness.size()) <= i)
-            Wait(20);
-        Wait(30);
+            WaitMs(20);
+        WaitMs(30);
     }
     Click(fMonoStable, "btClose");
     PrintLateness("oneshot", lateness);
@@ -325,14 +309,14 @@ void Waveforms(int rounds)
 {
     OpenAstable();
     Click(fAstable, "btStart");
-    Wait(500);
+    WaitMs(500);
     double without = 0, with = 0;
     for (int i = 0; i < rounds; ++i) {
         fWaveforms->hide();
-        Wait(200);
+        WaitMs(200);
         without += CpuPercent(2500);
         fWaveforms->show();
-        Wait(200);
+        WaitMs(200);
         with += CpuPercent(2500);
     }
     fWaveforms->hide();
@@ -344,7 +328,7 @@ void Waveforms(int rounds)
 
 void Idle(int ms)
 {
-    Wait(500);
+    WaitMs(500);
     Print("cpu_idle_percent_of_core", CpuPercent(ms));
 }
 
@@ -352,9 +336,9 @@ void Soak(int minutes)
 {
     OpenAstable();
     Click(fAstable, "btStart");
-    Wait(2000);
+    WaitMs(2000);
     const long before = ProcStatusKb("VmRSS:");
-    Wait(minutes * 60 * 1000);
+    WaitMs(minutes * 60 * 1000);
     const long after = ProcStatusKb("VmRSS:");
     Click(fAstable, "btClose");
     Print("soak_minutes", minutes);
@@ -368,15 +352,15 @@ void Soak(int minutes)
 // was first painted and its peak resident memory.
 int StartupChild(bool bare, int argc, char** argv)
 {
-    EnableScaling();
-    TApplication application(argc, argv);
+    std::unique_ptr<TApplication> application;
     QWidget* window = nullptr;
     if (bare) {
+        EnableScaling();
+        application = std::make_unique<TApplication>(argc, argv);
         window = new QWidget;
         window->resize(400, 300);
     } else {
-        UseLocaleDecimalSeparator();
-        CreateForms();
+        application = StartProgram(argc, argv);
         window = fOrvex;
     }
     struct TPainted : QObject {
@@ -422,14 +406,14 @@ void Startup(const QString& self, int runs)
 void ZeroMsPhases()
 {
     fOrvex->btAstable->click();
-    Wait(50);
+    WaitMs(50);
     Type(fAstable, "edC", "0.001");
     Control<QComboBox>(fAstable, "cobUC")->setCurrentIndex(1);
     Type(fAstable, "edR1", "0.1");
     Type(fAstable, "edR2", "0.1");
     Click(fAstable, "btCalc");
     Click(fAstable, "btStart");
-    Wait(500);
+    WaitMs(500);
     const double cpuShare = CpuShareOver(5000);
     Click(fAstable, "btClose");
     Print("zero_ms_phases_mark_ms", fAstable->View().iMarkMs);
@@ -447,15 +431,11 @@ int main(int argc, char** argv)
     if (argc == 5 && std::strcmp(argv[1], "--reference-child") == 0)
         return ReferenceChild(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), argc, argv);
 
-    EnableScaling();
-    TApplication application(argc, argv);
     // The program reads resistors.txt from its working directory; the build
     // folder holds a copy beside this benchmark.
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
-    UseLocaleDecimalSeparator();
-    CreateForms();
+    const auto application = StartProgram(argc, argv, [] { QDir::setCurrent(QCoreApplication::applicationDirPath()); });
     fOrvex->show();
-    Wait(200);
+    WaitMs(200);
 
     if (argc == 2 && std::strcmp(argv[1], "--waveforms") == 0) {
         Waveforms(4);

@@ -1,4 +1,4 @@
-#include "circuits/calcunits.h"
+#include "calc/calcunits.h"
 
 #include "core/checkedmath.h"
 #include "core/formatting.h"

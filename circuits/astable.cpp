@@ -121,9 +121,8 @@ void TfAstable::FormCreate()
 
 void TfAstable::FormActivate()
 {
-    sPhase.clear();
-    pPhase->EndRun();
-    btStart->setText(Start);
+    // The timer stays enabled: with no phase its ticks do nothing.
+    StopOscillator(false);
 
     const TDiodeVariant& variant = sCircuit == QLatin1String("standard") ? StandardVariant : DiodeVariant;
     imDiode->setVisible(variant.diode);
@@ -157,10 +156,7 @@ void TfAstable::btStartClick()
     edTimeMark->clear();
     edTimeSpace->clear();
     if (btStart->text() != Start) {
-        pPhase->Stop();
-        sPhase.clear();
-        pPhase->EndRun();
-        btStart->setText(Start);
+        StopOscillator(true);
     } else if (pCalc->Done()) {
         btStart->setText(QStringLiteral("Stop"));
         BeginPhase(true);
@@ -201,22 +197,18 @@ void TfAstable::tiCapacitorTimer()
 
 void TfAstable::btCloseClick()
 {
-    pPhase->Stop();
-    sPhase.clear();
-    pPhase->EndRun();
-    btStart->setText(Start);
+    StopOscillator(true);
     close();
 }
 
-void TfAstable::edCChange() { pCalc->TextChanged(F::C); }
-void TfAstable::edR1Change() { pCalc->TextChanged(F::R1); }
-void TfAstable::edR2Change() { pCalc->TextChanged(F::R2); }
-void TfAstable::edTmChange() { pCalc->TextChanged(F::Tm); }
-void TfAstable::edTsChange() { pCalc->TextChanged(F::Ts); }
-void TfAstable::cobUR1Change(int index) { pCalc->UnitPicked(F::R1, index); }
-void TfAstable::cobUR2Change(int index) { pCalc->UnitPicked(F::R2, index); }
-void TfAstable::cobUTmChange(int index) { pCalc->UnitPicked(F::Tm, index); }
-void TfAstable::cobUTsChange(int index) { pCalc->UnitPicked(F::Ts, index); }
+void TfAstable::StopOscillator(bool stopTicks)
+{
+    if (stopTicks)
+        pPhase->Stop();
+    sPhase.clear();
+    pPhase->EndRun();
+    btStart->setText(Start);
+}
 
 TAstableView TfAstable::View() const
 {

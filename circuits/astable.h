@@ -36,15 +36,6 @@ public:
     void btStartClick();
     void btCloseClick();
     void tiCapacitorTimer();
-    void edCChange();
-    void edR1Change();
-    void edR2Change();
-    void edTmChange();
-    void edTsChange();
-    void cobUR1Change(int index);
-    void cobUR2Change(int index);
-    void cobUTmChange(int index);
-    void cobUTsChange(int index);
 
     TAstableView View() const;
 
@@ -75,6 +66,9 @@ public:
 private:
     // A phase begins: its pins, then its timing.
     void BeginPhase(bool charge);
+    // Stop, Close and activation: the phase cleared, the run recorded as
+    // ended, the button ready to start again; the ticks stop if asked.
+    void StopOscillator(bool stopTicks);
 
     int iMarkMs = 0;
     int iSpaceMs = 0;

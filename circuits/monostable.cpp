@@ -129,12 +129,6 @@ void TfMonoStable::btCalcClick()
     pCalc->Apply(result, bWarnings, "Time period has been adapted for standard resistor value.");
 }
 
-void TfMonoStable::edCChange() { pCalc->TextChanged(F::C); }
-void TfMonoStable::edRChange() { pCalc->TextChanged(F::R); }
-void TfMonoStable::edTChange() { pCalc->TextChanged(F::T); }
-void TfMonoStable::cobURChange(int index) { pCalc->UnitPicked(F::R, index); }
-void TfMonoStable::cobUTChange(int index) { pCalc->UnitPicked(F::T, index); }
-
 void TfMonoStable::imSwitch1Click()
 {
     if (!pCalc->Done()) {

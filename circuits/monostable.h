@@ -37,11 +37,6 @@ public:
     void tiCapacitorTimer();
     void btCloseClick();
     void btCalcClick();
-    void edCChange();
-    void edRChange();
-    void edTChange();
-    void cobURChange(int index);
-    void cobUTChange(int index);
 
     TMonoStableView View() const;
 

@@ -46,11 +46,6 @@ void TPhaseClock::Stop()
     tiCapacitor->stop();
 }
 
-bool TPhaseClock::Ticking() const
-{
-    return tiCapacitor->isActive();
-}
-
 double TPhaseClock::Elapsed() const
 {
     return NowMs() - dStart;

@@ -31,7 +31,6 @@ public:
     void Begin(int durationMs, TWavePhase phase);
     // No more ticks, not even the one at the planned end.
     void Stop();
-    bool Ticking() const;
 
     // Each reads the clock once.
     double Elapsed() const;

@@ -55,11 +55,6 @@ int TPushSwitches::Release()
     return which;
 }
 
-void TPushSwitches::Stop()
-{
-    tiSwitches->stop();
-}
-
 void TPushSwitches::ReleaseAll()
 {
     tiSwitches->stop();

@@ -40,7 +40,6 @@ public:
     // Moves the pushed switch back, stops tiSwitches and lets its pin go;
     // returns 1 or 2.
     int Release();
-    void Stop();
     // Stops tiSwitches and lets every switch drawn pushed go, as its tick would.
     void ReleaseAll();
 

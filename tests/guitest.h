@@ -13,6 +13,7 @@
 #include "circuits/monostable.h"
 #include "core/clock.h"
 #include "core/formatting.h"
+#include "drive/drive.h"
 #include "ui/form.h"
 
 #include <QApplication>
@@ -35,14 +36,6 @@
 #include <initializer_list>
 #include <utility>
 #include <memory>
-
-// Waits on the event loop, so timers run; accurate to the timer, unlike qWait.
-inline void WaitMs(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 // Waits until the condition holds or the time is up; returns the condition.
 inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 2000)
@@ -299,14 +292,25 @@ inline std::unique_ptr<QTemporaryDir> MakeWorkingDirectory(bool withResistors = 
     return dir;
 }
 
+// The program as it starts, with "." as decimal separator, in a working
+// directory of its own; `prepare` runs before the windows are made, the
+// suite after them.
+template <class TestObject>
+int RunGuiTest(int argc, char** argv, const std::function<void()>& prepare = {})
+{
+    std::unique_ptr<QTemporaryDir> workingDirectory;
+    const auto application = StartProgram(argc, argv, [&] {
+        SetDecimalSeparator(".");
+        workingDirectory = MakeWorkingDirectory();
+        if (prepare)
+            prepare();
+    });
+    TestObject test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #define KELVARIN_GUI_TEST_MAIN(TestObject)                                                                            \
     int main(int argc, char** argv)                                                                                   \
     {                                                                                                                 \
-        EnableScaling();                                                                                              \
-        TApplication application(argc, argv);                                                                        \
-        SetDecimalSeparator(".");                                                                                     \
-        const auto workingDirectory = MakeWorkingDirectory();                                                         \
-        CreateForms();                                                                                                \
-        TestObject test;                                                                                              \
-        return QTest::qExec(&test, argc, argv);                                                                       \
+        return RunGuiTest<TestObject>(argc, argv);                                                                    \
     }

@@ -97,13 +97,6 @@ double TextContrast(QWidget* window, QWidget* control)
     return best;
 }
 
-void Type(QWidget* form, const char* name, const char* text)
-{
-    Control<QLineEdit>(form, name)->setText(QString::fromLatin1(text));
-}
-
-void Click(QWidget* form, const char* name) { Control<QPushButton>(form, name)->click(); }
-
 bool Activate(QWidget* window)
 {
     window->show();
@@ -260,15 +253,10 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    EnableScaling();
-    TApplication application(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(DarkPalette());
-    SetDecimalSeparator(".");
-    const auto workingDirectory = MakeWorkingDirectory();
-    CreateForms();
-    TestDesktop test;
-    return QTest::qExec(&test, argc, argv);
+    return RunGuiTest<TestDesktop>(argc, argv, [] {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(DarkPalette());
+    });
 }
 
 #include "test_desktop.moc"

@@ -30,11 +30,6 @@ void ClockTo(QTimer* timer, double ms)
     QObject::disconnect(counting);
 }
 
-void Type(QWidget* form, const char* name, const char* text)
-{
-    form->findChild<QLineEdit*>(QString::fromLatin1(name))->setText(QString::fromLatin1(text));
-}
-
 bool Activate(QWidget* window)
 {
     window->activateWindow();

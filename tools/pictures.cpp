@@ -7,13 +7,11 @@
 #include "circuits/monostable.h"
 #include "circuits/waveforms.h"
 #include "core/clock.h"
+#include "drive/drive.h"
 
 #include <QAction>
 #include <QDir>
-#include <QEventLoop>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include <cstdio>
 #include <functional>
@@ -21,28 +19,14 @@
 
 namespace {
 
-void Settle(int ms = 50)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+// Long enough for a shown window to lay itself out and paint.
+void Settle(int ms = 50) { WaitMs(ms); }
 
 void Save(QWidget* window, const QString& file)
 {
     Settle();
     window->grab().save(file);
     std::printf("%s\n", qPrintable(file));
-}
-
-void Type(QWidget* form, const char* name, const char* text)
-{
-    form->findChild<QLineEdit*>(QString::fromLatin1(name))->setText(QString::fromUtf8(text));
-}
-
-void Click(QWidget* form, const char* name)
-{
-    form->findChild<QPushButton*>(QString::fromLatin1(name))->click();
 }
 
 double pictureMs = 0;
@@ -56,11 +40,8 @@ double PictureClock()
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    EnableScaling();
-    TApplication application(argc, argv);
-    UseLocaleDecimalSeparator();
-    CreateForms();
-    const QStringList args = application.arguments();
+    const auto application = StartProgram(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
     const QDir out(args.value(1, QStringLiteral(".")));
     QDir().mkpath(out.path());
     const QStringList wanted = args.mid(2);

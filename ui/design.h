@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/scale.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -12,16 +14,6 @@ class QPlainTextEdit;
 class QLabel;
 class QWidget;
 
-// Every layout number of the program is a pixel at 120 pixels per inch; the
-// windows scale them once, by the screen's logical resolution over 120.
-double DesignFactor();
-int Px(int designPixels);
-void SetDesignGeometry(QWidget* widget, int left, int top, int width, int height);
-void SetDesignLeft(QWidget* widget, int left);
-void SetDesignTop(QWidget* widget, int top);
-void SetDesignWidth(QWidget* widget, int width);
-void SetDesignHeight(QWidget* widget, int height);
-void SetClientSize(QWidget* window, int width, int height);
 // Puts a window at its design position when it fits the screen's available
 // area there, else the least distance away that brings it wholly on it (its
 // top-left corner first when it is larger). At its first activation, when
@@ -30,8 +22,6 @@ void SetClientSize(QWidget* window, int width, int height);
 void PlaceOnScreen(QWidget* window, int left, int top);
 void KeepOnScreen(QWidget* window);
 
-// A font of the given design character height.
-QFont DesignFont(int pixelHeight, bool bold = false, bool underline = false);
 // Consolas, or a monospace face of the same advance and line spacing.
 QFont ConsolasFont(int pixelHeight);
 

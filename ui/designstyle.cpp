@@ -1,6 +1,6 @@
 #include "ui/designstyle.h"
 
-#include "ui/design.h"
+#include "ui/scale.h"
 
 #include <QApplication>
 #include <QPainter>

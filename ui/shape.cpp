@@ -1,6 +1,6 @@
 #include "ui/shape.h"
 
-#include "ui/design.h"
+#include "ui/scale.h"
 #include "ui/framepacer.h"
 #include "ui/drawingcache.h"
 
@@ -15,7 +15,6 @@ TShape::TShape(QWidget* parent) : QWidget(parent)
 
 void TShape::setForm(TForm form) { fForm = form; update(); }
 void TShape::setPenWidth(int designPixels) { iPenWidth = designPixels; update(); }
-void TShape::setPenColor(const QColor& color) { cPen = color; update(); }
 void TShape::setBrushColor(const QColor& color) { cBrush = color; update(); }
 
 void TShape::setBrushStyle(Qt::BrushStyle style)
@@ -39,8 +38,7 @@ void TShape::paintEvent(QPaintEvent*)
         return;
     }
     static TDrawingCache circles;
-    const TDrawingCache::TKey key{Px(iPenWidth), static_cast<qint64>(cPen.rgba64()),
-                                  static_cast<qint64>(cBrush.rgba64()), stBrush, 0, 0};
+    const TDrawingCache::TKey key{Px(iPenWidth), static_cast<qint64>(cBrush.rgba64()), stBrush, 0, 0, 0};
     painter.drawPixmap(0, 0, circles.Drawing(key, size(), devicePixelRatio(), [this](QPainter& onDrawing) {
         Draw(onDrawing);
     }));
@@ -70,6 +68,6 @@ void TShape::Draw(QPainter& painter) const
     painter.setBrush(QBrush(cBrush, stBrush));
     draw();
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(cPen, pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setPen(QPen(Qt::black, pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     draw();
 }

@@ -6,8 +6,8 @@
 class QPainter;
 
 // A plain drawn rectangle or circle: wires, dots, resistor bodies, the chip
-// and the LEDs of the schematics. The pen is drawn inside the bounds, so a
-// 3-pixel wire is exactly 3 pixels wide.
+// and the LEDs of the schematics. The black pen is drawn inside the bounds,
+// so a 3-pixel wire is exactly 3 pixels wide.
 class TShape : public QWidget {
     Q_OBJECT
     Q_PROPERTY(Qt::BrushStyle brushStyle READ brushStyle WRITE setBrushStyle)
@@ -21,8 +21,6 @@ public:
     void setForm(TForm form);
     int penWidth() const { return iPenWidth; }
     void setPenWidth(int designPixels);
-    QColor penColor() const { return cPen; }
-    void setPenColor(const QColor& color);
     QColor brushColor() const { return cBrush; }
     void setBrushColor(const QColor& color);
     // Solid or diagonal cross-hatch; a hatch is drawn on white.
@@ -37,7 +35,6 @@ private:
 
     TForm fForm = TForm::Rectangle;
     int iPenWidth = 1;
-    QColor cPen = Qt::black;
     QColor cBrush = Qt::white;
     Qt::BrushStyle stBrush = Qt::SolidPattern;
 };
