@@ -139,5 +139,6 @@ if [[ -f "$metainfo" ]]; then
 fi
 
 ((failed == 0)) || exit 1
-echo "Install into a temporary prefix: all files in place, the program finds its data from any folder," \
-     "answers --help and --version without a display, desktop entry and metainfo valid."
+echo "Install into a temporary prefix: all files in place, nothing written into the build folder, no RUNPATH," \
+     "the program finds its data from any folder, answers --help and --version and tells of a missing display" \
+     "without one, desktop entry, metainfo and manual page valid, uninstalled without a trace."

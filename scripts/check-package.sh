@@ -50,11 +50,14 @@ if ! (cd "$SOURCE" && DEB_BUILD_OPTIONS="parallel=$(nproc)" dpkg-buildpackage -b
 fi
 [[ -f "$deb" ]] || { echo "check-package: no $deb was built" >&2; exit 1; }
 
-# lintian as an ordinary user would run it; every tag is shown, errors and
-# warnings fail.
+# lintian, as an ordinary user (it advises against root): every tag is
+# shown, errors and warnings fail.
 echo "lintian:"
-lintian --fail-on error,warning --info --display-info "$TEMP/kelvarin_${version}_${arch}.changes" \
-    || fail "lintian reports errors or warnings"
+lintian=(lintian --fail-on error,warning --info --display-info "$TEMP/kelvarin_${version}_${arch}.changes")
+if [[ $(id -u) -eq 0 ]]; then
+    lintian=(runuser -u nobody -- "${lintian[@]}")
+fi
+"${lintian[@]}" || fail "lintian reports errors or warnings"
 
 contents="$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')"
 for file in /usr/bin/kelvarin /usr/share/kelvarin/resistors.txt /usr/share/kelvarin/help.html \

@@ -17,7 +17,7 @@ fi
 
 prefix=""
 folders=()
-while IFS= read -r file; do
+while IFS= read -r file || [[ -n "$file" ]]; do
     [[ -n "$file" ]] || continue
     if [[ "$file" == */bin/kelvarin ]]; then
         prefix="${file%/bin/kelvarin}"
