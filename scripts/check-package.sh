@@ -51,9 +51,10 @@ fi
 [[ -f "$deb" ]] || { echo "check-package: no $deb was built" >&2; exit 1; }
 
 # lintian, as an ordinary user (it advises against root): every tag is
-# shown, errors and warnings fail.
+# shown, overridden ones too; errors and warnings fail.
 echo "lintian:"
-lintian=(lintian --fail-on error,warning --info --display-info "$TEMP/kelvarin_${version}_${arch}.changes")
+lintian=(lintian --fail-on error,warning --info --display-info --show-overrides
+         "$TEMP/kelvarin_${version}_${arch}.changes")
 if [[ $(id -u) -eq 0 ]]; then
     lintian=(runuser -u nobody -- "${lintian[@]}")
 fi
