@@ -1,13 +1,14 @@
 #include "app/commandline.h"
 
 #include "app/selftest.h"
+#include "app/version.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
 
 #include <cstdio>
 
-const char* const KelvarinVersion = "1.0";
+const char* const KelvarinVersion = KELVARIN_VERSION;
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "app/display.h"
 #include "app/orvex.h"
 #include "app/startup.h"
 
@@ -6,7 +7,9 @@ int main(int argc, char** argv)
 {
     if (const int exitCode = HandleCommandLine(argc, argv); exitCode >= 0)
         return exitCode;
-    const auto application = StartProgram(argc, argv);
+    if (const int exitCode = CheckDisplay(argc, argv); exitCode >= 0)
+        return exitCode;
+    const auto application = StartProgram(argc, argv, DisplayReached);
     fOrvex->show();
     return application->Run();
 }

@@ -1,6 +1,7 @@
 #include "app/orvex.h"
 
 #include "app/datafiles.h"
+#include "app/version.h"
 #include "circuits/astable.h"
 #include "circuits/bistable.h"
 #include "circuits/monostable.h"
@@ -68,7 +69,7 @@ const TDesignRow Design[] = {
 const char* const AboutCaption = "About \"Kelvarin\"";
 const char* const AboutText = "Electronics - 555 timer IC:\r\n"
                               "Bistable, monostable and astable circuits.\r\n\r\n"
-                              "Version 1.0, December 2026";
+                              KELVARIN_ABOUT_VERSION;
 
 const TAccessibleText Accessible[] = {
     {"Memo1", "IC-555 pins", "What each of the eight pins of the 555 does"},

@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Installs an existing build into a temporary prefix that is not on PATH and
-# checks what lands there: the files; that the installed program, started
-# from an unrelated empty folder, finds and reads its resistor table (and
-# fails when it is missing); that --help and --version answer without a
-# display; and the desktop entry and AppStream metadata against their
-# validators, also for a prefix with a blank in it.
+# checks what lands there: the files, with no RUNPATH in the program; that the
+# install writes nothing into the build folder but CMake's install_manifest.txt;
+# that the installed program, started from an unrelated empty folder, finds
+# and reads its resistor table (and fails when it is missing); that --help
+# and --version answer without a display and the windows say that there is
+# none; the desktop entry and AppStream metadata against their validators,
+# also for a prefix with a blank in it; the manual page through man; and that
+# the files of the manifest are all there is to remove.
 #   bash scripts/check-install.sh [build folder]
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 BUILD="${1:-$BUILD}"
 APP_ID=org.kelvarin.Kelvarin
-install_missing desktop-file-utils appstream binutils
+install_missing desktop-file-utils appstream binutils man-db
 
 if [[ ! -f "$BUILD/CMakeCache.txt" ]]; then
     echo "No build in $BUILD: run scripts/test.sh first or name a build folder." >&2
@@ -21,13 +24,17 @@ trap 'rm -rf "$TEMP"' EXIT
 PREFIX="$TEMP/prefix"
 ELSEWHERE="$TEMP/elsewhere"       # the unrelated empty folder the program is started in
 mkdir -p "$ELSEWHERE"
+touch "$TEMP/before-install"
+sleep 1   # file times may count whole seconds
 cmake --install "$BUILD" --strip --prefix "$PREFIX" >/dev/null
+written="$(find "$BUILD" -newer "$TEMP/before-install" ! -type d ! -name install_manifest.txt)"
 
 failed=0
 fail() {
     echo "check-install: $*" >&2
     failed=1
 }
+[[ -z "$written" ]] || fail "installing wrote into the build folder: $written"
 
 # The program runs with nothing of the environment that could find its files
 # for it: no display, no installed copy in the standard data folders.
@@ -42,11 +49,12 @@ program="$PREFIX/bin/kelvarin"
 
 for file in bin/kelvarin share/kelvarin/resistors.txt share/kelvarin/help.html \
         "share/applications/$APP_ID.desktop" "share/metainfo/$APP_ID.metainfo.xml" \
-        "share/icons/hicolor/scalable/apps/$APP_ID.svg"; do
+        "share/icons/hicolor/scalable/apps/$APP_ID.svg" share/man/man1/kelvarin.1; do
     [[ -e "$PREFIX/$file" ]] || fail "$file is not installed"
 done
 [[ -x "$program" ]] || fail "bin/kelvarin is not executable"
 readelf -S "$program" | grep -q '\.debug_info' && fail "bin/kelvarin is not stripped"
+readelf -d "$program" | grep -qE 'RPATH|RUNPATH' && fail "bin/kelvarin carries $(readelf -d "$program" | grep -E 'RPATH|RUNPATH')"
 # Every picture the help page shows lies beside it.
 for picture in $(grep -o 'src="[^"]*"' "$PREFIX/share/kelvarin/help.html" | sed 's/^src="//; s/"$//'); do
     [[ -f "$PREFIX/share/kelvarin/$picture" ]] || fail "help.html shows $picture, which is not installed"
@@ -81,6 +89,16 @@ status=0
 run_bare "$program" --no-such-option >/dev/null 2>&1 || status=$?
 ((status == 2)) || fail "an unknown option ended with $status, not 2"
 
+# The windows without any display: one line that says so, and 1.
+status=0
+output="$(run_bare "$program" 2>&1)" || status=$?
+((status == 1)) || fail "without a display the program ended with $status, not 1"
+[[ "$output" == "kelvarin: there is no display"* && "$output" != *$'\n'* ]] \
+    || fail "without a display the program says: $output"
+
+report="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$PREFIX/share/man/man1/kelvarin.1" 2>&1 >/dev/null)"
+[[ -z "$report" ]] || fail "man finds faults in the manual page: $report"
+
 check_desktop_entry() {
     local prefix="$1" exec="$2" desktop="$1/share/applications/$APP_ID.desktop"
     [[ -f "$desktop" ]] || return 0
@@ -89,6 +107,7 @@ check_desktop_entry() {
     [[ "$path" == "$prefix/share/kelvarin" ]] || fail "the desktop entry starts in \"$path\", not in $prefix/share/kelvarin"
     [[ "$(sed -n 's/^Exec=//p' "$desktop")" == "$exec" ]] \
         || fail "the desktop entry says $(grep '^Exec=' "$desktop"), not Exec=$exec"
+    grep -qxF "StartupWMClass=kelvarin" "$desktop" || fail "the desktop entry names no StartupWMClass=kelvarin"
     # Hints are advice; errors and warnings are not accepted.
     report="$(desktop-file-validate "$desktop" 2>&1)" || fail "desktop-file-validate failed on $desktop"
     if [[ -n "$report" ]]; then
@@ -103,6 +122,15 @@ check_desktop_entry "$PREFIX" "$program"
 cmake --install "$BUILD" --prefix "$TEMP/with blank" >/dev/null
 check_desktop_entry "$TEMP/with blank" "\"$TEMP/with blank/bin/kelvarin\""
 
+# Uninstalling by the manifest of the last install: no file is left, nor
+# Kelvarin's own folders; a prefix of its own goes whole.
+bash "$ROOT/scripts/uninstall.sh" "$BUILD" >/dev/null
+left="$(find "$TEMP/with blank" ! -type d; find "$TEMP/with blank" -type d -name kelvarin)"
+[[ -z "$left" ]] || fail "uninstall.sh leaves $left"
+cmake --install "$BUILD" --prefix "$TEMP/opt/kelvarin" >/dev/null
+bash "$ROOT/scripts/uninstall.sh" "$BUILD" >/dev/null
+[[ ! -e "$TEMP/opt/kelvarin" ]] || fail "uninstall.sh leaves $(find "$TEMP/opt/kelvarin" | head -n 5)"
+
 metainfo="$PREFIX/share/metainfo/$APP_ID.metainfo.xml"
 if [[ -f "$metainfo" ]]; then
     report="$(appstreamcli validate --no-net "$metainfo" 2>&1)" || fail "appstreamcli validate failed"
@@ -111,5 +139,6 @@ if [[ -f "$metainfo" ]]; then
 fi
 
 ((failed == 0)) || exit 1
-echo "Install into a temporary prefix: all files in place, the program finds its data from any folder," \
-     "answers --help and --version without a display, desktop entry and metainfo valid."
+echo "Install into a temporary prefix: all files in place, nothing written into the build folder, no RUNPATH," \
+     "the program finds its data from any folder, answers --help and --version and tells of a missing display" \
+     "without one, desktop entry, metainfo and manual page valid, uninstalled without a trace."

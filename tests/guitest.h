@@ -282,9 +282,14 @@ inline void Script(const QList<double>& script)
 } // namespace FakeClock
 
 // The program's working directory for the tests, with the shipped data files.
+// The standard data folders point to folders in it that do not exist, so that
+// a copy installed on the machine (~/.local/share/kelvarin,
+// /usr/local/share/kelvarin, ...) never stands in for a file a test removed.
 inline std::unique_ptr<QTemporaryDir> MakeWorkingDirectory(bool withResistors = true)
 {
     auto dir = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir->filePath(QStringLiteral("no-data/home"))));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(dir->filePath(QStringLiteral("no-data/system"))));
     if (withResistors)
         QFile::copy(QStringLiteral(KELVARIN_DATA_DIR "/resistors.txt"), dir->filePath(QStringLiteral("resistors.txt")));
     QFile::copy(QStringLiteral(KELVARIN_DATA_DIR "/help.html"), dir->filePath(QStringLiteral("help.html")));

@@ -1,7 +1,9 @@
 // The command line: --help and --version answer and end with 0, also where
 // there is no display; a mistake is named and ends with 2; the toolkit's own
-// options pass through to it.
+// options pass through to it. Without a display the windows are not tried:
+// one line says so and the program ends with 1.
 #include "app/commandline.h"
+#include "app/display.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,8 +27,9 @@ private slots:
         QTest::newRow("--help") << QStringList{"--help"} << false << 0 << help;
         QTest::newRow("-h") << QStringList{"-h"} << false << 0 << help;
         QTest::newRow("-?") << QStringList{"-?"} << false << 0 << help;
-        QTest::newRow("--version") << QStringList{"--version"} << false << 0 << QStringList{"Kelvarin 1.0\n"};
-        QTest::newRow("-v") << QStringList{"-v"} << false << 0 << QStringList{"Kelvarin 1.0\n"};
+        const QStringList version = {"Kelvarin " KELVARIN_PROJECT_VERSION "\n"};
+        QTest::newRow("--version") << QStringList{"--version"} << false << 0 << version;
+        QTest::newRow("-v") << QStringList{"-v"} << false << 0 << version;
         QTest::newRow("--self-test") << QStringList{"--self-test"} << false << 0 << QStringList{};
         QTest::newRow("unknown long") << QStringList{"--colour"} << false << 2
                                       << QStringList{"kelvarin: Unknown option 'colour'.", "--help"};
@@ -41,7 +44,7 @@ private slots:
         QTest::newRow("toolkit options") << QStringList{"-platform", "offscreen", "-style", "Fusion", "-reverse"}
                                          << true << 0 << QStringList{};
         QTest::newRow("toolkit option then ours") << QStringList{"-platform", "offscreen", "--version"} << false << 0
-                                                  << QStringList{"Kelvarin 1.0\n"};
+                                                  << version;
     }
 
     void parse()
@@ -72,7 +75,7 @@ private slots:
         QTest::addColumn<QString>("err");
         QTest::newRow("--help") << "--help" << 0 << "Usage: kelvarin [options]" << "";
         QTest::newRow("--self-test, no data") << "--self-test" << 1 << "" << "kelvarin: File not found: resistors.txt (looked in ";
-        QTest::newRow("--version") << "--version" << 0 << "Kelvarin 1.0" << "";
+        QTest::newRow("--version") << "--version" << 0 << "Kelvarin " KELVARIN_PROJECT_VERSION "\n" << "";
         QTest::newRow("unknown") << "--bogus" << 2 << "" << "kelvarin: Unknown option 'bogus'.";
     }
 
@@ -98,6 +101,82 @@ private slots:
             QVERIFY2(stdErr.isEmpty(), qPrintable(stdErr));
         else
             QVERIFY2(stdErr.startsWith(err), qPrintable(stdErr));
+    }
+
+    void displayNeeded_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("environment");   // NAME=value
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("nothing") << QStringList{} << QStringList{} << true;
+        QTest::newRow("X11 display") << QStringList{} << QStringList{"DISPLAY=:0"} << false;
+        QTest::newRow("Wayland display") << QStringList{} << QStringList{"WAYLAND_DISPLAY=wayland-0"} << false;
+        QTest::newRow("empty DISPLAY") << QStringList{} << QStringList{"DISPLAY="} << true;
+        QTest::newRow("-display") << QStringList{"-display", ":1"} << QStringList{} << false;
+        QTest::newRow("xcb chosen") << QStringList{} << QStringList{"QT_QPA_PLATFORM=xcb"} << true;
+        QTest::newRow("Wayland, then X11") << QStringList{} << QStringList{"QT_QPA_PLATFORM=wayland;xcb"} << true;
+        QTest::newRow("offscreen chosen") << QStringList{} << QStringList{"QT_QPA_PLATFORM=offscreen"} << false;
+        QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"} << QStringList{} << false;
+        QTest::newRow("--platform vnc") << QStringList{"--platform", "vnc:size=800x600"} << QStringList{} << false;
+        QTest::newRow("argument over environment")
+            << QStringList{"-platform", "xcb"} << QStringList{"QT_QPA_PLATFORM=offscreen"} << true;
+    }
+
+    void displayNeeded()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, environment);
+        QFETCH(bool, refused);
+        QProcessEnvironment variables;
+        for (const QString& setting : environment)
+            variables.insert(setting.section('=', 0, 0), setting.section('=', 1));
+        const QString text = NoDisplayText(QStringList{"kelvarin"} + arguments, variables);
+        QCOMPARE(!text.isEmpty(), refused);
+        if (refused) {
+            QVERIFY2(text.startsWith("kelvarin: there is no display to show the windows on: "), qPrintable(text));
+            QVERIFY(text.contains("xvfb-run kelvarin"));
+            QVERIFY(!text.contains('\n'));
+        }
+    }
+
+    // The built program without a display, or with one it cannot reach: one
+    // line on standard error and 1, not the toolkit's abort.
+    void startsWithoutDisplay_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("none") << QStringList{} << "" << "kelvarin: there is no display to show the windows on: ";
+        QTest::newRow("DISPLAY not there") << QStringList{} << ":65000"
+                                           << "kelvarin: cannot connect to the display \":65000\": ";
+        QTest::newRow("-display not there") << QStringList{"-display", ":65001"} << ""
+                                            << "kelvarin: cannot connect to the display \":65001\": ";
+    }
+
+    void startsWithoutDisplay()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, display);
+        QFETCH(QString, said);
+        QTemporaryDir work;
+        for (const char* name : {"resistors.txt", "help.html"})
+            QVERIFY(QFile::copy(QStringLiteral(KELVARIN_DATA_DIR "/") + name, QDir(work.path()).filePath(name)));
+        QProcess program;
+        Prepare(program, work.path());
+        if (!display.isEmpty()) {
+            QProcessEnvironment environment = program.processEnvironment();
+            environment.insert("DISPLAY", display);
+            program.setProcessEnvironment(environment);
+        }
+        program.start(QStringLiteral(KELVARIN_PROGRAM), arguments);
+        QVERIFY(program.waitForFinished(20000));
+        const QString stdErr = QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        QVERIFY2(stdErr.startsWith(said), qPrintable(stdErr));
+        QCOMPARE(stdErr.count('\n'), 1);
+        QVERIFY(stdErr.endsWith("\"xvfb-run kelvarin\"\n"));
+        QVERIFY(program.readAllStandardOutput().isEmpty());
     }
 
     // The self-test reads the table the start-up reads and calculates with it.
