@@ -1,6 +1,7 @@
 #include "app/orvex.h"
 
 #include "app/datafiles.h"
+#include "app/startup.h"
 #include "app/version.h"
 #include "circuits/astable.h"
 #include "circuits/bistable.h"
@@ -19,6 +20,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 
 #include <span>
@@ -258,6 +260,12 @@ bool TfOrvex::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate) {
         KeepOnScreen(this);
         TakeActivation(this);
+    }
+    if (event->type() == QEvent::Paint && !bPainted) {
+        // The circuit windows make their controls once this window is on
+        // the screen, so that it shows sooner; one shown before makes them then.
+        bPainted = true;
+        QTimer::singleShot(0, this, &BuildCircuitWindows);
     }
     return QMainWindow::event(event);
 }

@@ -67,6 +67,8 @@ protected:
 
 private:
     void BuildMenu();
+
+    bool bPainted = false;
 };
 
 extern TfOrvex* fOrvex;

@@ -14,6 +14,8 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 
+#include <initializer_list>
+
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("kelvarin"));
@@ -113,6 +115,13 @@ void CreateForms()
     fAstable = new TfAstable;
     RunCreateHandler([] { fAstable->FormCreate(); });
     fWaveforms = new TfWaveforms;
+}
+
+void BuildCircuitWindows()
+{
+    for (TForm* form : std::initializer_list<TForm*>{fBistable, fMonoStable, fAstable})
+        if (form)
+            form->EnsureBuilt();
 }
 
 std::unique_ptr<TApplication> StartProgram(int& argc, char** argv, const std::function<void()>& prepare)

@@ -38,6 +38,9 @@ void UseLocaleDecimalSeparator();
 // and fAstable, hidden, and the waveform window that follows the last two.
 void CreateForms();
 
+// The circuit windows make their controls, if they have not yet.
+void BuildCircuitWindows();
+
 // The start-up sequence up to the event loop: layout scaling, the
 // application object, the user's decimal separator, then `prepare` (where a
 // test sets its own separator, style or working folder), then the windows.

@@ -62,9 +62,11 @@ std::int64_t Elapsed(double ms)
 
 } // namespace
 
-TfAstable::TfAstable()
+TfAstable::TfAstable() : TCircuitForm("fAstable", "Astable circuits", {1251, 679}, {303, 154}) {}
+
+void TfAstable::BuildContents()
 {
-    BuildCircuit("fAstable", "Astable circuits", {1251, 679}, {303, 154}, Design, Accessible);
+    BuildCircuit(Design, Accessible);
     BIND_CONTROL(edAstable);
     BIND_CONTROL(laR1);
     BIND_CONTROL(laR2);
@@ -95,16 +97,13 @@ TfAstable::TfAstable()
     connect(btStart, &QPushButton::clicked, this, Guarded(this, &TfAstable::btStartClick));
     connect(btClose, &QPushButton::clicked, this, Guarded(this, &TfAstable::btCloseClick));
     connect(pPhase, &TPhaseClock::tick, this, Guarded(this, &TfAstable::tiCapacitorTimer));
+
+    PrepareTexts();
 }
 
-void TfAstable::FormCreate()
+// The creation handler's part that needs the controls.
+void TfAstable::PrepareTexts()
 {
-    sCalc = QStringLiteral("time period");
-    sCircuit = QStringLiteral("standard");
-    bLed1 = false;
-    bLed2 = true;
-    bWarnings = true;
-
     SetCaption(laR1, QStringLiteral("R₁"));
     SetCaption(laRes1, QStringLiteral("R₁"));
     SetCaption(laR2, QStringLiteral("R₂"));
@@ -117,6 +116,17 @@ void TfAstable::FormCreate()
     edAstable->setPlainText(description);
 
     SubscriptResistors();
+}
+
+void TfAstable::FormCreate()
+{
+    sCalc = QStringLiteral("time period");
+    sCircuit = QStringLiteral("standard");
+    bLed1 = false;
+    bLed2 = true;
+    bWarnings = true;
+    if (Built())
+        PrepareTexts();
 }
 
 void TfAstable::FormActivate()

@@ -58,9 +58,11 @@ constexpr int ResetReleased = 75, SetReleased = 175;
 
 } // namespace
 
-TfBistable::TfBistable()
+TfBistable::TfBistable() : TCircuitForm("fBistable", "Bistable circuit", {937, 696}, {303, 171}) {}
+
+void TfBistable::BuildContents()
 {
-    BuildCircuit("fBistable", "Bistable circuit", {937, 696}, {303, 171}, Design, Accessible);
+    BuildCircuit(Design, Accessible);
 
     BIND_CONTROL(edBistable);
     BIND_CONTROL(edLeds);
@@ -103,6 +105,16 @@ TfBistable::TfBistable()
             Guarded(this, &TfBistable::imSwitch2Click));
     connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_R), this), &QShortcut::activated, this,
             Guarded(this, &TfBistable::imSwitch1Click));
+
+    PrepareTexts();
+}
+
+// The creation handler's part that needs the controls.
+void TfBistable::PrepareTexts()
+{
+    SetCaption(laR1, QStringLiteral("R₁"));
+    SetCaption(laR2, QStringLiteral("R₂"));
+    SubscriptResistors();
 }
 
 void TfBistable::FormCreate()
@@ -110,9 +122,8 @@ void TfBistable::FormCreate()
     sReset = QStringLiteral("reset");
     bLed1 = false;
     bLed2 = true;
-    SetCaption(laR1, QStringLiteral("R₁"));
-    SetCaption(laR2, QStringLiteral("R₂"));
-    SubscriptResistors();
+    if (Built())
+        PrepareTexts();
 }
 
 void TfBistable::FormActivate()

@@ -61,7 +61,11 @@ public:
     TImage* imSwitch2;
     QPushButton* btClose;
 
+protected:
+    void BuildContents() override;
+
 private:
+    void PrepareTexts();
     TPushSwitches* pSwitches;
 };
 

@@ -17,10 +17,9 @@ const TAccessibleText CircuitAccessible[] = {
 
 } // namespace
 
-void TCircuitForm::BuildCircuit(const char* name, const char* caption, QSize client, QPoint position,
-                                std::span<const TDesignRow> design, std::span<const TAccessibleText> accessible)
+void TCircuitForm::BuildCircuit(std::span<const TDesignRow> design, std::span<const TAccessibleText> accessible)
 {
-    BuildForm(name, caption, client, position, design, accessible);
+    BuildForm(design, accessible);
     DescribeControls(this, CircuitAccessible);
     BIND_CONTROL(shLed1);
     BIND_CONTROL(shLed2);

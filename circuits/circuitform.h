@@ -13,6 +13,8 @@ struct TLedPanelLayout;
 class TCircuitForm : public TForm {
     Q_OBJECT
 public:
+    using TForm::TForm;
+
     bool bLed1 = false;
     bool bLed2 = false;
 
@@ -20,8 +22,8 @@ public:
     TShape* shLed2;
 
 protected:
-    void BuildCircuit(const char* name, const char* caption, QSize client, QPoint position,
-                      std::span<const TDesignRow> design, std::span<const TAccessibleText> accessible);
+    // The controls of the window and those every circuit window has.
+    void BuildCircuit(std::span<const TDesignRow> design, std::span<const TAccessibleText> accessible);
     // What every activation does to the circuit: the LED panel for the LED
     // options, and the input pins reset with the trigger at the given level.
     void ActivateCircuit(const TLedPanelLayout& layout, double trigger);

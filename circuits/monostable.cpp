@@ -58,9 +58,11 @@ const char* const ResetControls[] = {"shReset2", "shReset3", "shReset4", "shRese
 
 } // namespace
 
-TfMonoStable::TfMonoStable()
+TfMonoStable::TfMonoStable() : TCircuitForm("fMonoStable", "Monostable circuits", {940, 696}, {303, 171}) {}
+
+void TfMonoStable::BuildContents()
 {
-    BuildCircuit("fMonoStable", "Monostable circuits", {940, 696}, {303, 171}, Design, Accessible);
+    BuildCircuit(Design, Accessible);
     BIND_CONTROL(edTime);
     BIND_CONTROL(btCalc);
     BIND_CONTROL(btClose);

@@ -53,6 +53,9 @@ public:
     TImage* imSwitch1;
     TImage* imSwitch2;
 
+protected:
+    void BuildContents() override;
+
 private:
     int iPeriodMs = 0;
     bool bRunning = false;

@@ -310,6 +310,8 @@ int RunGuiTest(int argc, char** argv, const std::function<void()>& prepare = {})
         if (prepare)
             prepare();
     });
+    // The windows as they are once the main window has been painted.
+    BuildCircuitWindows();
     TestObject test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1137,6 +1137,59 @@ private slots:
         QVERIFY(!defaultIsEnd);
     }
 
+    // Start-up makes the controls of the main window only: the circuit
+    // windows make theirs once it has been painted, and one shown before
+    // that makes its own as it is shown; each then has every control the
+    // start-up of the suite made.
+    void circuitWindowsMakeTheirControlsAfterTheMainWindowIsPainted()
+    {
+        TfOrvex* const orvex = fOrvex;
+        TfBistable* const bistable = fBistable;
+        TfMonoStable* const monostable = fMonoStable;
+        TfAstable* const astable = fAstable;
+        TfWaveforms* const waveforms = fWaveforms;
+        // As CreateForms makes them; an earlier case may have ended the
+        // program, after which it makes the main window only.
+        fOrvex = new TfOrvex;
+        fBistable = new TfBistable;
+        fMonoStable = new TfMonoStable;
+        fAstable = new TfAstable;
+        fWaveforms = new TfWaveforms;
+        const auto restore = qScopeGuard([&] {
+            for (QWidget* w : std::initializer_list<QWidget*>{fWaveforms, fAstable, fMonoStable, fBistable, fOrvex})
+                delete w;
+            fWaveforms = waveforms;
+            fOrvex = orvex;
+            fBistable = bistable;
+            fMonoStable = monostable;
+            fAstable = astable;
+        });
+        const auto made = [](QWidget* form) { return form->findChild<QPushButton*>("btClose") != nullptr; };
+        QVERIFY(!made(fBistable));
+        QVERIFY(!made(fMonoStable));
+        QVERIFY(!made(fAstable));
+
+        fMonoStable->show();
+        QVERIFY(made(fMonoStable));
+        QVERIFY(!made(fBistable));
+        QVERIFY(!made(fAstable));
+        fMonoStable->hide();
+
+        fOrvex->show();
+        QTRY_VERIFY(made(fBistable) && made(fAstable));
+        const std::pair<QWidget*, QWidget*> pairs[] = {{fBistable, bistable}, {fMonoStable, monostable}, {fAstable, astable}};
+        for (const auto& [fresh, started] : pairs) {
+            QStringList freshNames, startedNames;
+            for (const QWidget* child : fresh->findChildren<QWidget*>())
+                freshNames << child->objectName();
+            for (const QWidget* child : started->findChildren<QWidget*>())
+                startedNames << child->objectName();
+            freshNames.sort();
+            startedNames.sort();
+            QCOMPARE(freshNames, startedNames);
+        }
+    }
+
     void cleanup()
     {
         RestoreOptions();

@@ -6,21 +6,36 @@
 #include <QEvent>
 #include <QTimer>
 
-TForm::TForm(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+TForm::TForm(const char* name, const char* caption, QSize client, QPoint position)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowCloseButtonHint)
 {
     setAttribute(Qt::WA_QuitOnClose, false);
-}
-
-void TForm::BuildForm(const char* name, const char* caption, QSize client, QPoint position,
-                      std::span<const TDesignRow> design, std::span<const TAccessibleText> accessible)
-{
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(QString::fromUtf8(caption));
     setFont(DesignFont(17));
     SetClientSize(this, client.width(), client.height());
     PlaceOnScreen(this, position.x(), position.y());
+}
+
+void TForm::EnsureBuilt()
+{
+    if (bBuilt)
+        return;
+    bBuilt = true;
+    BuildContents();
+}
+
+void TForm::setVisible(bool visible)
+{
+    // Made before it is shown, the controls are shown with the window.
+    if (visible)
+        EnsureBuilt();
+    QWidget::setVisible(visible);
+}
+
+void TForm::BuildForm(std::span<const TDesignRow> design, std::span<const TAccessibleText> accessible)
+{
     BuildDesign(this, design);
     DescribeControls(this, accessible);
 }
