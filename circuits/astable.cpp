@@ -161,9 +161,11 @@ void TfAstable::btStartClick()
         sPhase.clear();
         pPhase->EndRun();
         btStart->setText(Start);
+        Announce(this, QStringLiteral("Oscillator stopped. Start"));
     } else if (pCalc->Done()) {
         btStart->setText(QStringLiteral("Stop"));
         BeginPhase(true);
+        Announce(this, QStringLiteral("Oscillator running. Stop"));
     } else {
         ShowMessage(this, QStringLiteral("Input error"), QStringLiteral("Circuit calculation has not yet been done!"),
                     TMessageKind::Error);

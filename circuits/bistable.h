@@ -62,6 +62,8 @@ public:
     QPushButton* btClose;
 
 private:
+    void TellPush(const char* name);
+
     TPushSwitches* pSwitches;
 };
 

@@ -148,6 +148,7 @@ void TfMonoStable::imSwitch1Click()
 void TfMonoStable::imSwitch2Click()
 {
     pSwitches->Push(2);
+    Announce(this, QStringLiteral("Reset pushed: output low"));
     if (bRunning)
         AnnounceDisplay(edTime, true);
     bRunning = false;
@@ -163,6 +164,7 @@ void TfMonoStable::tiSwitchesTimer()
         bRunning = true;
         edTime->clear();
         pPeriod->Begin(iPeriodMs, TWavePhase::Period);
+        Announce(this, QStringLiteral("Time period started: output high"));
     }
 }
 
@@ -180,6 +182,8 @@ void TfMonoStable::tiCapacitorTimer()
     }
     ShowText(edTime, QString::fromStdString(ElapsedText(elapsedMs)));
     AnnounceDisplay(edTime, !bRunning);
+    if (!bRunning)
+        Announce(this, QStringLiteral("Time period over: output low"));
 }
 
 // Close never leaves a switch drawn pushed: it is let go as the timer would
