@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
-#include <QPointer>
 #include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
