@@ -499,9 +499,16 @@ private slots:
         QCOMPARE(LastAnnouncement(fAstable),
                  QStringLiteral("Mark time Tm 77 ms, Space time Ts 70 ms, Time period T 147 ms, Frequency f 6.803 Hz, "
                                 "Duty cycle 52.38 %"));
-        auto* notice = fAstable->findChild<QWidget*>("kvNotice");
-        QVERIFY(notice && notice->isVisible());
-        QCOMPARE(QAccessible::queryAccessibleInterface(notice)->role(), QAccessible::Notification);
+        // One notification shows, named by the text.
+        QWidget* shown = nullptr;
+        for (QWidget* notice : fAstable->findChildren<QWidget*>("kvNotice"))
+            if (notice->isVisible()) {
+                QVERIFY(!shown);
+                shown = notice;
+            }
+        QVERIFY(shown);
+        QCOMPARE(QAccessible::queryAccessibleInterface(shown)->role(), QAccessible::Notification);
+        QCOMPARE(QAccessible::queryAccessibleInterface(shown)->text(QAccessible::Name), LastAnnouncement(fAstable));
         fAstable->btCloseClick();
     }
 };

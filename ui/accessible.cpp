@@ -27,6 +27,8 @@ const char* const AnnouncedAtKey = "kvAnnouncedAt";
 const char* const LedToldAtKey = "kvLedToldAt";
 const char* const LedToldLitKey = "kvLedToldLit";
 const char* const NoticeName = "kvNotice";
+const char* const NoticeTurnKey = "kvNoticeTurn";
+constexpr int Notices = 3;
 constexpr qint64 QuietMs = 1000;
 
 bool Marked(const QObject* object, const char* key)
@@ -376,26 +378,36 @@ void Announce(QWidget* window, const QString& text)
 {
     if (text.isEmpty())
         return;
-    auto* notice = window->findChild<QWidget*>(QString::fromLatin1(NoticeName), Qt::FindDirectChildrenOnly);
-    if (!notice) {
-        notice = new QWidget(window);
+    // A reader reads a notification's name when it gets to the event, maybe
+    // after the next announcement: each of a few takes its turn, so that a
+    // name is not rewritten before it was read.
+    QList<QWidget*> notices = window->findChildren<QWidget*>(QString::fromLatin1(NoticeName), Qt::FindDirectChildrenOnly);
+    while (notices.size() < Notices) {
+        auto* notice = new QWidget(window);
         notice->setObjectName(QString::fromLatin1(NoticeName));
         notice->setAttribute(Qt::WA_TransparentForMouseEvents);
         notice->setFocusPolicy(Qt::NoFocus);
         notice->setGeometry(0, 0, 0, 0);
         notice->hide();
         Remade(notice);
+        notices.append(notice);
     }
-    // Shown again, so that it is new to the reader even with the same text.
-    notice->hide();
+    const int turn = (window->property(NoticeTurnKey).toInt() + 1) % Notices;
+    window->setProperty(NoticeTurnKey, turn);
+    for (QWidget* other : notices)
+        if (other != notices.at(turn))
+            other->hide();
+    QWidget* notice = notices.at(turn);
     notice->setAccessibleName(text);
     notice->show();
 }
 
 QString LastAnnouncement(const QWidget* window)
 {
-    const auto* notice = window->findChild<QWidget*>(QString::fromLatin1(NoticeName), Qt::FindDirectChildrenOnly);
-    return notice ? notice->accessibleName() : QString();
+    const QList<QWidget*> notices =
+        window->findChildren<QWidget*>(QString::fromLatin1(NoticeName), Qt::FindDirectChildrenOnly);
+    const int turn = window->property(NoticeTurnKey).toInt();
+    return turn < notices.size() ? notices.at(turn)->accessibleName() : QString();
 }
 
 void SetRebuilding(bool rebuilding)
