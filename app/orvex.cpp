@@ -199,55 +199,56 @@ void TfOrvex::BuildMenu()
         parent->addSeparator()->setObjectName(QString::fromLatin1(name));
     };
 
-    mCircuit = menu(bar, "mCircuit", "Circuit");
-    mCircuitExit = item(mCircuit, "mCircuitExit", "Exit", false, &TfOrvex::mCircuitExitClick, false);
+    // Every title and item has its access key; no item has a shortcut.
+    mCircuit = menu(bar, "mCircuit", "&Circuit");
+    mCircuitExit = item(mCircuit, "mCircuitExit", "E&xit", false, &TfOrvex::mCircuitExitClick, false);
 
-    mSettings = menu(bar, "mSettings", "Settings");
-    mSettingsBistable = menu(mSettings, "mSettingsBistable", "Bistable circuits");
-    mSettingsBistableReset = item(mSettingsBistable, "mSettingsBistableReset", "Use Reset pin to reset flip-flop",
+    mSettings = menu(bar, "mSettings", "&Settings");
+    mSettingsBistable = menu(mSettings, "mSettingsBistable", "&Bistable circuits");
+    mSettingsBistableReset = item(mSettingsBistable, "mSettingsBistableReset", "Use &Reset pin to reset flip-flop",
                                   true, &TfOrvex::mSettingsBistableReset);
     mSettingsBistableThreshold = item(mSettingsBistable, "mSettingsBistableThreshold",
-                                      "Use Threshold pin to reset flip-flop", false,
+                                      "Use &Threshold pin to reset flip-flop", false,
                                       &TfOrvex::mSettingsBistableThreshold);
-    mSettingsMonostable = menu(mSettings, "mSettingsMonostable", "Monostable circuits");
+    mSettingsMonostable = menu(mSettings, "mSettingsMonostable", "&Monostable circuits");
     // Its first entry is a separator, which a menu would otherwise hide.
     mSettingsMonostable->setSeparatorsCollapsible(false);
     separator(mSettingsMonostable, "MenuItem1");
-    mSettingsMonostableNoReset = item(mSettingsMonostable, "mSettingsMonostableNoReset", "Trigger switch only", true,
+    mSettingsMonostableNoReset = item(mSettingsMonostable, "mSettingsMonostableNoReset", "&Trigger switch only", true,
                                       &TfOrvex::mSettingsMonostableNoReset);
-    mSettingsMonostableReset = item(mSettingsMonostable, "mSettingsMonostableReset", "Trigger and Reset switches",
+    mSettingsMonostableReset = item(mSettingsMonostable, "mSettingsMonostableReset", "Trigger and Reset &switches",
                                     false, &TfOrvex::mSettingsMonostableReset);
     separator(mSettingsMonostable, "MenuItem2");
-    mSettingsMonostableCalcT = item(mSettingsMonostable, "mSettingsMonostableCalcT", "Calculate time period", true,
+    mSettingsMonostableCalcT = item(mSettingsMonostable, "mSettingsMonostableCalcT", "Calculate time &period", true,
                                     &TfOrvex::mSettingsMonostableCalcT);
-    mSettingsMonostableCalcR = item(mSettingsMonostable, "mSettingsMonostableCalcR", "Calculate resistance", false,
+    mSettingsMonostableCalcR = item(mSettingsMonostable, "mSettingsMonostableCalcR", "Calculate &resistance", false,
                                     &TfOrvex::mSettingsMonostableCalcR);
-    mSettingsAstable = menu(mSettings, "mSettingsAstable", "Astable circuits");
-    mSettingsAstableStd = item(mSettingsAstable, "mSettingsAstableStd", "Standard circuit", true,
+    mSettingsAstable = menu(mSettings, "mSettingsAstable", "&Astable circuits");
+    mSettingsAstableStd = item(mSettingsAstable, "mSettingsAstableStd", "&Standard circuit", true,
                                &TfOrvex::mSettingsAstableStd);
-    mSettingsAstableDiode = item(mSettingsAstable, "mSettingsAstableDiode", "Circuit with diode", false,
+    mSettingsAstableDiode = item(mSettingsAstable, "mSettingsAstableDiode", "Circuit with &diode", false,
                                  &TfOrvex::mSettingsAstableDiode);
     separator(mSettingsAstable, "MenuItem3");
-    mSettingsAstableCalcT = item(mSettingsAstable, "mSettingsAstableCalcT", "Calculate mark and space time", true,
+    mSettingsAstableCalcT = item(mSettingsAstable, "mSettingsAstableCalcT", "Calculate &mark and space time", true,
                                  &TfOrvex::mSettingsAstableCalcT);
-    mSettingsAstableCalcR = item(mSettingsAstable, "mSettingsAstableCalcR", "Calculate resistances", false,
+    mSettingsAstableCalcR = item(mSettingsAstable, "mSettingsAstableCalcR", "Calculate &resistances", false,
                                  &TfOrvex::mSettingsAstableCalcR);
-    mSettingsOutput = menu(mSettings, "mSettingsOutput", "Output LEDs");
-    mSettingsOutputHigh = item(mSettingsOutput, "mSettingsOutputHigh", "LED on when output high", true,
+    mSettingsOutput = menu(mSettings, "mSettingsOutput", "&Output LEDs");
+    mSettingsOutputHigh = item(mSettingsOutput, "mSettingsOutputHigh", "LED on when output &high", true,
                                &TfOrvex::mSettingsOutputHigh);
-    mSettingsOutputLow = item(mSettingsOutput, "mSettingsOutputLow", "LED on when output low", false,
+    mSettingsOutputLow = item(mSettingsOutput, "mSettingsOutputLow", "LED on when output &low", false,
                               &TfOrvex::mSettingsOutputLow);
-    mSettingsOutput2Leds = item(mSettingsOutput, "mSettingsOutput2Leds", "Two LEDs output", false,
+    mSettingsOutput2Leds = item(mSettingsOutput, "mSettingsOutput2Leds", "&Two LEDs output", false,
                                 &TfOrvex::mSettingsOutput2Leds);
-    mSettingsNoWarnings = item(mSettings, "mSettingsNoWarnings", "Don't display warnings", false,
+    mSettingsNoWarnings = item(mSettings, "mSettingsNoWarnings", "&Don't display warnings", false,
                                &TfOrvex::mSettingsNoWarnings);
 
-    mView = menu(bar, "mView", "View");
-    mViewWaveforms = item(mView, "mViewWaveforms", "Waveforms", false, &TfOrvex::mViewWaveformsClick, false);
+    mView = menu(bar, "mView", "&View");
+    mViewWaveforms = item(mView, "mViewWaveforms", "&Waveforms", false, &TfOrvex::mViewWaveformsClick, false);
 
-    mHelp = menu(bar, "mHelp", "Help");
-    mHelpHelp = item(mHelp, "mHelpHelp", "Help", false, &TfOrvex::mHelpHelpClick, false);
-    mHelpAbout = item(mHelp, "mHelpAbout", "About", false, &TfOrvex::mHelpAboutClick, false);
+    mHelp = menu(bar, "mHelp", "&Help");
+    mHelpHelp = item(mHelp, "mHelpHelp", "&Help", false, &TfOrvex::mHelpHelpClick, false);
+    mHelpAbout = item(mHelp, "mHelpAbout", "&About", false, &TfOrvex::mHelpAboutClick, false);
 }
 
 void TfOrvex::FormCreate()
@@ -284,12 +285,18 @@ void TfOrvex::mViewWaveformsClick() { ShowForm(fWaveforms); }
 void TfOrvex::mHelpHelpClick()
 {
     // A page that is nowhere is still asked for in the working folder; the
-    // outcome is the system's to report.
+    // viewer reports a missing page. Only a system that has no viewer to ask
+    // is ours to report.
     const QString name = QStringLiteral("help.html");
     QString page = FindDataFile(name, DataFolders());
     if (page.isEmpty())
         page = QDir::current().absoluteFilePath(name);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
+        ShowMessage(this, QStringLiteral("Help"),
+                    QStringLiteral("The help page %1 could not be opened: this system has no program set up to open "
+                                   "web pages. Install xdg-utils and a web browser, then choose Help again.")
+                        .arg(QDir::toNativeSeparators(page)),
+                    TMessageKind::Warning);
 }
 
 void TfOrvex::mHelpAboutClick()

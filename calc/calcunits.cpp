@@ -4,12 +4,127 @@
 #include "core/formatting.h"
 
 #include <algorithm>
+#include <cctype>
+#include <sstream>
+#include <vector>
 
 const char* FieldName(TCalcField field)
 {
     static constexpr const char* Names[kFieldCount] = {"edC", "edR", "edR1", "edR2", "edT", "edTm", "edTs", "edF",
                                                        "edDutyCycle"};
     return Names[static_cast<std::size_t>(field)];
+}
+
+namespace {
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+std::string Trimmed(const std::string& text)
+{
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && IsBlank(text[begin]))
+        ++begin;
+    while (end > begin && IsBlank(text[end - 1]))
+        --end;
+    return text.substr(begin, end - begin);
+}
+
+std::size_t SkipDigits(const std::string& text, std::size_t i)
+{
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
+        ++i;
+    return i;
+}
+
+bool AllDigits(const std::string& text)
+{
+    return !text.empty() && SkipDigits(text, 0) == text.size();
+}
+
+// What the number reading takes: a sign, digits with at most one decimal
+// separator, an exponent.
+bool IsNumberText(const std::string& text, const std::string& separator)
+{
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    std::size_t next = SkipDigits(text, i);
+    std::size_t digits = next - i;
+    i = next;
+    if (text.compare(i, separator.size(), separator) == 0) {
+        i += separator.size();
+        next = SkipDigits(text, i);
+        digits += next - i;
+        i = next;
+    }
+    if (digits == 0)
+        return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        next = SkipDigits(text, i);
+        if (next == i)
+            return false;
+        i = next;
+    }
+    return i == text.size();
+}
+
+// The unit's name first, then its other spellings.
+std::vector<std::string> Spellings(const TUnit& unit)
+{
+    std::vector<std::string> spellings{unit.name};
+    std::istringstream typed(unit.typed);
+    for (std::string spelling; typed >> spelling;)
+        spellings.push_back(spelling);
+    return spellings;
+}
+
+// A single letter, which in UTF-8 may take more than one byte.
+bool OneLetter(const std::string& text)
+{
+    if (text.empty())
+        return false;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x80)
+        return text.size() == 1 && std::isalpha(lead);
+    return text.size() == (lead < 0xE0 ? 2u : lead < 0xF0 ? 3u : 4u);
+}
+
+} // namespace
+
+std::optional<TTypedValue> SplitTypedUnit(const std::string& typed, std::span<const TUnit> units,
+                                          const std::string& separator)
+{
+    const std::string text = Trimmed(typed);
+    std::optional<TTypedValue> found;
+    std::size_t longest = 0;
+    for (std::size_t index = 0; index < units.size(); ++index) {
+        const std::vector<std::string> spellings = Spellings(units[index]);
+        for (const std::string& spelling : spellings) {
+            const int unit = static_cast<int>(index);
+            if (text.size() > spelling.size() && text.ends_with(spelling) && spelling.size() > longest) {
+                const std::string number = Trimmed(text.substr(0, text.size() - spelling.size()));
+                if (IsNumberText(number, separator)) {
+                    found = TTypedValue{number, unit};
+                    longest = spelling.size();
+                }
+            }
+            // A prefix letter in place of the decimal separator, as on resistors: "4k7", "2u2".
+            if (&spelling != &spellings.front() && OneLetter(spelling))
+                if (const std::size_t at = text.find(spelling); at != std::string::npos && at > 0) {
+                    const std::string whole = text.substr(0, at);
+                    const std::string fraction = text.substr(at + spelling.size());
+                    if (AllDigits(whole) && AllDigits(fraction))
+                        return TTypedValue{whole + separator + fraction, unit};
+                }
+        }
+    }
+    return found;
 }
 
 TCalcInput::TCalcInput()

@@ -18,15 +18,31 @@ constexpr std::size_t kFieldCount = static_cast<std::size_t>(TCalcField::Count);
 
 const char* FieldName(TCalcField field);
 
-// A unit box item: its caption and what it multiplies a typed value by.
+// A unit box item: its caption, what it multiplies a typed value by, and
+// the other ways to type it after a number, separated by blanks; a single
+// letter among them may also stand for the decimal separator ("4k7").
 struct TUnit {
     const char* name;
     double factor;
+    const char* typed = "";
 };
-inline constexpr TUnit CapacitanceUnits[] = {{"µF", 1e-6}, {"nF", 1e-9}};
-inline constexpr TUnit ResistanceUnits[] = {{"kΩ", 1000.0}, {"MΩ", 1000000.0}};
+// The micro sign and the Greek mu look alike, and so do the ohm sign and omega.
+inline constexpr TUnit CapacitanceUnits[] = {{"µF", 1e-6, "uF u \u00b5 \u03bcF \u03bc"}, {"nF", 1e-9, "n"}};
+inline constexpr TUnit ResistanceUnits[] = {{"kΩ", 1000.0, "kOhm k k\u2126"}, {"MΩ", 1000000.0, "MOhm M M\u2126"}};
 inline constexpr TUnit TimeUnits[] = {{"ms", 0.001}, {"s", 1.0}, {"min", 60.0}};
 constexpr int kMilliseconds = 0, kSeconds = 1;
+
+// A number typed with its unit after it ("10n", "4k7", "1,5 min"): the
+// number alone, written with the given decimal separator, and the index of
+// the unit. Nothing when the text ends in none of the units' spellings (case
+// as written) or what stands before it is no plain number.
+struct TTypedValue {
+    std::string number;
+    int unit;
+    bool operator==(const TTypedValue&) const = default;
+};
+std::optional<TTypedValue> SplitTypedUnit(const std::string& typed, std::span<const TUnit> units,
+                                          const std::string& separator);
 
 // The typed texts (UTF-8) and picked unit indexes of a window's quantities,
 // and the options a calculation depends on.

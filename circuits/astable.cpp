@@ -167,9 +167,11 @@ void TfAstable::btStartClick()
     edTimeSpace->clear();
     if (btStart->text() != Start) {
         StopOscillator(true);
+        Announce(this, QStringLiteral("Oscillator stopped. Start"));
     } else if (pCalc->Done()) {
         btStart->setText(QStringLiteral("Stop"));
         BeginPhase(true);
+        Announce(this, QStringLiteral("Oscillator running. Stop"));
     } else {
         ShowMessage(this, QStringLiteral("Input error"), QStringLiteral("Circuit calculation has not yet been done!"),
                     TMessageKind::Error);

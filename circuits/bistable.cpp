@@ -2,6 +2,7 @@
 
 #include "circuits/ledpanel.h"
 #include "circuits/pushswitch.h"
+#include "ui/accessible.h"
 #include "ui/design.h"
 #include "ui/messages.h"
 #include "ui/image.h"
@@ -164,6 +165,14 @@ void TfBistable::FormActivate()
     edBistable->setPlainText(explanation.replace(QLatin1String("\r\n"), QLatin1String("\n")));
 
     ActivateCircuit(LedPanel, 15.0);
+    btClose->setFocus();
+}
+
+// What a push did, read out once.
+void TfBistable::TellPush(const char* name)
+{
+    Announce(this, QStringLiteral("%1 pushed: output %2")
+                       .arg(QLatin1String(name), Timer555.pin(3) == 15.0 ? QLatin1String("high") : QLatin1String("low")));
 }
 
 // RESET pulls the Reset pin low, or the Threshold pin high.
@@ -171,11 +180,13 @@ void TfBistable::imSwitch1Click()
 {
     pSwitches->SetContact(1, sReset == QLatin1String("reset") ? TContact{4, 0.0, 15.0} : TContact{6, 15.0, 0.0});
     pSwitches->Push(1);
+    TellPush("RESET");
 }
 
 void TfBistable::imSwitch2Click()
 {
     pSwitches->Push(2);
+    TellPush("SET");
 }
 
 void TfBistable::tiSwitchesTimer()

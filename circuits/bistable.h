@@ -66,6 +66,7 @@ protected:
 
 private:
     void PrepareTexts();
+    void TellPush(const char* name);
     TPushSwitches* pSwitches;
 };
 

@@ -1,5 +1,7 @@
 #include "circuits/calcpanel.h"
 
+#include "core/formatting.h"
+#include "ui/accessible.h"
 #include "ui/design.h"
 #include "ui/messages.h"
 
@@ -35,7 +37,9 @@ TCalcPanel::TCalcPanel(QWidget* form, const QString& calc, std::span<const TQuan
     : QObject(form), pForm(form), sCalc(calc)
 {
     for (const TQuantityRow& row : rows) {
-        TQuantity quantity{&row, Control<QLineEdit>(form, FieldName(row.field)), nullptr, nullptr, row.activationUnit};
+        QLineEdit* edit = Control<QLineEdit>(form, FieldName(row.field));
+        TQuantity quantity{&row, edit, nullptr, nullptr, row.activationUnit, edit->accessibleName(),
+                           edit->accessibleDescription()};
         if (row.unitControl) {
             quantity.unitBox = form->findChild<QComboBox*>(QString::fromLatin1(row.unitControl));
             quantity.unitLabel = form->findChild<QLabel*>(QString::fromLatin1(row.unitControl));
@@ -49,13 +53,57 @@ TCalcPanel::TCalcPanel(QWidget* form, const QString& calc, std::span<const TQuan
             quantity.unitBox->setCurrentIndex(row.activationUnit);
             const TCalcField field = row.field;
             connect(quantity.unitBox, &QComboBox::activated, this, [this, field](int index) { UnitPicked(field, index); });
+            connect(quantity.unitBox, &QComboBox::currentIndexChanged, this, [this, field] { TellUnit(*Find(field)); });
         }
         if (row.computedIn != TComputedIn::Always) {
             const TCalcField field = row.field;
             connect(quantity.edit, &QLineEdit::textChanged, this, [this, field] { TextChanged(field); });
+            connect(quantity.edit, &QLineEdit::editingFinished, this,
+                    [this, field] { TakeTypedUnit(*const_cast<TQuantity*>(Find(field))); });
         }
         Quantities.push_back(quantity);
     }
+    for (const TQuantity& quantity : Quantities)
+        TellUnit(quantity);
+}
+
+QString TCalcPanel::UnitText(const TQuantity& quantity) const
+{
+    if (quantity.unitBox)
+        return quantity.unitBox->currentText();
+    return quantity.unitLabel ? quantity.unitLabel->text() : QString();
+}
+
+void TCalcPanel::TellUnit(const TQuantity& quantity)
+{
+    const QString unit = UnitText(quantity);
+    if (unit.isEmpty())
+        return;
+    const QString name = quantity.name + QStringLiteral(", in ") + unit;
+    if (quantity.edit->accessibleName() != name)
+        quantity.edit->setAccessibleName(name);
+    const QString description = QStringLiteral("In ") + unit + QStringLiteral(". ") + quantity.description;
+    if (quantity.edit->accessibleDescription() != description)
+        quantity.edit->setAccessibleDescription(description);
+}
+
+void TCalcPanel::TakeTypedUnit(TQuantity& quantity)
+{
+    if (!quantity.unitBox || quantity.edit->isReadOnly() || Computed(quantity))
+        return;
+    const std::optional<TTypedValue> typed =
+        SplitTypedUnit(quantity.edit->text().toStdString(), quantity.row->units, DecimalSeparator());
+    if (!typed)
+        return;
+    quantity.edit->setText(QString::fromStdString(typed->number));
+    quantity.unitBox->setCurrentIndex(typed->unit);
+    quantity.remembered = typed->unit;
+}
+
+void TCalcPanel::TakeTypedUnits()
+{
+    for (TQuantity& quantity : Quantities)
+        TakeTypedUnit(quantity);
 }
 
 const TCalcPanel::TQuantity* TCalcPanel::Find(TCalcField field) const
@@ -112,8 +160,9 @@ void TCalcPanel::UnitPicked(TCalcField field, int index)
         quantity->remembered = index;
 }
 
-TCalcInput TCalcPanel::Input(const QString& circuit, const TResistorTable* resistors) const
+TCalcInput TCalcPanel::Input(const QString& circuit, const TResistorTable* resistors)
 {
+    TakeTypedUnits();
     TCalcInput input;
     input.calc = sCalc.toStdString();
     input.circuit = circuit.toStdString();
@@ -137,8 +186,10 @@ bool TCalcPanel::Apply(const TCalcResult& result, bool warnings, const char* ada
     // Timer ticks go on while the notice is open; they still run on the old durations.
     if (result.adapted && warnings)
         ShowMessage(pForm, QStringLiteral("Input adaption"), QString::fromUtf8(adaptionText), TMessageKind::Warning);
+    QStringList spoken;
     for (TQuantity& quantity : Quantities) {
-        if (const auto& text = result.Text(quantity.row->field))
+        const auto& text = result.Text(quantity.row->field);
+        if (text)
             quantity.edit->setText(QString::fromStdString(*text));
         if (const auto& unit = result.Unit(quantity.row->field)) {
             if (quantity.unitBox) {
@@ -146,10 +197,14 @@ bool TCalcPanel::Apply(const TCalcResult& result, bool warnings, const char* ada
                 quantity.remembered = *unit;
             } else if (quantity.unitLabel) {
                 SetCaption(quantity.unitLabel, QString::fromUtf8(quantity.row->units[static_cast<std::size_t>(*unit)].name));
+                TellUnit(quantity);
             }
         }
+        if (text)
+            spoken << (quantity.name + QLatin1Char(' ') + quantity.edit->text() + QLatin1Char(' ') + UnitText(quantity)).trimmed();
     }
     bCalcDone = true;
+    Announce(pForm, spoken.join(QStringLiteral(", ")));
     return true;
 }
 

@@ -49,10 +49,15 @@ public:
     // pick is undone; a given one remembers it.
     void UnitPicked(TCalcField field, int index);
 
-    TCalcInput Input(const QString& circuit, const TResistorTable* resistors) const;
+    // A unit typed after a given quantity's number selects that unit and
+    // leaves the number; done when the field is left and before a calculation.
+    void TakeTypedUnits();
+    // What a calculation reads, after the typed units are taken.
+    TCalcInput Input(const QString& circuit, const TResistorTable* resistors);
     // An input error focuses its field and shows it; a success shows the
-    // adaption notice (while warnings are on), writes the texts and units and
-    // sets the done flag last, since the writes withdraw it.
+    // adaption notice (while warnings are on), writes the texts and units,
+    // sets the done flag last, since the writes withdraw it, and has the
+    // values written read out.
     bool Apply(const TCalcResult& result, bool warnings, const char* adaptionText);
 
     // Enter in a given quantity calculates, as the button does.
@@ -71,9 +76,14 @@ private:
         QComboBox* unitBox;
         QLabel* unitLabel;
         int remembered;
+        QString name, description;   // for assistive technology, without the unit
     };
     const TQuantity* Find(TCalcField field) const;
     bool Computed(const TQuantity& quantity) const;
+    void TakeTypedUnit(TQuantity& quantity);
+    QString UnitText(const TQuantity& quantity) const;
+    // The field's accessible name and description say its current unit.
+    void TellUnit(const TQuantity& quantity);
 
     QWidget* pForm;
     std::vector<TQuantity> Quantities;

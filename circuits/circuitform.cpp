@@ -3,7 +3,10 @@
 #include "circuits/ledpanel.h"
 #include "ui/shape.h"
 
+#include <QKeySequence>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -23,6 +26,9 @@ void TCircuitForm::BuildCircuit(std::span<const TDesignRow> design, std::span<co
     DescribeControls(this, CircuitAccessible);
     BIND_CONTROL(shLed1);
     BIND_CONTROL(shLed2);
+    // Escape does what Close does, handler and all.
+    auto* close = Control<QPushButton>(this, "btClose");
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, close, &QPushButton::click);
 }
 
 void TCircuitForm::ActivateCircuit(const TLedPanelLayout& layout, double trigger)

@@ -144,6 +144,7 @@ void TfMonoStable::imSwitch1Click()
 void TfMonoStable::imSwitch2Click()
 {
     pSwitches->Push(2);
+    Announce(this, QStringLiteral("Reset pushed: output low"));
     if (bRunning)
         AnnounceDisplay(edTime, true);
     bRunning = false;
@@ -159,6 +160,7 @@ void TfMonoStable::tiSwitchesTimer()
         bRunning = true;
         edTime->clear();
         pPeriod->Begin(iPeriodMs, TWavePhase::Period);
+        Announce(this, QStringLiteral("Time period started: output high"));
     }
 }
 
@@ -176,6 +178,8 @@ void TfMonoStable::tiCapacitorTimer()
     }
     ShowText(edTime, QString::fromStdString(ElapsedText(elapsedMs)));
     AnnounceDisplay(edTime, !bRunning);
+    if (!bRunning)
+        Announce(this, QStringLiteral("Time period over: output low"));
 }
 
 // Close never leaves a switch drawn pushed: it is let go as the timer would

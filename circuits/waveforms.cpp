@@ -35,7 +35,7 @@ const TDesignRow Design[] = {
 };
 
 const TAccessibleText Accessible[] = {
-    {"laHint", "Hint", "How to start a run of the circuit"},
+    {"laHint", "", "How to start a run of the circuit"},   // named by its text
     {"btPause", "Pause", "Freezes the picture; the circuit goes on running"},
     {"btCopy", "Copy picture", "Puts the picture on the clipboard as an image"},
 };

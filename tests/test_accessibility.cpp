@@ -1,5 +1,6 @@
 #include "guitest.h"
 
+#include "ui/accessible.h"
 #include "ui/shape.h"
 
 #include <QAccessible>
@@ -7,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 
@@ -180,20 +182,20 @@ private slots:
         QTest::newRow("main bistable") << "fOrvex" << "Memo2" << "Bistable circuit." << "Bistable circuit";
         QTest::newRow("main monostable") << "fOrvex" << "Memo3" << "Monostable circuit." << "Monostable circuit";
         QTest::newRow("main astable") << "fOrvex" << "Memo4" << "Astable circuit." << "Astable circuit";
-        QTest::newRow("mono C") << "fMonoStable" << "edC" << "Capacitance (C)" << "Capacitance C";
-        QTest::newRow("mono R") << "fMonoStable" << "edR" << "Resistance (R)" << "Resistance R";
-        QTest::newRow("mono T") << "fMonoStable" << "edT" << "Time period (T)" << "Time period T";
+        QTest::newRow("mono C") << "fMonoStable" << "edC" << "Capacitance (C)" << "Capacitance C, in µF";
+        QTest::newRow("mono R") << "fMonoStable" << "edR" << "Resistance (R)" << "Resistance R, in kΩ";
+        QTest::newRow("mono T") << "fMonoStable" << "edT" << "Time period (T)" << "Time period T, in s";
         QTest::newRow("mono C unit") << "fMonoStable" << "cobUC" << "" << "Capacitance unit";
         QTest::newRow("mono R unit") << "fMonoStable" << "cobUR" << "" << "Resistance unit";
         QTest::newRow("mono T unit") << "fMonoStable" << "cobUT" << "" << "Time period unit";
-        QTest::newRow("astable C") << "fAstable" << "edC" << "Capacitance (C)" << "Capacitance C";
-        QTest::newRow("astable R1") << "fAstable" << "edR1" << "R₁" << "Resistance R₁";
-        QTest::newRow("astable R2") << "fAstable" << "edR2" << "R₂" << "Resistance R₂";
-        QTest::newRow("astable Tm") << "fAstable" << "edTm" << "Mark time (Tm)" << "Mark time Tm";
-        QTest::newRow("astable Ts") << "fAstable" << "edTs" << "Space time (Ts)" << "Space time Ts";
-        QTest::newRow("astable T") << "fAstable" << "edT" << "Time period (T)" << "Time period T";
-        QTest::newRow("astable f") << "fAstable" << "edF" << "Frequency (f)" << "Frequency f";
-        QTest::newRow("astable duty") << "fAstable" << "edDutyCycle" << "Duty cycle" << "Duty cycle";
+        QTest::newRow("astable C") << "fAstable" << "edC" << "Capacitance (C)" << "Capacitance C, in µF";
+        QTest::newRow("astable R1") << "fAstable" << "edR1" << "R₁" << "Resistance R₁, in kΩ";
+        QTest::newRow("astable R2") << "fAstable" << "edR2" << "R₂" << "Resistance R₂, in kΩ";
+        QTest::newRow("astable Tm") << "fAstable" << "edTm" << "Mark time (Tm)" << "Mark time Tm, in s";
+        QTest::newRow("astable Ts") << "fAstable" << "edTs" << "Space time (Ts)" << "Space time Ts, in s";
+        QTest::newRow("astable T") << "fAstable" << "edT" << "Time period (T)" << "Time period T, in s";
+        QTest::newRow("astable f") << "fAstable" << "edF" << "Frequency (f)" << "Frequency f, in Hz";
+        QTest::newRow("astable duty") << "fAstable" << "edDutyCycle" << "Duty cycle" << "Duty cycle, in %";
         QTest::newRow("astable mark") << "fAstable" << "edTimeMark" << "Mark" << "Mark time elapsed";
         QTest::newRow("astable space") << "fAstable" << "edTimeSpace" << "Space" << "Space time elapsed";
         QTest::newRow("astable C unit") << "fAstable" << "cobUC" << "" << "Capacitance unit";
@@ -305,6 +307,209 @@ private slots:
     {
         for (QAction* action : fOrvex->menuBar()->findChildren<QAction*>())
             QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->objectName()));
+    }
+
+    // Every menu title and item has an access key of its own within its
+    // menu, and Alt with a title's key opens that menu.
+    void menusHaveAccessKeys()
+    {
+        const auto keysOf = [](const QList<QAction*>& actions) {
+            QString keys;
+            for (QAction* action : actions) {
+                if (action->isSeparator())
+                    continue;
+                const QKeySequence key = QKeySequence::mnemonic(action->text());
+                if (key.isEmpty())
+                    return QStringLiteral("none for ") + action->text();
+                const QString letter = key.toString().right(1);
+                if (keys.contains(letter))
+                    return QStringLiteral("twice ") + letter;
+                keys += letter;
+            }
+            return keys;
+        };
+        QCOMPARE(keysOf(fOrvex->menuBar()->actions()), QStringLiteral("CSVH"));
+        for (QMenu* menu : fOrvex->menuBar()->findChildren<QMenu*>())
+            QVERIFY2(!keysOf(menu->actions()).startsWith(QLatin1String("none"))
+                         && !keysOf(menu->actions()).startsWith(QLatin1String("twice")),
+                     qPrintable(menu->objectName() + ": " + keysOf(menu->actions())));
+
+        QVERIFY(ActivateMain());
+        const std::pair<Qt::Key, QMenu*> titles[] = {
+            {Qt::Key_C, fOrvex->mCircuit}, {Qt::Key_S, fOrvex->mSettings}, {Qt::Key_V, fOrvex->mView},
+            {Qt::Key_H, fOrvex->mHelp}};
+        for (const auto& [key, menu] : titles) {
+            QTest::keyClick(fOrvex, key, Qt::AltModifier);
+            QTRY_VERIFY2(menu->isVisible(), qPrintable(menu->objectName()));
+            menu->close();
+            QTRY_VERIFY(!menu->isVisible());
+        }
+    }
+
+    // Escape does what Close does, also to a running oscillator.
+    void escapeCloses_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("bistable") << "fBistable";
+        QTest::newRow("monostable") << "fMonoStable";
+        QTest::newRow("astable") << "fAstable";
+    }
+
+    void escapeCloses()
+    {
+        QFETCH(QString, form);
+        QWidget* window = Form(form);
+        QPushButton* opener = form == QLatin1String("fBistable")     ? fOrvex->btBistable
+                              : form == QLatin1String("fMonoStable") ? fOrvex->btMonostable
+                                                                     : fOrvex->btAstable;
+        QVERIFY(ShowCircuit(opener, window));
+        if (window == fAstable) {
+            QTest::keyClicks(Control<QLineEdit>(fAstable, "edC"), "10");
+            QTest::keyClicks(Control<QLineEdit>(fAstable, "edR1"), "1");
+            QTest::keyClicks(Control<QLineEdit>(fAstable, "edR2"), "10");
+            fAstable->btCalc->click();
+            fAstable->btStart->click();
+            QCOMPARE(fAstable->View().sPhase, QStringLiteral("charge"));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!window->isVisible());
+        if (window == fAstable) {
+            QVERIFY(fAstable->View().sPhase.isEmpty());
+            QCOMPARE(fAstable->btStart->text(), QStringLiteral("Start"));
+        }
+    }
+
+    // An opened window has the focus on its first input, or on Close where
+    // it has none, so a screen reader says where the user is.
+    void focusOnOpening_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("bistable") << "fBistable" << "btClose";
+        QTest::newRow("monostable") << "fMonoStable" << "edC";
+        QTest::newRow("astable") << "fAstable" << "edC";
+    }
+
+    void focusOnOpening()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, focus);
+        QWidget* window = Form(form);
+        QPushButton* opener = form == QLatin1String("fBistable")     ? fOrvex->btBistable
+                              : form == QLatin1String("fMonoStable") ? fOrvex->btMonostable
+                                                                     : fOrvex->btAstable;
+        QVERIFY(ShowCircuit(opener, window));
+        QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), focus);
+        window->close();
+    }
+
+    // The button's name is its caption, so a screen reader says the new one.
+    void startStopIsNamedByItsCaption()
+    {
+        QVERIFY(ShowCircuit(fOrvex->btAstable, fAstable));
+        QAccessibleInterface* start = Accessible(fAstable, "btStart");
+        QCOMPARE(start->text(QAccessible::Name), QStringLiteral("Start"));
+        QTest::keyClicks(Control<QLineEdit>(fAstable, "edC"), "10");
+        QTest::keyClicks(Control<QLineEdit>(fAstable, "edR1"), "1");
+        QTest::keyClicks(Control<QLineEdit>(fAstable, "edR2"), "10");
+        fAstable->btCalc->click();
+        fAstable->btStart->click();
+        QCOMPARE(start->text(QAccessible::Name), QStringLiteral("Stop"));
+        fAstable->btStart->click();
+        QCOMPARE(start->text(QAccessible::Name), QStringLiteral("Start"));
+        fAstable->btCloseClick();
+    }
+
+    // A unit typed after a given quantity's number picks its unit when the
+    // field is left, and the field's name and description say the unit;
+    // other texts stay as typed.
+    void unitTypedAfterTheNumber_data()
+    {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("C nF") << "." << "edC" << "10n" << "10" << "nF";
+        QTest::newRow("C uF") << "." << "edC" << "2.2 uF" << "2.2" << "µF";
+        QTest::newRow("R RKM") << "." << "edR" << "4k7" << "4.7" << "kΩ";
+        QTest::newRow("R MOhm") << "." << "edR" << "1MOhm" << "1" << "MΩ";
+        QTest::newRow("R RKM comma") << "," << "edR" << "4k7" << "4,7" << "kΩ";
+        QTest::newRow("T min comma") << "," << "edT" << "1,5 min" << "1,5" << "min";
+        QTest::newRow("T ms") << "." << "edT" << "77 ms" << "77" << "ms";
+        QTest::newRow("wrong case") << "." << "edC" << "10N" << "10N" << "µF";
+        QTest::newRow("wrong field") << "." << "edR" << "10n" << "10n" << "kΩ";
+        QTest::newRow("comma with point") << "." << "edT" << "1,5 min" << "1,5 min" << "s";
+    }
+
+    void unitTypedAfterTheNumber()
+    {
+        QFETCH(QString, separator);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, number);
+        QFETCH(QString, unit);
+        SetDecimalSeparator(separator.toStdString());
+        // T is given in the mode that computes the resistance.
+        (field == QLatin1String("edT") ? fOrvex->mSettingsMonostableCalcR : fOrvex->mSettingsMonostableCalcT)->trigger();
+        QVERIFY(ShowCircuit(fOrvex->btMonostable, fMonoStable));
+        auto* edit = Control<QLineEdit>(fMonoStable, qPrintable(field));
+        auto* box = Control<QComboBox>(fMonoStable, qPrintable("cobU" + field.mid(2)));
+        edit->setFocus();
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(edit->text(), number);
+        QCOMPARE(box->currentText(), unit);
+        QVERIFY2(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name).endsWith(", in " + unit),
+                 qPrintable(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name)));
+        QVERIFY(edit->accessibleDescription().startsWith("In " + unit + ". "));
+        QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Value), unit);
+        fMonoStable->btCloseClick();
+        fOrvex->mSettingsMonostableCalcT->trigger();
+        SetDecimalSeparator(".");
+    }
+
+    // Typed units are taken before a calculation also when Enter calculates
+    // from the field itself; the calculation reads the number alone.
+    void typedUnitsAreCalculated()
+    {
+        QVERIFY(ShowCircuit(fOrvex->btMonostable, fMonoStable));
+        QTest::keyClicks(Control<QLineEdit>(fMonoStable, "edC"), "10n");
+        auto* edR = Control<QLineEdit>(fMonoStable, "edR");
+        edR->setFocus();
+        QTest::keyClicks(edR, "4k7");
+        QTest::keyClick(edR, Qt::Key_Return);
+        QVERIFY(fMonoStable->View().bCalcDone);
+        QCOMPARE(edR->text(), QStringLiteral("4.7"));
+        QCOMPARE(Control<QComboBox>(fMonoStable, "cobUC")->currentIndex(), 1);
+        QCOMPARE(Control<QLineEdit>(fMonoStable, "edT")->text(), QStringLiteral("0.052"));
+        fMonoStable->btCloseClick();
+    }
+
+    // After a calculation a notification tells the results with their units.
+    void resultsAreTold()
+    {
+        QVERIFY(ShowCircuit(fOrvex->btAstable, fAstable));
+        QTest::keyClicks(Control<QLineEdit>(fAstable, "edC"), "10");
+        QTest::keyClicks(Control<QLineEdit>(fAstable, "edR1"), "1");
+        auto* edR2 = Control<QLineEdit>(fAstable, "edR2");
+        edR2->setFocus();
+        QTest::keyClicks(edR2, "10");
+        QTest::keyClick(edR2, Qt::Key_Return);
+        QCOMPARE(LastAnnouncement(fAstable),
+                 QStringLiteral("Mark time Tm 77 ms, Space time Ts 70 ms, Time period T 147 ms, Frequency f 6.803 Hz, "
+                                "Duty cycle 52.38 %"));
+        // One notification shows, named by the text.
+        QWidget* shown = nullptr;
+        for (QWidget* notice : fAstable->findChildren<QWidget*>("kvNotice"))
+            if (notice->isVisible()) {
+                QVERIFY(!shown);
+                shown = notice;
+            }
+        QVERIFY(shown);
+        QCOMPARE(QAccessible::queryAccessibleInterface(shown)->role(), QAccessible::Notification);
+        QCOMPARE(QAccessible::queryAccessibleInterface(shown)->text(QAccessible::Name), LastAnnouncement(fAstable));
+        fAstable->btCloseClick();
     }
 };
 

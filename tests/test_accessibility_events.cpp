@@ -16,7 +16,7 @@ namespace {
 struct TEventRecord {
     QAccessible::Event type;
     QObject* object;
-    QString text;   // the text inserted by a text event
+    QString text;   // the text inserted by a text event, the new name
     bool checkedChanged = false;
 };
 QList<TEventRecord> Events;
@@ -28,6 +28,8 @@ void Record(QAccessibleEvent* event)
         record.text = static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
     if (event->type() == QAccessible::TextUpdated)
         record.text = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+    if (event->type() == QAccessible::NameChanged && event->accessibleInterface())
+        record.text = event->accessibleInterface()->text(QAccessible::Name);
     if (event->type() == QAccessible::StateChanged)
         record.checkedChanged = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().checked;
     Events.append(record);
@@ -93,7 +95,8 @@ private slots:
         {
             TRecorder recorder;
             fBistable->imSwitch2Click();   // SET
-            QVERIFY(announced(recorder, fBistable->shLed2));
+            // At once, or at the end of the quiet second after the last change told.
+            QVERIFY(WaitFor([&] { return announced(recorder, fBistable->shLed2); }, 1500));
             QVERIFY(recorder.Of(fBistable->shLed1, {QAccessible::NameChanged, QAccessible::StateChanged}).isEmpty());
             QCOMPARE(Accessible(fBistable, "shLed2")->text(QAccessible::Name), QStringLiteral("LED, lit"));
             QVERIFY(WaitFor([] { return !fBistable->findChild<QTimer*>("tiSwitches")->isActive(); }));
@@ -109,11 +112,46 @@ private slots:
             QVERIFY(recorder.Of(fBistable->shLed1, {QAccessible::NameChanged, QAccessible::StateChanged}).isEmpty());
             QVERIFY(recorder.Of(fBistable->shLed2, {QAccessible::NameChanged, QAccessible::StateChanged}).isEmpty());
             fBistable->imSwitch1Click();   // RESET: both change
-            QVERIFY(announced(recorder, fBistable->shLed1));
-            QVERIFY(announced(recorder, fBistable->shLed2));
+            QVERIFY(WaitFor([&] { return announced(recorder, fBistable->shLed1); }, 1500));
+            QVERIFY(WaitFor([&] { return announced(recorder, fBistable->shLed2); }, 1500));
             QVERIFY(WaitFor([] { return !fBistable->findChild<QTimer*>("tiSwitches")->isActive(); }));
         }
         fBistable->btCloseClick();
+    }
+
+    // A blinking LED is told about once a second, and then its final state.
+    void blinkingLedIsToldOnceASecond()
+    {
+        fOrvex->mSettingsOutputHigh->trigger();
+        QVERIFY(ShowCircuit(fOrvex->btAstable, fAstable));
+        QTest::keyClicks(Control<QLineEdit>(fAstable, "edC"), "1");
+        QTest::keyClicks(Control<QLineEdit>(fAstable, "edR1"), "1");
+        QTest::keyClicks(Control<QLineEdit>(fAstable, "edR2"), "10");
+        fAstable->btCalc->click();
+        QVERIFY(fAstable->View().bCalcDone);
+        int changes = 0;
+        {
+            TRecorder recorder;
+            fAstable->btStart->click();
+            QElapsedTimer clock;
+            clock.start();
+            QString phase = fAstable->View().sPhase;
+            while (clock.elapsed() < 2500) {
+                WaitMs(1);
+                if (fAstable->View().sPhase != phase) {
+                    phase = fAstable->View().sPhase;
+                    ++changes;
+                }
+            }
+            fAstable->btStart->click();
+            const bool lit = fAstable->shLed2->brushStyle() == Qt::SolidPattern;
+            WaitMs(1100);
+            const auto told = recorder.Of(fAstable->shLed2, {QAccessible::NameChanged});
+            QVERIFY2(changes > 20, qPrintable(QString::number(changes)));
+            QVERIFY2(told.size() >= 2 && told.size() <= 5, qPrintable(QString::number(told.size())));
+            QCOMPARE(told.last().text, lit ? QStringLiteral("LED, lit") : QStringLiteral("LED, dark"));
+        }
+        fAstable->btCloseClick();
     }
 
     // While a period runs, the clock is told to assistive technology about

@@ -830,7 +830,8 @@ private slots:
         QTest::addColumn<QString>("t");
         QTest::addColumn<QString>("report");
         QTest::newRow("C") << false << "abc" << "10" << "" << "\"abc\" is an invalid float";
-        QTest::newRow("R") << false << "10" << "1k" << "" << "\"1k\" is an invalid float";
+        // "1k" would be 1 kΩ typed with its unit; a capital K is no unit.
+        QTest::newRow("R") << false << "10" << "1K" << "" << "\"1K\" is an invalid float";
         QTest::newRow("T") << true << "10" << "" << "1,5" << "\"1,5\" is an invalid float";
     }
 

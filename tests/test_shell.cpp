@@ -290,35 +290,35 @@ private slots:
             DescribeMenu(action->menu(), 1, lines);
         }
         const QStringList expected = {
-            "mCircuit \"Circuit\"",
-            "  mCircuitExit \"Exit\"",
-            "mSettings \"Settings\"",
-            "  mSettingsBistable \"Bistable circuits\"",
-            "    mSettingsBistableReset \"Use Reset pin to reset flip-flop\" [x]",
-            "    mSettingsBistableThreshold \"Use Threshold pin to reset flip-flop\" [ ]",
-            "  mSettingsMonostable \"Monostable circuits\"",
+            "mCircuit \"&Circuit\"",
+            "  mCircuitExit \"E&xit\"",
+            "mSettings \"&Settings\"",
+            "  mSettingsBistable \"&Bistable circuits\"",
+            "    mSettingsBistableReset \"Use &Reset pin to reset flip-flop\" [x]",
+            "    mSettingsBistableThreshold \"Use &Threshold pin to reset flip-flop\" [ ]",
+            "  mSettingsMonostable \"&Monostable circuits\"",
             "    MenuItem1 ----",
-            "    mSettingsMonostableNoReset \"Trigger switch only\" [x]",
-            "    mSettingsMonostableReset \"Trigger and Reset switches\" [ ]",
+            "    mSettingsMonostableNoReset \"&Trigger switch only\" [x]",
+            "    mSettingsMonostableReset \"Trigger and Reset &switches\" [ ]",
             "    MenuItem2 ----",
-            "    mSettingsMonostableCalcT \"Calculate time period\" [x]",
-            "    mSettingsMonostableCalcR \"Calculate resistance\" [ ]",
-            "  mSettingsAstable \"Astable circuits\"",
-            "    mSettingsAstableStd \"Standard circuit\" [x]",
-            "    mSettingsAstableDiode \"Circuit with diode\" [ ]",
+            "    mSettingsMonostableCalcT \"Calculate time &period\" [x]",
+            "    mSettingsMonostableCalcR \"Calculate &resistance\" [ ]",
+            "  mSettingsAstable \"&Astable circuits\"",
+            "    mSettingsAstableStd \"&Standard circuit\" [x]",
+            "    mSettingsAstableDiode \"Circuit with &diode\" [ ]",
             "    MenuItem3 ----",
-            "    mSettingsAstableCalcT \"Calculate mark and space time\" [x]",
-            "    mSettingsAstableCalcR \"Calculate resistances\" [ ]",
-            "  mSettingsOutput \"Output LEDs\"",
-            "    mSettingsOutputHigh \"LED on when output high\" [x]",
-            "    mSettingsOutputLow \"LED on when output low\" [ ]",
-            "    mSettingsOutput2Leds \"Two LEDs output\" [ ]",
-            "  mSettingsNoWarnings \"Don't display warnings\" [ ]",
-            "mView \"View\"",
-            "  mViewWaveforms \"Waveforms\"",
-            "mHelp \"Help\"",
-            "  mHelpHelp \"Help\"",
-            "  mHelpAbout \"About\"",
+            "    mSettingsAstableCalcT \"Calculate &mark and space time\" [x]",
+            "    mSettingsAstableCalcR \"Calculate &resistances\" [ ]",
+            "  mSettingsOutput \"&Output LEDs\"",
+            "    mSettingsOutputHigh \"LED on when output &high\" [x]",
+            "    mSettingsOutputLow \"LED on when output &low\" [ ]",
+            "    mSettingsOutput2Leds \"&Two LEDs output\" [ ]",
+            "  mSettingsNoWarnings \"&Don't display warnings\" [ ]",
+            "mView \"&View\"",
+            "  mViewWaveforms \"&Waveforms\"",
+            "mHelp \"&Help\"",
+            "  mHelpHelp \"&Help\"",
+            "  mHelpAbout \"&About\"",
         };
         QCOMPARE(lines, expected);
         // A separator that opens a menu is drawn, not collapsed away.
@@ -611,6 +611,14 @@ private slots:
         QCOMPARE(catcher.urls.size(), 2);
         QCOMPARE(catcher.urls[1], QUrl::fromLocalFile(page));
         QCOMPARE(answerer.boxes.size(), 0);
+
+        // No program to open the page with (this platform has none): the user is told.
+        fOrvex->mHelpHelp->trigger();
+        QVERIFY(WaitFor([&] { return !answerer.boxes.isEmpty(); }));
+        QCOMPARE(answerer.boxes[0].caption, QStringLiteral("Help"));
+        QCOMPARE(answerer.boxes[0].icon, QMessageBox::Warning);
+        QVERIFY2(answerer.boxes[0].text.contains(page) && answerer.boxes[0].text.contains("xdg-utils"),
+                 qPrintable(answerer.boxes[0].text));
     }
 
     // The start-up sequence again, in a working directory with a bad table.

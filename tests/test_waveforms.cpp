@@ -5,6 +5,7 @@
 #include "core/waveform.h"
 #include "ui/waveplot.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QLabel>
@@ -114,9 +115,9 @@ private slots:
         for (const QAction* action : menus)
             names << action->menu()->objectName();
         QCOMPARE(names, (QStringList{"mCircuit", "mSettings", "mView", "mHelp"}));
-        QCOMPARE(fOrvex->mView->title(), QStringLiteral("View"));
+        QCOMPARE(fOrvex->mView->title(), QStringLiteral("&View"));
         QCOMPARE(fOrvex->mView->actions(), QList<QAction*>{fOrvex->mViewWaveforms});
-        QCOMPARE(fOrvex->mViewWaveforms->text(), QStringLiteral("Waveforms"));
+        QCOMPARE(fOrvex->mViewWaveforms->text(), QStringLiteral("&Waveforms"));
         QVERIFY(!fOrvex->mViewWaveforms->isCheckable());
 
         QCOMPARE(fWaveforms->objectName(), QStringLiteral("fWaveforms"));
@@ -151,6 +152,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(fMonoStable));
         QCOMPARE(fWaveforms->windowTitle(), QStringLiteral("Waveforms – monostable circuit"));
         QVERIFY(fWaveforms->laHint->text().contains(QStringLiteral("Set switch")));
+        // A screen reader reads the hint itself.
+        QCOMPARE(QAccessible::queryAccessibleInterface(fWaveforms->laHint)->text(QAccessible::Name),
+                 fWaveforms->laHint->text());
 
         // Going to the waveform window and back is no activation of the circuit.
         Control<QLineEdit>(fMonoStable, "edC")->setText(QStringLiteral("10"));

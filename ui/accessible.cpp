@@ -5,8 +5,10 @@
 #include <QAccessible>
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,6 +24,12 @@ const char* const LedCaptionKey = "kvLedCaption";
 const char* const QuietKey = "kvQuiet";
 const char* const AnnouncedKey = "kvAnnounced";
 const char* const AnnouncedAtKey = "kvAnnouncedAt";
+const char* const LedToldAtKey = "kvLedToldAt";
+const char* const LedToldLitKey = "kvLedToldLit";
+const char* const NoticeName = "kvNotice";
+const char* const NoticeTurnKey = "kvNoticeTurn";
+constexpr int Notices = 3;
+constexpr qint64 QuietMs = 1000;
 
 bool Marked(const QObject* object, const char* key)
 {
@@ -202,11 +210,19 @@ private:
     QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
 };
 
+// What a window announces: a notification named by its text.
+class TNoticeAccessible : public QAccessibleWidget {
+public:
+    explicit TNoticeAccessible(QWidget* notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
+};
+
 QAccessibleInterface* Factory(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("QWidget") && widget->objectName() == QLatin1String(NoticeName))
+        return new TNoticeAccessible(widget);
     if (className == QLatin1String("TForm"))
         return new TFormAccessible(widget);
     if (className == QLatin1String("TShape")) {
@@ -228,6 +244,7 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
 
 QAccessible::UpdateHandler NextHandler = nullptr;
 bool Announcing = false;
+bool Rebuilding = false;
 
 // Text events of a quiet display reach assistive technology only through
 // AnnounceDisplay; emptying it is told at once.
@@ -242,6 +259,8 @@ bool QuietNoise(QAccessibleEvent* event)
     default:
         return false;
     }
+    if (Rebuilding)
+        return true;
     auto* display = qobject_cast<QLineEdit*>(event->object());
     if (Announcing || !display || !Marked(display, QuietKey))
         return false;
@@ -314,16 +333,97 @@ void SetLedCaption(QWidget* led, const QString& caption)
     led->setProperty(LedCaptionKey, caption);
 }
 
-void TellLedChanged(QWidget* led)
+namespace {
+
+void TellLedNow(QWidget* led)
 {
-    if (led->isHidden())
-        return;
+    led->setProperty(LedToldAtKey, QDeadlineTimer::current().deadline());
+    led->setProperty(LedToldLitKey, Lit(led));
     QAccessibleEvent name(led, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&name);
     QAccessible::State changed;
     changed.checked = true;
     QAccessibleStateChangeEvent state(led, changed);
     QAccessible::updateAccessibility(&state);
+}
+
+} // namespace
+
+void TellLedChanged(QWidget* led)
+{
+    if (led->isHidden())
+        return;
+    const QVariant at = led->property(LedToldAtKey);
+    const qint64 since = at.isValid() ? QDeadlineTimer::current().deadline() - at.toLongLong() : QuietMs;
+    if (since >= QuietMs) {
+        TellLedNow(led);
+        return;
+    }
+    // Within the quiet second the latest state waits for its end.
+    auto* pending = led->findChild<QTimer*>(QStringLiteral("kvLedPending"));
+    if (!pending) {
+        pending = new QTimer(led);
+        pending->setObjectName(QStringLiteral("kvLedPending"));
+        pending->setSingleShot(true);
+        QObject::connect(pending, &QTimer::timeout, led, [led] {
+            if (!led->isHidden() && led->property(LedToldLitKey).toBool() != Lit(led))
+                TellLedNow(led);
+        });
+    }
+    if (!pending->isActive())
+        pending->start(static_cast<int>(QuietMs - since));
+}
+
+void Announce(QWidget* window, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    // A reader reads a notification's name when it gets to the event, maybe
+    // after the next announcement: each of a few takes its turn, so that a
+    // name is not rewritten before it was read.
+    QList<QWidget*> notices = window->findChildren<QWidget*>(QString::fromLatin1(NoticeName), Qt::FindDirectChildrenOnly);
+    while (notices.size() < Notices) {
+        auto* notice = new QWidget(window);
+        notice->setObjectName(QString::fromLatin1(NoticeName));
+        notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+        notice->setFocusPolicy(Qt::NoFocus);
+        notice->setGeometry(0, 0, 0, 0);
+        notice->hide();
+        Remade(notice);
+        notices.append(notice);
+    }
+    const int turn = (window->property(NoticeTurnKey).toInt() + 1) % Notices;
+    window->setProperty(NoticeTurnKey, turn);
+    for (QWidget* other : notices)
+        if (other != notices.at(turn))
+            other->hide();
+    QWidget* notice = notices.at(turn);
+    notice->setAccessibleName(text);
+    notice->show();
+}
+
+QString LastAnnouncement(const QWidget* window)
+{
+    const QList<QWidget*> notices =
+        window->findChildren<QWidget*>(QString::fromLatin1(NoticeName), Qt::FindDirectChildrenOnly);
+    const int turn = window->property(NoticeTurnKey).toInt();
+    return turn < notices.size() ? notices.at(turn)->accessibleName() : QString();
+}
+
+void SetRebuilding(bool rebuilding)
+{
+    Rebuilding = rebuilding;
+}
+
+void TellFocusAfterActivation(QWidget* window)
+{
+    QTimer::singleShot(0, window, [window] {
+        QWidget* focus = window->focusWidget();
+        if (!QAccessible::isActive() || !window->isActiveWindow() || !focus || !focus->hasFocus())
+            return;
+        QAccessibleEvent event(focus, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    });
 }
 
 void MakeQuietDisplay(QLineEdit* display)

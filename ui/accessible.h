@@ -20,8 +20,23 @@ void MarkLed(QWidget* led);
 
 // The LED's label on screen, which leads its accessible name.
 void SetLedCaption(QWidget* led, const QString& caption);
-// Tells assistive technology that an LED on screen went on or off.
+// Tells assistive technology that an LED on screen went on or off: at once,
+// and then at most once a second, always ending with its latest state.
 void TellLedChanged(QWidget* led);
+
+// Says a short text to assistive technology at once, through a notification
+// of the window that shows with the text as its name: screen readers read
+// new notifications out (a changed name or description they do not, on this
+// platform). The last one stays in the window's tree until the next.
+void Announce(QWidget* window, const QString& text);
+// What the window announced last; empty before the first.
+QString LastAnnouncement(const QWidget* window);
+// While a window rebuilds itself on activation, the changes of its texts are
+// not told piecemeal: a screen reader would follow them away from the focus.
+void SetRebuilding(bool rebuilding);
+// Tells assistive technology again where the focus is in a window that has
+// just become active, after the window itself was announced.
+void TellFocusAfterActivation(QWidget* window);
 
 // A display that a 1 ms timer rewrites: the screen shows every tick, but
 // assistive technology hears at most one value a second, and the last one.

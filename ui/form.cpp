@@ -1,5 +1,6 @@
 #include "ui/form.h"
 
+#include "ui/accessible.h"
 #include "ui/activation.h"
 #include "ui/messages.h"
 
@@ -45,8 +46,12 @@ bool TForm::event(QEvent* event)
     switch (event->type()) {
     case QEvent::WindowActivate:
         KeepOnScreen(this);
-        if (TakeActivation(this))
+        if (TakeActivation(this)) {
+            SetRebuilding(true);
             Guarded(this, &TForm::FormActivate)();
+            SetRebuilding(false);
+            TellFocusAfterActivation(this);
+        }
         break;
     case QEvent::Hide:
         ReleaseActivation(this);

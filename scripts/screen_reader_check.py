@@ -1,0 +1,209 @@
+#!/usr/bin/env python3
+"""Drives Kelvarin by keyboard under Orca, as a blind student would, and
+checks what Orca says: its debug log records every "SPEECH OUTPUT" even
+where no speech engine is installed.
+
+Run by scripts/check-screen-reader.sh inside a virtual display and a D-Bus
+session of its own. Arguments: the program, the folder for Orca's log and
+settings. Every step waits on the log, within a bounded time."""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+PROGRAM, WORK = sys.argv[1], sys.argv[2]
+LOG = os.path.join(WORK, "orca-debug.out")
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?\{|$)", re.MULTILINE)
+
+faults = []
+processes = []
+
+# Orca unchanged, but with its debug log written line by line: Orca leaves it
+# block-buffered, so the steps could not wait on it.
+ORCA = r"""
+import builtins, runpy, sys
+log = sys.argv[1]
+plain_open = builtins.open
+def line_buffered(file, mode="r", *args, **kwargs):
+    if file == log and "w" in mode:
+        return plain_open(file, mode, buffering=1, encoding="utf-8")
+    return plain_open(file, mode, *args, **kwargs)
+builtins.open = line_buffered
+sys.argv = ["orca", "--debug-file", log]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+"""
+
+
+def start(command, **kwargs):
+    process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kwargs)
+    processes.append(process)
+    return process
+
+
+def spoken():
+    try:
+        with open(LOG, encoding="utf-8", errors="replace") as log:
+            return SPEECH.findall(log.read())
+    except FileNotFoundError:
+        return []
+
+
+class Step:
+    """What Orca says from now on."""
+
+    def __init__(self, title):
+        self.title = title
+        self.mark = len(spoken())
+
+    def said(self):
+        return spoken()[self.mark:]
+
+    def expect(self, phrases, timeout=10.0, last_try=True):
+        end = time.monotonic() + timeout
+        while True:
+            text = " | ".join(self.said())
+            missing = [p for p in phrases if p not in text]
+            if not missing:
+                print(f"ok   {self.title}: {text}", flush=True)
+                return True
+            if time.monotonic() > end:
+                verdict = "FAIL" if last_try else "again"
+                if last_try:
+                    faults.append(self.title)
+                print(f"{verdict} {self.title}: missing {missing}; Orca said: {text or '(nothing)'}", flush=True)
+                return False
+            time.sleep(0.1)
+
+
+def keys(*names, pause=0.25):
+    for name in names:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+        time.sleep(pause)
+
+
+def typed(text):
+    subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
+    time.sleep(0.3)
+
+
+def window_id(title, timeout=15.0):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            return found[0]
+        time.sleep(0.2)
+    return None
+
+
+def main():
+    env = dict(os.environ, HOME=WORK, XDG_CONFIG_HOME=os.path.join(WORK, "config"),
+               XDG_DATA_HOME=os.path.join(WORK, "data"))
+    start(["openbox"], env=env)
+    time.sleep(1)
+    start(["/usr/bin/python3", "-c", ORCA, LOG], env=env)
+    if not Step("Orca starts").expect(["Screen reader on"], timeout=60):
+        return 1
+
+    qt = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb",
+              NO_AT_BRIDGE="0")
+    step = Step("main window opens")
+    start([PROGRAM], env=qt, cwd=os.path.dirname(PROGRAM))
+    main_window = window_id("Kelvarin")
+    if not main_window:
+        print("FAIL the main window did not show", flush=True)
+        return 1
+    subprocess.run(["xdotool", "windowactivate", "--sync", main_window])
+    step.expect(["Kelvarin"], timeout=20)
+
+    time.sleep(2)
+    # The window manager may take a popup's first activation back at once;
+    # a menu that closed before Orca read it is opened again, twice at most.
+    for key, item in (("alt+c", "Exit"), ("alt+s", "Bistable circuits"), ("alt+v", "Waveforms"), ("alt+h", "About")):
+        for attempt in range(3):
+            step = Step(f"{key} opens its menu")
+            keys(key)
+            if item == "About":
+                keys("Down")
+            heard = step.expect([item], timeout=5, last_try=attempt == 2)
+            keys("Escape", "Escape")
+            time.sleep(0.5)
+            if heard:
+                break
+    time.sleep(0.5)
+
+    # The buttons take the focus in the order Bistable, Monostable, Astable.
+    step = Step("astable window opens on its first field")
+    keys("Tab", "Tab")
+    keys("space")
+    step.expect(["Astable circuits", "Capacitance"], timeout=15)
+
+    step = Step("Calculate says the results with their units")
+    typed("10")
+    keys("Tab")
+    typed("1")
+    keys("Tab")
+    typed("10")
+    keys("Return")
+    step.expect(["147 ms", "6.803 Hz", "52.38 %"])
+
+    step = Step("Start says Stop")
+    keys("Tab", "Tab", "Tab")
+    keys("space")
+    step.expect(["Oscillator running. Stop"])
+    time.sleep(2)
+    step = Step("Stop says Start")
+    keys("space")
+    step.expect(["Oscillator stopped. Start"])
+
+    step = Step("Escape closes the astable window")
+    keys("Escape")
+    step.expect(["Kelvarin"])
+
+    step = Step("monostable window opens on its first field")
+    keys("shift+Tab")
+    keys("space")
+    step.expect(["Monostable circuits", "Capacitance"], timeout=15)
+
+    step = Step("units typed after the numbers: 100n and 1M give 110 ms")
+    typed("100n")
+    keys("Tab")
+    typed("1M")
+    keys("Return")
+    step.expect(["Time period T 110 ms"])
+
+    step = Step("the Set switch starts a period and its end is said")
+    keys("alt+s")
+    step.expect(["Time period started", "Time period over"], timeout=10)
+
+    keys("Escape")
+    time.sleep(1)
+    step = Step("bistable window opens on Close")
+    keys("shift+Tab")
+    keys("space")
+    step.expect(["Bistable circuit", "Close"], timeout=15)
+
+    step = Step("SET and RESET are said")
+    keys("alt+s")
+    time.sleep(0.5)
+    keys("alt+r")
+    step.expect(["SET pushed: output high", "RESET pushed: output low"])
+    keys("Escape")
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    try:
+        result = main()
+    finally:
+        for process in reversed(processes):
+            process.terminate()
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+    print("screen reader check: " + ("all steps heard" if not result else f"{len(faults) or 1} steps failed"))
+    sys.exit(result)
