@@ -5,7 +5,7 @@
 #include "circuits/astable.h"
 #include "circuits/bistable.h"
 #include "circuits/monostable.h"
-#include "circuits/waveforms.h"
+#include "scope/waveforms.h"
 #include "core/formatting.h"
 #include "ui/messages.h"
 
@@ -113,4 +113,6 @@ void CreateForms()
     fAstable = new TfAstable;
     RunCreateHandler([] { fAstable->FormCreate(); });
     fWaveforms = new TfWaveforms;
+    fWaveforms->Watch(fMonoStable);
+    fWaveforms->Watch(fAstable);
 }

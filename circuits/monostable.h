@@ -44,6 +44,8 @@ public:
     void cobUTChange(int index);
 
     TMonoStableView View() const;
+    const TWaveTrace* Record() const override;
+    TRunValues RunValues() const override;
 
     // Options, written by the Settings menu.
     bool bResetSwitch = false;
@@ -59,7 +61,11 @@ public:
     TImage* imSwitch2;
 
 private:
+    // A period cut short by Close or an activation ends as a period does.
+    void EndPeriodEarly();
+
     int iPeriodMs = 0;
+    TRunValues tValues;
     bool bRunning = false;
     TCalcPanel* pCalc;
     TPhaseClock* pPeriod;

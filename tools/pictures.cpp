@@ -5,7 +5,7 @@
 #include "circuits/astable.h"
 #include "circuits/bistable.h"
 #include "circuits/monostable.h"
-#include "circuits/waveforms.h"
+#include "scope/waveforms.h"
 #include "core/clock.h"
 
 #include <QAction>
