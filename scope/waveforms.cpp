@@ -133,6 +133,8 @@ TfWaveforms::TfWaveforms()
     if (sFolder.isEmpty())
         sFolder = QDir::homePath();
     laCursors->setText(imPlot->CursorText());
+    // The arrow keys move the cursors from the start.
+    imPlot->setFocus();
     Follow(nullptr);
 }
 
@@ -174,6 +176,7 @@ void TfWaveforms::ShowBeside(TCircuitForm* circuit)
         const QRect available = screen ? screen->availableGeometry() : QRect(circuit->frameGeometry());
         // Before its first showing the window has no frame yet: the circuit's tells its size.
         const QSize border = circuit->frameGeometry().size() - circuit->size();
+        FitInto(available.size() - border);
         const QRect place = PlaceBeside(circuit->frameGeometry(), size() + border, available);
         move(place.topLeft());
     }
@@ -181,6 +184,14 @@ void TfWaveforms::ShowBeside(TCircuitForm* circuit)
     show();
     raise();
     activateWindow();
+}
+
+void TfWaveforms::FitInto(QSize room)
+{
+    const QSize fitted(std::max(minimumWidth(), std::min(width(), room.width())),
+                       std::max(minimumHeight(), std::min(height(), room.height())));
+    if (fitted != size())
+        resize(fitted);
 }
 
 void TfWaveforms::ShowHint()
@@ -204,8 +215,9 @@ void TfWaveforms::ShowHint()
 void TfWaveforms::ShowMeasured()
 {
     QString text;
-    if (const TWaveTrace* trace = Trace())
-        text = MeasuredText(MeasureLastCycle(*imPlot->Shown()), pFollowed->RunValues());
+    // Paused, the read-out measures the picture that stands.
+    if (const TWaveTrace* shown = Trace() ? imPlot->Shown() : nullptr)
+        text = MeasuredText(MeasureLastCycle(*shown), pFollowed->RunValues());
     else
         text = tr("The read-out measures the last complete cycle of the circuit followed.");
     if (laMeasured->text() != text)
@@ -247,6 +259,8 @@ void TfWaveforms::showEvent(QShowEvent* event)
 {
     // A picture left paused would look live.
     SetPaused(false);
+    if (QScreen* screen = this->screen())
+        FitInto(screen->availableGeometry().size() - (frameGeometry().size() - size()));
     tiRepaint->start();
     tiRepaintTimer();
     QWidget::showEvent(event);

@@ -67,6 +67,8 @@ protected:
 
 private:
     const TWaveTrace* Trace() const;
+    // No larger than the room on the screen, as far as the minimum size allows.
+    void FitInto(QSize room);
     void ShowHint();
     void ShowMeasured();
     void SetPaused(bool paused);

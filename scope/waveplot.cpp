@@ -24,7 +24,7 @@ namespace {
 // Design pixels around and between the panels: room for the scale on the
 // left, the panel titles above, the time scale below.
 constexpr int MarginLeft = 52;
-constexpr int MarginRight = 16;
+constexpr int MarginRight = 96;   // room for the names of the levels
 constexpr int MarginTop = 26;
 constexpr int MarginBottom = 46;
 constexpr int PanelGap = 30;
@@ -259,14 +259,15 @@ void TWavePlot::DrawBackground(QPainter& painter, QSizeF size) const
     if (monostable)
         panel(panels.trigger, tr("Trigger input, pin 2 (V)"), TriggerColor, {0, 15});
 
-    // The threshold and trigger levels, ⅔ and ⅓ of the supply, by name.
-    painter.setPen(QPen(ThresholdColor, 1, Qt::DashLine));
+    // The threshold and trigger levels, ⅔ and ⅓ of the supply, named
+    // beside the panel, where no trace passes.
     const QRectF& capacitor = panels.capacitor;
     for (const auto& [volts, name] : {std::pair{UpperThresholdVolts, "⅔ VS = 10 V"}, std::pair{LowerThresholdVolts, "⅓ VS = 5 V"}}) {
         const double y = PanelY(capacitor, volts);
+        painter.setPen(QPen(ThresholdColor, 1, Qt::DashLine));
         painter.drawLine(QPointF(capacitor.left(), y), QPointF(capacitor.right(), y));
-        const QString label = QString::fromUtf8(name);
-        painter.drawText(QPointF(capacitor.right() - Px(6) - metrics.horizontalAdvance(label), y - Px(4)), label);
+        painter.setPen(ThresholdColor);
+        painter.drawText(QPointF(capacitor.right() + Px(6), y + metrics.ascent() / 2.5), QString::fromUtf8(name));
     }
     DrawLegend(painter, panels);
 }

@@ -683,6 +683,8 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("Period 147.0 ms (calculated 147 ms, +0.0 %)")));
         QVERIFY(text.contains(QStringLiteral("⅔ VS = 10 V")));
 
+        // The picture on the screen bears a focus frame the saved one has not.
+        fWaveforms->btCopy->setFocus();
         const QString png = folder.filePath(QStringLiteral("run.png"));
         QVERIFY(fWaveforms->SavePicture(png));
         const QImage picture(png);
