@@ -124,7 +124,7 @@ TfWaveforms::TfWaveforms()
     connect(btSavePicture, &QPushButton::clicked, this, Guarded(this, &TfWaveforms::btSavePictureClick));
     connect(btSaveData, &QPushButton::clicked, this, Guarded(this, &TfWaveforms::btSaveDataClick));
     connect(cbTrigger, &QCheckBox::toggled, this, Guarded(this, &TfWaveforms::cbTriggerClick));
-    connect(imPlot, &TWavePlot::cursorsMoved, this, [this] { laCursors->setText(imPlot->CursorText()); });
+    connect(imPlot, &TWavePlot::cursorsMoved, this, [this] { SetText(laCursors, imPlot->CursorText()); });
 
     setMinimumSize(Px(MinWidth), Px(MinHeight));
     resize(Px(ClientWidth), Px(ClientHeight));
@@ -132,7 +132,7 @@ TfWaveforms::TfWaveforms()
     sFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (sFolder.isEmpty())
         sFolder = QDir::homePath();
-    laCursors->setText(imPlot->CursorText());
+    SetText(laCursors, imPlot->CursorText());
     // The arrow keys move the cursors from the start.
     imPlot->setFocus();
     Follow(nullptr);
@@ -208,8 +208,7 @@ void TfWaveforms::ShowHint()
     else
         hint = tr("Open the monostable or astable window and run the circuit: this window follows the one used last "
                   "(F8 there opens it beside the circuit).");
-    if (laHint->text() != hint)
-        laHint->setText(hint);
+    SetText(laHint, hint);
 }
 
 void TfWaveforms::ShowMeasured()
@@ -220,8 +219,7 @@ void TfWaveforms::ShowMeasured()
         text = MeasuredText(MeasureLastCycle(*shown), pFollowed->RunValues());
     else
         text = tr("The read-out measures the last complete cycle of the circuit followed.");
-    if (laMeasured->text() != text)
-        laMeasured->setText(text);
+    SetText(laMeasured, text);
 }
 
 bool TfWaveforms::event(QEvent* event)
@@ -232,6 +230,15 @@ bool TfWaveforms::event(QEvent* event)
 }
 
 void TfWaveforms::resizeEvent(QResizeEvent* event)
+{
+    LayOut();
+    QWidget::resizeEvent(event);
+}
+
+// The rows from the bottom up: the buttons (with the check box beside them,
+// or above them when they leave it no room), the cursors, the read-out and
+// the hint, each as tall as its text needs; the plot takes the rest.
+void TfWaveforms::LayOut()
 {
     const int w = width();
     const int h = height();
@@ -244,15 +251,29 @@ void TfWaveforms::resizeEvent(QResizeEvent* event)
         button->setGeometry(right - buttonWidth, buttonTop, buttonWidth, Px(ButtonHeight));
         right = button->x() - gap;
     }
-    cbTrigger->setGeometry(gap, buttonTop, std::max(1, right - gap), Px(ButtonHeight));
-    const int cursorsTop = buttonTop - Px(4) - Px(CursorsHeight);
-    laCursors->setGeometry(gap, cursorsTop, w - 2 * gap, Px(CursorsHeight));
-    const int measuredTop = cursorsTop - Px(4) - Px(MeasuredHeight);
-    laMeasured->setGeometry(gap, measuredTop, w - 2 * gap, Px(MeasuredHeight));
-    const int hintTop = measuredTop - Px(4) - Px(HintHeight);
-    laHint->setGeometry(gap, hintTop, w - 2 * gap, Px(HintHeight));
-    imPlot->setGeometry(gap, gap, w - 2 * gap, std::max(1, hintTop - 2 * gap + gap / 2));
-    QWidget::resizeEvent(event);
+    int bottom = buttonTop;
+    if (cbTrigger->sizeHint().width() <= right - gap) {
+        cbTrigger->setGeometry(gap, buttonTop, right - gap, Px(ButtonHeight));
+    } else {
+        bottom -= Px(4) + Px(ButtonHeight);
+        cbTrigger->setGeometry(gap, bottom, w - 2 * gap, Px(ButtonHeight));
+    }
+    for (auto [label, least] : {std::pair{laCursors, CursorsHeight}, std::pair{laMeasured, MeasuredHeight},
+                                std::pair{laHint, HintHeight}}) {
+        const int height = std::max(Px(least), label->heightForWidth(w - 2 * gap));
+        bottom -= Px(4) + height;
+        label->setGeometry(gap, bottom, w - 2 * gap, height);
+    }
+    imPlot->setGeometry(gap, gap, w - 2 * gap, std::max(1, bottom - 2 * gap + gap / 2));
+}
+
+void TfWaveforms::SetText(QLabel* label, const QString& text)
+{
+    if (label->text() == text)
+        return;
+    label->setText(text);
+    // A text that needs more lines, or fewer, moves the rows.
+    LayOut();
 }
 
 void TfWaveforms::showEvent(QShowEvent* event)
@@ -302,7 +323,7 @@ void TfWaveforms::btPauseClick()
 void TfWaveforms::cbTriggerClick(bool checked)
 {
     imPlot->SetTriggered(checked);
-    laCursors->setText(imPlot->CursorText());
+    SetText(laCursors, imPlot->CursorText());
 }
 
 QStringList TfWaveforms::Caption() const

@@ -67,6 +67,9 @@ protected:
 
 private:
     const TWaveTrace* Trace() const;
+    void LayOut();
+    // Sets a label's text, and lays the rows out again when its height changes.
+    void SetText(QLabel* label, const QString& text);
     // No larger than the room on the screen, as far as the minimum size allows.
     void FitInto(QSize room);
     void ShowHint();

@@ -167,7 +167,8 @@ TWavePlot::TPanels TWavePlot::Panels(QSizeF size) const
     const bool monostable = Shown() && Shown()->Monostable();
     const double left = Px(MarginLeft);
     const double top = Px(MarginTop);
-    const double width = std::max(1.0, size.width() - left - Px(MarginRight));
+    const double right = std::max<double>(Px(MarginRight), QFontMetricsF(DesignFont(14)).horizontalAdvance(QString::fromUtf8("⅔ VS = 10 V")) + Px(12));
+    const double width = std::max(1.0, size.width() - left - right);
     const int gaps = monostable ? 2 : 1;
     const double total = std::max(3.0, size.height() - top - Px(MarginBottom) - gaps * Px(PanelGap));
     TPanels panels;
@@ -252,9 +253,7 @@ void TWavePlot::DrawBackground(QPainter& painter, QSizeF size) const
         painter.setPen(Qt::black);
         painter.drawRect(rect);
     };
-    panel(panels.capacitor,
-          monostable ? tr("Capacitor voltage, pins 6 and 7 (V)") : tr("Capacitor voltage, pins 2 and 6 (V)"),
-          CapacitorColor.darker(130), {0, 5, 10, 15});
+    panel(panels.capacitor, QString(), CapacitorColor, {0, 5, 10, 15});
     panel(panels.output, tr("Output, pin 3 (V)"), OutputColor, {0, 15});
     if (monostable)
         panel(panels.trigger, tr("Trigger input, pin 2 (V)"), TriggerColor, {0, 15});
@@ -274,32 +273,31 @@ void TWavePlot::DrawBackground(QPainter& painter, QSizeF size) const
 
 void TWavePlot::DrawLegend(QPainter& painter, const TPanels& panels) const
 {
+    // Above the capacitor panel, in place of its title: each trace by name,
+    // as many as the width holds (the lower panels carry their own titles).
     const bool monostable = Shown() && Shown()->Monostable();
     std::vector<std::pair<QColor, QString>> entries = {
-        {CapacitorColor, monostable ? tr("Capacitor C (pins 6, 7)") : tr("Capacitor C (pins 2, 6)")},
-        {OutputColor, tr("Output (pin 3)")}};
+        {CapacitorColor, monostable ? tr("Capacitor voltage, pins 6 and 7 (V)") : tr("Capacitor voltage, pins 2 and 6 (V)")},
+        {OutputColor, tr("Output, pin 3 (V)")}};
     if (monostable)
-        entries.push_back({TriggerColor, tr("Trigger input (pin 2)")});
-    const QFontMetrics metrics = painter.fontMetrics();
+        entries.push_back({TriggerColor, tr("Trigger input, pin 2 (V)")});
+    const QFontMetricsF metrics = painter.fontMetrics();
     const double line = Px(24);
-    double width = 0;
-    for (const auto& entry : entries)
-        width = std::max<double>(width, metrics.horizontalAdvance(entry.second));
     const double pad = Px(6);
-    const QRectF box(panels.capacitor.right() - pad - width - line - 3 * pad, panels.capacitor.top() + pad,
-                     width + line + 3 * pad, entries.size() * metrics.height() + pad);
-    painter.setPen(ThresholdColor);
-    painter.setBrush(Qt::white);
-    painter.drawRect(box);
-    painter.setBrush(Qt::NoBrush);
-    double y = box.top() + pad / 2 + metrics.ascent();
-    for (const auto& [color, name] : entries) {
+    const QRectF& panel = panels.capacitor;
+    const double y = panel.top() - Px(7);
+    double x = panel.left();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto& [color, name] = entries[i];
+        const double width = line + pad + metrics.horizontalAdvance(name);
+        if (i > 0 && x + width > panel.right())
+            break;
         painter.setPen(QPen(color, Px(2)));
         const double mid = y - metrics.ascent() / 2.5;
-        painter.drawLine(QPointF(box.left() + pad, mid), QPointF(box.left() + pad + line, mid));
-        painter.setPen(Qt::black);
-        painter.drawText(QPointF(box.left() + 2 * pad + line, y), name);
-        y += metrics.height();
+        painter.drawLine(QPointF(x, mid), QPointF(x + line, mid));
+        painter.setPen(i == 0 ? color.darker(130) : color);
+        painter.drawText(QPointF(x + line + pad, y), name);
+        x += width + 3 * pad;
     }
 }
 

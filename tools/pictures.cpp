@@ -7,6 +7,7 @@
 #include "circuits/monostable.h"
 #include "scope/waveforms.h"
 #include "scope/waveplot.h"
+#include "ui/design.h"
 #include "core/clock.h"
 
 #include <QAction>
@@ -166,6 +167,8 @@ int main(int argc, char** argv)
              Type(fAstable, "edR2", "10");
              Click(fAstable, "btCalc");
              fAstable->acWaveforms->trigger();
+             // Its design size, larger than the offscreen screen.
+             fWaveforms->resize(Px(940), Px(680));
              SetClockSource(PictureClock);
              Click(fAstable, "btStart");
              for (int ms = 1; ms <= 800; ++ms) {
