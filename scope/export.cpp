@@ -16,7 +16,7 @@ QString Commit(QSaveFile& file)
 
 } // namespace
 
-QString WritePicture(const QString& fileName, QSize size, const QString& title,
+QString WritePicture(const QString& fileName, QSize size, qreal pixelRatio, const QString& title,
                      const std::function<void(QPainter&)>& paint)
 {
     QSaveFile file(fileName);
@@ -33,7 +33,8 @@ QString WritePicture(const QString& fileName, QSize size, const QString& title,
         paint(painter);
         painter.end();
     } else {
-        QImage image(size, QImage::Format_RGB32);
+        QImage image(size * pixelRatio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(pixelRatio);
         image.fill(Qt::white);
         QPainter painter(&image);
         paint(painter);

@@ -12,7 +12,7 @@ class QPainter;
 // Each returns why it failed, or nothing.
 
 // A picture painted by paint on a white ground: SVG when the name ends in
-// ".svg", else PNG.
-QString WritePicture(const QString& fileName, QSize size, const QString& title,
+// ".svg", else PNG with as many pixels as the screen shows it with.
+QString WritePicture(const QString& fileName, QSize size, qreal pixelRatio, const QString& title,
                      const std::function<void(QPainter&)>& paint);
 QString WriteData(const QString& fileName, const QByteArray& data);

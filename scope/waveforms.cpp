@@ -130,7 +130,7 @@ TfWaveforms::TfWaveforms()
     resize(Px(ClientWidth), Px(ClientHeight));
     move(Px(340), Px(200));
     sFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (sFolder.isEmpty())
+    if (sFolder.isEmpty() || !QDir(sFolder).exists())
         sFolder = QDir::homePath();
     SetText(laCursors, imPlot->CursorText());
     // The arrow keys move the cursors from the start.
@@ -344,7 +344,8 @@ QImage TfWaveforms::Picture() const
 {
     const QStringList caption = Caption();
     const QSize size = imPlot->RenderSize(caption);
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size * devicePixelRatio(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio());
     image.fill(Qt::white);
     QPainter painter(&image);
     imPlot->Render(painter, size, caption);
@@ -407,7 +408,7 @@ bool TfWaveforms::SavePicture(const QString& fileName)
 {
     const QStringList caption = Caption();
     const QSize size = imPlot->RenderSize(caption);
-    const QString why = WritePicture(fileName, size, windowTitle(),
+    const QString why = WritePicture(fileName, size, devicePixelRatio(), windowTitle(),
                                      [&](QPainter& painter) { imPlot->Render(painter, size, caption); });
     if (why.isEmpty())
         return true;
