@@ -6,7 +6,7 @@
 #include "circuits/astable.h"
 #include "circuits/bistable.h"
 #include "circuits/monostable.h"
-#include "circuits/waveforms.h"
+#include "scope/waveforms.h"
 #include "ui/activation.h"
 #include "ui/design.h"
 #include "ui/messages.h"

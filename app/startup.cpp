@@ -5,7 +5,7 @@
 #include "circuits/astable.h"
 #include "circuits/bistable.h"
 #include "circuits/monostable.h"
-#include "circuits/waveforms.h"
+#include "scope/waveforms.h"
 #include "core/formatting.h"
 #include "ui/messages.h"
 
@@ -115,6 +115,8 @@ void CreateForms()
     fAstable = new TfAstable;
     RunCreateHandler([] { fAstable->FormCreate(); });
     fWaveforms = new TfWaveforms;
+    fWaveforms->Watch(fMonoStable);
+    fWaveforms->Watch(fAstable);
 }
 
 void BuildCircuitWindows()

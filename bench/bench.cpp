@@ -6,7 +6,7 @@
 #include "circuits/astable.h"
 #include "circuits/monostable.h"
 #include "circuits/phaseclock.h"
-#include "circuits/waveforms.h"
+#include "scope/waveforms.h"
 #include "core/clock.h"
 #include "drive/drive.h"
 #include "ui/deadline.h"

@@ -99,6 +99,8 @@ void TfAstable::BuildContents()
     connect(pPhase, &TPhaseClock::tick, this, Guarded(this, &TfAstable::tiCapacitorTimer));
 
     PrepareTexts();
+    AddWaveformsAction();
+    tValues.circuit = tr("Astable circuit");
 }
 
 // The creation handler's part that needs the controls.
@@ -158,6 +160,16 @@ void TfAstable::btCalcClick()
     if (pCalc->Apply(result, bWarnings, "Time periods have been adapted for standard resistor value.")) {
         iMarkMs = result.markMs;
         iSpaceMs = result.spaceMs;
+        tValues.circuit = sCircuit == QLatin1String("standard") ? tr("Astable circuit, standard")
+                                                                : tr("Astable circuit with diode");
+        tValues.values = QStringList{FieldValue("C", "edC", "cobUC"),     FieldValue("R₁", "edR1", "cobUR1"),
+                                     FieldValue("R₂", "edR2", "cobUR2"),  FieldValue("Tm", "edTm", "cobUTm"),
+                                     FieldValue("Ts", "edTs", "cobUTs"),  FieldValue("T", "edT", "laUT"),
+                                     FieldValue("f", "edF", "Label15"),   FieldValue("Duty cycle", "edDutyCycle", "Label21")};
+        tValues.calculated = true;
+        tValues.markMs = iMarkMs;
+        tValues.spaceMs = iSpaceMs;
+        tValues.periodMs = iMarkMs + iSpaceMs;
     }
 }
 
@@ -237,4 +249,14 @@ TAstableView TfAstable::View() const
             dChargeEnd,
             dDischargeStart,
             dDischargeEnd};
+}
+
+const TWaveTrace* TfAstable::Record() const
+{
+    return &pPhase->Trace();
+}
+
+TRunValues TfAstable::RunValues() const
+{
+    return tValues;
 }

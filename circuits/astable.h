@@ -38,6 +38,8 @@ public:
     void tiCapacitorTimer();
 
     TAstableView View() const;
+    const TWaveTrace* Record() const override;
+    TRunValues RunValues() const override;
 
     // Options, written by the Settings menu.
     bool bWarnings = false;
@@ -76,6 +78,7 @@ private:
 
     int iMarkMs = 0;
     int iSpaceMs = 0;
+    TRunValues tValues;
     QString sPhase;
     double dChargeStart = 0.0, dChargeEnd = 0.0, dDischargeStart = 0.0, dDischargeEnd = 0.0;
     TCalcPanel* pCalc;

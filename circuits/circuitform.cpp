@@ -3,7 +3,12 @@
 #include "circuits/ledpanel.h"
 #include "ui/shape.h"
 
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
 #include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -52,4 +57,37 @@ void TCircuitForm::SubscriptResistors()
         if (const qsizetype at = components.indexOf(QLatin1String(plain)); at >= 0)
             components.replace(at, 2, QString::fromUtf8(subscript));
     memo->setPlainText(components);
+}
+
+bool TCircuitForm::event(QEvent* event)
+{
+    const bool handled = TForm::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        emit windowActivated();
+    return handled;
+}
+
+void TCircuitForm::AddWaveformsAction()
+{
+    acWaveforms = new QAction(tr("Waveforms"), this);
+    acWaveforms->setObjectName(QStringLiteral("acWaveforms"));
+    acWaveforms->setShortcut(QKeySequence(Qt::Key_F8));
+    acWaveforms->setShortcutContext(Qt::WindowShortcut);
+    acWaveforms->setShortcutVisibleInContextMenu(true);
+    addAction(acWaveforms);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(acWaveforms, &QAction::triggered, this, &TCircuitForm::waveformsWanted);
+}
+
+QString TCircuitForm::FieldValue(const char* name, const char* edit, const char* unit) const
+{
+    QString text = QString::fromUtf8(name) + QStringLiteral(" = ") + Control<QLineEdit>(this, edit)->text();
+    if (unit) {
+        const QWidget* control = Control<QWidget>(this, unit);
+        if (const auto* box = qobject_cast<const QComboBox*>(control))
+            text += QLatin1Char(' ') + box->currentText();
+        else if (const auto* label = qobject_cast<const QLabel*>(control))
+            text += QLatin1Char(' ') + label->text();
+    }
+    return text;
 }

@@ -1,15 +1,20 @@
 #pragma once
 
+#include "circuits/runvalues.h"
 #include "core/timer555.h"
 #include "ui/form.h"
 
 #include <span>
 
+class QAction;
 class TShape;
+class TWaveTrace;
 struct TLedPanelLayout;
 
 // A circuit window: the simulated 555 with its two output LEDs and the LED
-// options the Settings menu writes.
+// options the Settings menu writes. A simulated circuit publishes its run
+// (the record, the values it runs on, its activations) for whoever watches
+// it, and asks for the Waveforms window through acWaveforms.
 class TCircuitForm : public TForm {
     Q_OBJECT
 public:
@@ -20,8 +25,23 @@ public:
 
     TShape* shLed1;
     TShape* shLed2;
+    QAction* acWaveforms = nullptr;
+
+    // None for a circuit that runs nothing in time.
+    virtual const TWaveTrace* Record() const { return nullptr; }
+    virtual TRunValues RunValues() const { return {}; }
+
+signals:
+    // It became the active window, whether or not that was an activation.
+    void windowActivated();
+    void waveformsWanted();
 
 protected:
+    bool event(QEvent* event) override;
+    // The context-menu item "Waveforms" with its key.
+    void AddWaveformsAction();
+    // "C = 10 µF": a field's text and the unit beside it (a unit box or a label).
+    QString FieldValue(const char* name, const char* edit, const char* unit) const;
     // The controls of the window and those every circuit window has.
     void BuildCircuit(std::span<const TDesignRow> design, std::span<const TAccessibleText> accessible);
     // What every activation does to the circuit: the LED panel for the LED

@@ -96,6 +96,10 @@ void TfMonoStable::BuildContents()
     scResetSwitch = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_R), this);
     scResetSwitch->setEnabled(false);
     connect(scResetSwitch, &QShortcut::activated, this, Guarded(this, &TfMonoStable::imSwitch2Click));
+
+    AddWaveformsAction();
+    tValues.circuit = tr("Monostable circuit");
+    tValues.monostable = true;
 }
 
 void TfMonoStable::FormCreate()
@@ -109,8 +113,8 @@ void TfMonoStable::FormCreate()
 
 void TfMonoStable::FormActivate()
 {
-    bRunning = false;
-    pPeriod->EndRun();
+    if (bRunning)
+        EndPeriodEarly();
 
     SetDesignHeight(shReset1, bResetSwitch ? ResetWireShort : ResetWireTied);
     for (const char* name : ResetControls)
@@ -128,7 +132,12 @@ void TfMonoStable::btCalcClick()
     // The period is taken before the writes, which cannot fail.
     if (result.error.empty())
         iPeriodMs = result.periodMs;
-    pCalc->Apply(result, bWarnings, "Time period has been adapted for standard resistor value.");
+    if (pCalc->Apply(result, bWarnings, "Time period has been adapted for standard resistor value.")) {
+        tValues.values = QStringList{FieldValue("C", "edC", "cobUC"), FieldValue("R", "edR", "cobUR"),
+                                     FieldValue("T", "edT", "cobUT")};
+        tValues.calculated = true;
+        tValues.periodMs = iPeriodMs;
+    }
 }
 
 void TfMonoStable::imSwitch1Click()
@@ -139,6 +148,7 @@ void TfMonoStable::imSwitch1Click()
         return;
     }
     pSwitches->Push(1);
+    pPeriod->TriggerPushed();
 }
 
 void TfMonoStable::imSwitch2Click()
@@ -156,11 +166,15 @@ void TfMonoStable::tiSwitchesTimer()
 {
     // The period starts when the trigger is let go; a trigger during a
     // period changes nothing.
-    if (pSwitches->Release() == 1 && !bRunning) {
+    const int released = pSwitches->Release();
+    if (released == 1 && !bRunning) {
         bRunning = true;
         edTime->clear();
         pPeriod->Begin(iPeriodMs, TWavePhase::Period);
+        pPeriod->TriggerReleasedAt(pPeriod->PhaseStart());
         Announce(this, QStringLiteral("Time period started: output high"));
+    } else if (released == 1) {
+        pPeriod->TriggerReleased();
     }
 }
 
@@ -187,9 +201,32 @@ void TfMonoStable::tiCapacitorTimer()
 void TfMonoStable::btCloseClick()
 {
     pSwitches->ReleaseAll();
+    pPeriod->TriggerReleased();
     pPeriod->Stop();
-    pPeriod->EndRun();
+    // Let go before its period began, Set leaves the output high too.
+    if (bRunning || Timer555.pin(3) > 0.0)
+        EndPeriodEarly();
     close();
+}
+
+// A real one-shot's output cannot stay high with no period running: the
+// period ends as at its end, the threshold pulsed and the output low.
+void TfMonoStable::EndPeriodEarly()
+{
+    bRunning = false;
+    pPeriod->EndRun();
+    SetPin(6, 15.0);
+    SetPin(6, 0.0);
+}
+
+const TWaveTrace* TfMonoStable::Record() const
+{
+    return &pPeriod->Trace();
+}
+
+TRunValues TfMonoStable::RunValues() const
+{
+    return tValues;
 }
 
 TMonoStableView TfMonoStable::View() const

@@ -39,6 +39,8 @@ public:
     void btCalcClick();
 
     TMonoStableView View() const;
+    const TWaveTrace* Record() const override;
+    TRunValues RunValues() const override;
 
     // Options, written by the Settings menu.
     bool bResetSwitch = false;
@@ -57,7 +59,11 @@ protected:
     void BuildContents() override;
 
 private:
+    // A period cut short by Close or an activation ends as a period does.
+    void EndPeriodEarly();
+
     int iPeriodMs = 0;
+    TRunValues tValues;
     bool bRunning = false;
     TCalcPanel* pCalc;
     TPhaseClock* pPeriod;

@@ -38,7 +38,24 @@ void TPhaseClock::EndRun()
 
 void TPhaseClock::EndRunAtEnd()
 {
-    Wave.RunEnded(dLastReading);
+    Wave.RunEnded(dLastReading, true);
+}
+
+void TPhaseClock::TriggerPushed()
+{
+    Wave.TriggerPushed(NowMs());
+}
+
+void TPhaseClock::TriggerReleased()
+{
+    // The clock is read only when the record holds the trigger down.
+    if (!Wave.Pulses().empty() && Wave.Pulses().back().open)
+        TriggerReleasedAt(NowMs());
+}
+
+void TPhaseClock::TriggerReleasedAt(double atMs)
+{
+    Wave.TriggerReleased(atMs);
 }
 
 void TPhaseClock::Stop()

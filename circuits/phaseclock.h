@@ -41,6 +41,11 @@ public:
     // that found the end.
     void EndRun();
     void EndRunAtEnd();
+    // The monostable's trigger input held low and let go, at the clock's time
+    // or at a reading already taken.
+    void TriggerPushed();
+    void TriggerReleased();
+    void TriggerReleasedAt(double atMs);
     const TWaveTrace& Trace() const { return Wave; }
 
     double PhaseStart() const { return dStart; }

@@ -52,7 +52,7 @@ double CapacitorVolts(TWavePhase phase, double durationMs, double elapsedMs)
 {
     if (elapsedMs <= 0)
         return durationMs > 0 ? StartVolts(phase) : ThresholdVolts(phase);
-    if (!(durationMs > 0))
+    if (!(durationMs > 0) || elapsedMs >= durationMs)
         return ThresholdVolts(phase);
     const double towards = AsymptoteVolts(phase);
     return towards + (StartVolts(phase) - towards) * std::exp(-elapsedMs / TimeConstantMs(phase, durationMs));

@@ -16,8 +16,9 @@ inline constexpr double UpperThresholdVolts = SupplyVolts * 2 / 3;   // threshol
 
 // The capacitor voltage elapsedMs after the start of a phase planned to last
 // durationMs. Before the start it is the start value; a phase of 0 ms is at
-// its threshold from its start on. Past the planned end the curve goes on,
-// as the capacitor does until the program notices the end.
+// its threshold from its start on. A real 555 switches at the threshold, so
+// past the planned end (a tick noticing the end late) the curve waits at the
+// threshold until the output switches.
 double CapacitorVolts(TWavePhase phase, double durationMs, double elapsedMs);
 
 // The time constant of a phase: duration / ln 2 for mark and space,

@@ -4,22 +4,33 @@
 
 namespace {
 
-// Older phases than a few spans back are never drawn again; the count bounds
-// the record when 0 ms phases change at every tick.
+// Older phases than a few spans back are never drawn again.
 constexpr double KeepSpans = 3;
-constexpr std::size_t MaxSegments = 20000;
 
 } // namespace
 
+void TWaveTrace::StartAfresh(double atMs)
+{
+    // The record is in time order; a clock set back (as tests do) starts it afresh.
+    const bool later = (!segments.empty() && (segments.back().open ? segments.back().startMs : segments.back().endMs) > atMs)
+                       || (!pulses.empty() && pulses.back().startMs > atMs);
+    if (later) {
+        segments.clear();
+        pulses.clear();
+    }
+    if (Empty())
+        dRecordStart = atMs;
+}
+
 void TWaveTrace::PhaseBegun(TWavePhase phase, double startMs, double plannedEndMs)
 {
-    if (Running()) {
+    const bool first = !Running();
+    if (!first) {
         segments.back().endMs = startMs;
         segments.back().open = false;
+        segments.back().complete = true;
     } else {
-        // The record is in time order; a clock set back (as tests do) starts it afresh.
-        if (!segments.empty() && segments.back().endMs > startMs)
-            segments.clear();
+        StartAfresh(startMs);
         dRunStart = startMs;
     }
     const double duration = std::max(0.0, plannedEndMs - startMs);
@@ -32,27 +43,69 @@ void TWaveTrace::PhaseBegun(TWavePhase phase, double startMs, double plannedEndM
         break;
     case TWavePhase::Period:
         dPeriodMs = duration;
+        // The Set switch let go starts the period; the output rose at its push.
+        dHoldMs = !pulses.empty() && pulses.back().open && pulses.back().raised ? startMs - pulses.back().startMs : 0.0;
         break;
     }
     bMonostable = phase == TWavePhase::Period;
-    segments.push_back({phase, startMs, plannedEndMs, plannedEndMs, true});
+    segments.push_back({phase, startMs, plannedEndMs, plannedEndMs, true, first, false});
     Forget(startMs - KeepSpans * SpanMs());
     ++iRevision;
 }
 
-void TWaveTrace::RunEnded(double atMs)
+void TWaveTrace::RunEnded(double atMs, bool complete)
 {
     if (!Running())
         return;
-    segments.back().endMs = std::max(atMs, segments.back().startMs);
-    segments.back().open = false;
+    TSegment& last = segments.back();
+    last.endMs = std::max(atMs, last.startMs);
+    last.open = false;
+    last.complete = complete;
     ++iRevision;
+}
+
+void TWaveTrace::TriggerPushed(double atMs)
+{
+    if (!pulses.empty() && pulses.back().open)
+        return;
+    StartAfresh(atMs);
+    bMonostable = true;
+    pulses.push_back({atMs, atMs, true, !Running()});
+    Forget(atMs - KeepSpans * SpanMs());
+    ++iRevision;
+}
+
+void TWaveTrace::TriggerReleased(double atMs)
+{
+    if (pulses.empty() || !pulses.back().open)
+        return;
+    pulses.back().endMs = std::max(atMs, pulses.back().startMs);
+    pulses.back().open = false;
+    ++iRevision;
+}
+
+double TWaveTrace::KnownUntilMs(double nowMs) const
+{
+    if (Running() || (bMonostable && !Empty()) || segments.empty())
+        return nowMs;
+    return RunEndMs();
 }
 
 double TWaveTrace::SpanMs() const
 {
-    const double span = bMonostable ? 1.25 * dPeriodMs : 3 * (dMarkMs + dSpaceMs);
+    const double span = bMonostable ? dHoldMs + 1.25 * dPeriodMs : 3 * (dMarkMs + dSpaceMs);
     return std::max(MinSpanMs, span);
+}
+
+bool TWaveTrace::HeldHigh(double atMs, bool before) const
+{
+    // Pulses do not overlap: only the last one begun by then can hold the output.
+    for (auto it = pulses.rbegin(); it != pulses.rend(); ++it) {
+        if (before ? it->startMs >= atMs : it->startMs > atMs)
+            continue;
+        return it->raised && (it->open || (before ? atMs <= it->endMs : atMs < it->endMs));
+    }
+    return false;
 }
 
 bool TWaveTrace::VoltsAt(double atMs, double& capacitor, double& output) const
@@ -60,26 +113,71 @@ bool TWaveTrace::VoltsAt(double atMs, double& capacitor, double& output) const
     // The last phase that started at or before the time.
     auto it = std::upper_bound(segments.begin(), segments.end(), atMs,
                                [](double t, const TSegment& s) { return t < s.startMs; });
-    if (it == segments.begin())
+    if (it != segments.begin()) {
+        const TSegment& s = *--it;
+        const bool last = it + 1 == segments.end();
+        const bool inside = atMs < s.endMs || (last && s.open) || (atMs == s.endMs && s.endMs == s.startMs);
+        if (inside) {
+            capacitor = CapacitorVolts(s.phase, s.plannedEndMs - s.startMs, atMs - s.startMs);
+            output = OutputVolts(s.phase);
+            return true;
+        }
+        if (!RestsAfter(s.phase))
+            return false;
+    } else if (!bMonostable || Empty() || atMs < dRecordStart) {
         return false;
-    const TSegment& s = *--it;
-    const bool last = it + 1 == segments.end();
-    const bool inside = atMs < s.endMs || (last && s.open) || (atMs == s.endMs && s.endMs == s.startMs);
-    if (inside) {
-        capacitor = CapacitorVolts(s.phase, s.plannedEndMs - s.startMs, atMs - s.startMs);
-        output = OutputVolts(s.phase);
-        return true;
     }
-    if (RestsAfter(s.phase)) {
-        capacitor = 0.0;
-        output = 0.0;
-        return true;
+    // The monostable at rest: discharged, the output low unless Set holds it high.
+    capacitor = 0.0;
+    output = HeldHigh(atMs, false) ? SupplyVolts : 0.0;
+    return true;
+}
+
+bool TWaveTrace::VoltsJustBefore(double atMs, double& capacitor, double& output) const
+{
+    // The last phase that started before the time.
+    auto it = std::lower_bound(segments.begin(), segments.end(), atMs,
+                               [](const TSegment& s, double t) { return s.startMs < t; });
+    if (it != segments.begin()) {
+        const TSegment& s = *--it;
+        const bool last = it + 1 == segments.end();
+        if (atMs <= s.endMs || (last && s.open)) {
+            capacitor = CapacitorVolts(s.phase, s.plannedEndMs - s.startMs, atMs - s.startMs);
+            output = OutputVolts(s.phase);
+            return true;
+        }
+        if (!RestsAfter(s.phase))
+            return false;
+    } else if (!bMonostable || Empty() || atMs <= dRecordStart) {
+        return false;
     }
-    return false;
+    capacitor = 0.0;
+    output = HeldHigh(atMs, true) ? SupplyVolts : 0.0;
+    return true;
+}
+
+double TWaveTrace::TriggerVoltsAt(double atMs) const
+{
+    for (auto it = pulses.rbegin(); it != pulses.rend(); ++it)
+        if (it->startMs <= atMs)
+            return it->open || atMs < it->endMs ? 0.0 : SupplyVolts;
+    return SupplyVolts;
+}
+
+double TWaveTrace::TriggerVoltsJustBefore(double atMs) const
+{
+    for (auto it = pulses.rbegin(); it != pulses.rend(); ++it)
+        if (it->startMs < atMs)
+            return it->open || atMs <= it->endMs ? 0.0 : SupplyVolts;
+    return SupplyVolts;
 }
 
 void TWaveTrace::Forget(double beforeMs)
 {
     while (segments.size() > 1 && (segments.front().endMs < beforeMs || segments.size() > MaxSegments))
         segments.pop_front();
+    // A pulse goes with the phases it raised the output for.
+    const double oldest = segments.empty() ? beforeMs : std::min(beforeMs, segments.front().startMs);
+    while (pulses.size() > 1 && ((!pulses.front().open && pulses.front().endMs < oldest) || pulses.size() > MaxSegments))
+        pulses.pop_front();
 }

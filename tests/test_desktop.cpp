@@ -4,6 +4,7 @@
 // pixels are those that change when the text is taken away). Every window
 // carries the program's icon, and the program names its desktop entry.
 #include "guitest.h"
+#include "scope/waveforms.h"
 
 #include "ui/design.h"
 #include "ui/messages.h"
@@ -122,7 +123,8 @@ private slots:
     {
         QTest::addColumn<QString>("scene");
         for (const char* scene : {"main", "bistable reset", "bistable threshold", "monostable time",
-                                  "monostable resistance", "astable standard time", "astable diode resistance"})
+                                  "monostable resistance", "astable standard time", "astable diode resistance",
+                                  "waveforms"})
             QTest::newRow(scene) << scene;
     }
 
@@ -148,8 +150,8 @@ private slots:
             Type(window, "edC", "10");
             Type(window, time ? "edR" : "edT", time ? "100" : "1");
             Click(window, "btCalc");
-        } else if (scene.startsWith("astable")) {
-            const bool time = scene.endsWith("time");
+        } else if (scene.startsWith("astable") || scene == "waveforms") {
+            const bool time = scene.endsWith("time") || scene == "waveforms";
             (time ? fOrvex->mSettingsAstableStd : fOrvex->mSettingsAstableDiode)->trigger();
             (time ? fOrvex->mSettingsAstableCalcT : fOrvex->mSettingsAstableCalcR)->trigger();
             (time ? fOrvex->mSettingsOutputHigh : fOrvex->mSettingsOutput2Leds)->trigger();
@@ -160,6 +162,13 @@ private slots:
             Type(window, time ? "edR1" : "edTm", time ? "1" : "0.1");
             Type(window, time ? "edR2" : "edTs", time ? "10" : "0.2");
             Click(window, "btCalc");
+            if (scene == "waveforms") {
+                // The scope opened from the running circuit, its read-out filled.
+                Click(window, "btStart");
+                fAstable->acWaveforms->trigger();
+                window = fWaveforms;
+                QVERIFY(WaitFor([] { return fWaveforms->laMeasured->text().startsWith(QStringLiteral("Mark")); }));
+            }
         }
         // The notice of adapted resistors is answered and gone; the grabs need no activation.
         QVERIFY(window->isVisible());
@@ -190,6 +199,10 @@ private slots:
             QVERIFY(measured.contains("edMonostable") && measured.contains("Label7") && measured.contains("laC"));
         if (window == fAstable)
             QVERIFY(measured.contains("edLeds") && measured.contains("Label4") && measured.contains("laR1"));
+        if (window == fWaveforms)
+            QVERIFY(measured.contains("laHint") && measured.contains("laMeasured") && measured.contains("laCursors"));
+        if (window == fWaveforms)
+            Click(fAstable, "btClose");
         if (window != fOrvex)
             window->close();
     }

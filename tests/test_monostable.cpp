@@ -415,18 +415,19 @@ private slots:
         QCOMPARE(Combo("cobUT")->currentIndex(), 1);
         QCOMPARE(fMonoStable->View().iUR, 0);
         QCOMPARE(fMonoStable->View().iUT, 1);
-        // The stopwatch and the last period survive; so does the latch.
+        // The stopwatch and the last period survive; the period cut short
+        // ends as at its end, the output low.
         QCOMPARE(Edit("edTime")->text(), stopwatch);
         QCOMPARE(fMonoStable->View().iPeriodMs, 110);
         const TTimer555& timer = fMonoStable->View().Timer555;
         QCOMPARE(timer.pin(1), 0.0);
         QCOMPARE(timer.pin(2), 15.0);
-        QCOMPARE(timer.pin(3), 15.0);
+        QCOMPARE(timer.pin(3), 0.0);
         QCOMPARE(timer.pin(4), 15.0);
         QCOMPARE(timer.pin(5), -1.0);
         QCOMPARE(timer.pin(6), 0.0);
         QCOMPARE(timer.pin(8), 15.0);
-        QCOMPARE(Find<TShape>("shLed2")->brushStyle(), Qt::SolidPattern);
+        QCOMPARE(Find<TShape>("shLed2")->brushStyle(), Qt::DiagCrossPattern);
         QCOMPARE(QApplication::focusWidget(), Edit("edC"));
         QCOMPARE(boxes.seen.size(), 0);
     }
@@ -951,8 +952,9 @@ private slots:
         QVERIFY(Capacitor()->isActive());
     }
 
-    // Close stops the timing: the planned end passing while the window is
-    // hidden ends nothing, on the real clock with its extra tick at the end.
+    // Close stops the timing and ends the period as at its end: the planned
+    // end passing while the window is hidden changes nothing, on the real
+    // clock with its extra tick at the end.
     void closeDuringAPeriodOnTheRealClock()
     {
         QVERIFY(Open());
@@ -963,11 +965,12 @@ private slots:
         QVERIFY(fMonoStable->View().bRunning);
         QTest::mouseClick(Find<QPushButton>("btClose"), Qt::LeftButton);
         const QString shown = Edit("edTime")->text();
+        QCOMPARE(Output(), 0.0);
         WaitMs(200);
-        QCOMPARE(Output(), 15.0);
+        QCOMPARE(Output(), 0.0);
         QCOMPARE(Edit("edTime")->text(), shown);
         QVERIFY(OpenWindow());
-        QCOMPARE(Output(), 15.0);
+        QCOMPARE(Output(), 0.0);
     }
 
     // 2.42 s: the stopwatch counts with the clock and stops at the end.
@@ -1151,10 +1154,11 @@ private slots:
 
     void resetWhenIdle()
     {
-        // A period cut short by an activation leaves the output high and nothing running.
+        // A period cut short by an activation ends as a period does: the
+        // output low and nothing running; Reset keeps it low.
         QVERIFY(StartPeriodAt(1000));
         QVERIFY(Open({.resetSwitch = true}));
-        QCOMPARE(Output(), 15.0);
+        QCOMPARE(Output(), 0.0);
         QVERIFY(!fMonoStable->View().bRunning);
         fMonoStable->imSwitch2Click();
         QCOMPARE(Output(), 0.0);
@@ -1186,13 +1190,18 @@ private slots:
         QVERIFY(!fMonoStable->View().bRunning);
         QVERIFY(!fMonoStable->View().bCalcDone);
         QCOMPARE(Edit("edC")->text(), QString());
-        QCOMPARE(Output(), 15.0);
+        // The period cut short ends as at its end: a one-shot's output
+        // cannot stay high with no period running.
+        QCOMPARE(Output(), 0.0);
         QCOMPARE(Capacitor()->isActive(), !close);
         QCOMPARE(Edit("edTime")->text(), QStringLiteral("00:00,05"));
+        const TWaveTrace& record = fMonoStable->View().Wave;
+        QVERIFY(!record.Running());
+        QVERIFY(!record.Segments().back().complete);
 
         FakeClock::now = 5000;
         WaitMs(10);
-        QCOMPARE(Output(), 15.0);
+        QCOMPARE(Output(), 0.0);
         QCOMPARE(Edit("edTime")->text(), QStringLiteral("00:00,05"));
     }
 
@@ -1219,6 +1228,8 @@ private slots:
         QCOMPARE(fMonoStable->View().Timer555.pin(2), 15.0);
         QCOMPARE(fMonoStable->View().Timer555.pin(4), 15.0);
         QVERIFY(!fMonoStable->View().bRunning);
+        // Let go before its period began, Set leaves the output low too.
+        QCOMPARE(Output(), 0.0);
 
         QVERIFY(OpenWindow());
         WaitMs(60);

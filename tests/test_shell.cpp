@@ -1,7 +1,7 @@
 #include "guitest.h"
 
 #include "app/datafiles.h"
-#include "circuits/waveforms.h"
+#include "scope/waveforms.h"
 #include "core/errors.h"
 #include "ui/design.h"
 #include "ui/messages.h"

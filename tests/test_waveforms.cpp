@@ -1,16 +1,24 @@
 #include "guitest.h"
 
-#include "circuits/waveforms.h"
 #include "core/clock.h"
 #include "core/waveform.h"
-#include "ui/waveplot.h"
+#include "scope/placement.h"
+#include "scope/waveforms.h"
+#include "scope/waveplot.h"
+#include "ui/shape.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QSvgRenderer>
 
 namespace {
 
@@ -67,6 +75,12 @@ TWavePlot* Plot()
     return fWaveforms->imPlot;
 }
 
+QImage Picture()
+{
+    Plot()->Refresh();
+    return Plot()->grab().toImage();
+}
+
 // Both traces at a time: the capacitor where the function puts it, the
 // output at its level, and neither at the other level.
 void CheckTraces(const QImage& image, double ms, TWavePhase phase, double startMs, double durationMs)
@@ -87,6 +101,75 @@ QString Volts(double volts)
     return QString::number(volts, 'f', 1);
 }
 
+QTimer* Ticks(QWidget* circuit)
+{
+    return circuit->findChild<QTimer*>("tiCapacitor");
+}
+
+// The 77 ms mark, 70 ms space oscillator, calculated and started at the
+// given time of the substituted clock.
+bool StartAstable(double at)
+{
+    if (!ShowCircuit(fOrvex->btAstable, fAstable))
+        return false;
+    Type(fAstable, "edC", "10");
+    Type(fAstable, "edR1", "1");
+    Type(fAstable, "edR2", "10");
+    fAstable->btCalc->click();
+    if (fAstable->View().iMarkMs != 77 || fAstable->View().iSpaceMs != 70)
+        return false;
+    SetClockSource(FakeNow);
+    FakeTime = at;
+    fAstable->btStart->click();
+    return fAstable->View().sPhase == QLatin1String("charge");
+}
+
+// Runs the oscillator on, each phase ended on time, up to the given time.
+void RunAstableTo(double ms)
+{
+    while (true) {
+        const TAstableView view = fAstable->View();
+        const double end = view.sPhase == QLatin1String("charge") ? view.dChargeEnd : view.dDischargeEnd;
+        if (end > ms)
+            break;
+        ClockTo(Ticks(fAstable), end);
+    }
+    ClockTo(Ticks(fAstable), ms);
+}
+
+// The 110 ms one-shot, calculated.
+bool CalculateMonostable()
+{
+    if (!ShowCircuit(fOrvex->btMonostable, fMonoStable))
+        return false;
+    Type(fMonoStable, "edC", "10");
+    Type(fMonoStable, "edR", "10");
+    fMonoStable->btCalc->click();
+    return fMonoStable->View().iPeriodMs == 110;
+}
+
+bool Paused()
+{
+    return Plot()->Frozen();
+}
+
+// Answers the save dialog that the click opens with the given file.
+void AnswerSaveDialog(QPushButton* button, const QString& file)
+{
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+        WaitFor([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; });
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->selectFile(file);
+        static_cast<QDialog*>(dialog)->accept();
+        answered = true;
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(answered);
+}
+
 } // namespace
 
 class TestWaveforms : public QObject {
@@ -95,13 +178,15 @@ private slots:
     void init()
     {
         SetClockSource(nullptr);
+        if (!fWaveforms->cbTrigger->isChecked())
+            fWaveforms->cbTrigger->click();
         QVERIFY(OpenWaveforms());
     }
 
     void cleanup()
     {
         SetClockSource(nullptr);
-        if (Plot()->Frozen())
+        if (Paused())
             fWaveforms->btPauseClick();
         fAstable->btCloseClick();
         fMonoStable->btCloseClick();
@@ -127,9 +212,30 @@ private slots:
         fWaveforms->resize(fWaveforms->width() + 200, fWaveforms->height() + 100);
         WaitMs(20);
         QCOMPARE(Plot()->width(), fWaveforms->width() - 20);
-        QVERIFY(fWaveforms->btCopy->geometry().right() < fWaveforms->width());
-        QVERIFY(fWaveforms->btCopy->geometry().bottom() < fWaveforms->height());
-        QVERIFY(Plot()->geometry().bottom() < fWaveforms->btPause->y());
+        QVERIFY(Plot()->geometry().bottom() < fWaveforms->laHint->y());
+        QVERIFY(fWaveforms->laHint->geometry().bottom() < fWaveforms->laMeasured->y());
+        QVERIFY(fWaveforms->laMeasured->geometry().bottom() < fWaveforms->laCursors->y());
+        QVERIFY(fWaveforms->laCursors->geometry().bottom() < fWaveforms->btPause->y());
+        QVERIFY(fWaveforms->cbTrigger->geometry().right() < fWaveforms->btPause->x());
+        QVERIFY(fWaveforms->btSaveData->geometry().right() < fWaveforms->width());
+        QVERIFY(fWaveforms->btSaveData->geometry().bottom() < fWaveforms->height());
+
+        // Every control named as the user reads it.
+        const QList<std::pair<QWidget*, QString>> controls = {
+            {fWaveforms->cbTrigger, QStringLiteral("Trigger on the rising edge")},
+            {fWaveforms->btPause, QStringLiteral("Pause")},
+            {fWaveforms->btCopy, QStringLiteral("Copy picture")},
+            {fWaveforms->btSavePicture, QStringLiteral("Save picture…")},
+            {fWaveforms->btSaveData, QStringLiteral("Save data…")}};
+        for (const auto& [control, text] : controls)
+            QCOMPARE(control->property("text").toString(), text);
+        for (QWidget* control : {static_cast<QWidget*>(Plot()), static_cast<QWidget*>(fWaveforms->laMeasured),
+                                 static_cast<QWidget*>(fWaveforms->laCursors), static_cast<QWidget*>(fWaveforms->cbTrigger),
+                                 static_cast<QWidget*>(fWaveforms->btSavePicture), static_cast<QWidget*>(fWaveforms->btSaveData)})
+            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+        QVERIFY(fWaveforms->cbTrigger->isChecked());
+        QVERIFY(fWaveforms->laMeasured->textInteractionFlags() & Qt::TextSelectableByMouse);
+        QVERIFY(fWaveforms->laMeasured->textInteractionFlags() & Qt::TextSelectableByKeyboard);
 
         // Shown again from the menu it only comes to the front; the main
         // window stays usable.
@@ -139,13 +245,142 @@ private slots:
         QVERIFY(fOrvex->isEnabled());
     }
 
+    // Beside the circuit where the screen has room, never off it.
+    void placeBeside_data()
+    {
+        QTest::addColumn<QRect>("circuit");
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("placed");
+        const QRect screen(0, 0, 1920, 1080);
+        QTest::newRow("right") << QRect(100, 100, 950, 730) << QSize(800, 600) << screen
+                               << QRect(1050, 100, 800, 600);
+        QTest::newRow("right, moved up to fit") << QRect(100, 600, 950, 400) << QSize(800, 600) << screen
+                                                << QRect(1050, 480, 800, 600);
+        QTest::newRow("left") << QRect(900, 100, 950, 730) << QSize(800, 600) << screen
+                              << QRect(100, 100, 800, 600);
+        QTest::newRow("below") << QRect(300, 0, 1300, 400) << QSize(800, 600) << screen
+                               << QRect(300, 400, 800, 600);
+        QTest::newRow("above") << QRect(300, 600, 1300, 480) << QSize(800, 500) << screen
+                               << QRect(300, 100, 800, 500);
+        QTest::newRow("no room: at the right edge, off the schematic")
+            << QRect(100, 100, 1300, 800) << QSize(800, 600) << screen << QRect(1120, 100, 800, 600);
+        QTest::newRow("screen with an offset") << QRect(1920, 0, 1300, 700) << QSize(700, 500)
+                                               << QRect(1920, 0, 2560, 1400) << QRect(3220, 0, 700, 500);
+        QTest::newRow("larger than the screen") << QRect(0, 0, 800, 600) << QSize(900, 700)
+                                                << QRect(0, 0, 800, 600) << QRect(0, 0, 900, 700);
+    }
+
+    void placeBeside()
+    {
+        QFETCH(QRect, circuit);
+        QFETCH(QSize, frame);
+        QFETCH(QRect, available);
+        QFETCH(QRect, placed);
+        QCOMPARE(PlaceBeside(circuit, frame, available), placed);
+    }
+
+    // From the circuit, by its context menu and by its key: the circuit
+    // keeps its fields and its run, the main window is not activated, and
+    // the window follows the circuit it was opened from.
+    void openedFromTheCircuit_data()
+    {
+        QTest::addColumn<bool>("astable");
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("astable, context menu") << true << false;
+        QTest::newRow("astable, F8") << true << true;
+        QTest::newRow("monostable, context menu") << false << false;
+        QTest::newRow("monostable, F8") << false << true;
+    }
+
+    void openedFromTheCircuit()
+    {
+        QFETCH(bool, astable);
+        QFETCH(bool, byKey);
+        fWaveforms->close();
+        TCircuitForm* circuit = astable ? static_cast<TCircuitForm*>(fAstable) : static_cast<TCircuitForm*>(fMonoStable);
+        if (astable) {
+            QVERIFY(StartAstable(1000));
+            ClockTo(Ticks(fAstable), 1030);
+        } else {
+            QVERIFY(CalculateMonostable());
+            SetClockSource(FakeNow);
+            FakeTime = 1000;
+            fMonoStable->imSwitch1Click();
+            QVERIFY(WaitFor([] { return fMonoStable->View().bRunning; }));
+        }
+        const QString c = Control<QLineEdit>(circuit, "edC")->text();
+
+        QAction* action = circuit->acWaveforms;
+        QVERIFY(action);
+        QCOMPARE(action->objectName(), QStringLiteral("acWaveforms"));
+        QCOMPARE(action->text(), QStringLiteral("Waveforms"));
+        QCOMPARE(action->shortcut(), QKeySequence(Qt::Key_F8));
+        QVERIFY(circuit->actions().contains(action));
+        QCOMPARE(circuit->contextMenuPolicy(), Qt::ActionsContextMenu);
+
+        int mainActivations = 0;
+        struct TCount : QObject {
+            int* count;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::WindowActivate)
+                    ++*count;
+                return false;
+            }
+        } counter;
+        counter.count = &mainActivations;
+        fOrvex->installEventFilter(&counter);
+
+        if (byKey) {
+            QTest::keyClick(circuit, Qt::Key_F8);
+        } else {
+            // A right click on the schematic: the menu shows the item with its key.
+            QString shown;
+            QTimer::singleShot(0, [&] {
+                WaitFor([] { return QApplication::activePopupWidget() != nullptr; });
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu)
+                    return;
+                shown = menu->actions().contains(action) ? action->shortcut().toString(QKeySequence::NativeText) : QString();
+                menu->close();
+                action->trigger();
+            });
+            QWidget* schematic = Control<QWidget>(circuit, astable ? "Shape23" : "Shape22");
+            const QPoint at = schematic->rect().center();
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, schematic->mapToGlobal(at));
+            QApplication::sendEvent(schematic, &event);
+            QCOMPARE(shown, QStringLiteral("F8"));
+            QVERIFY(action->isShortcutVisibleInContextMenu());
+        }
+        QVERIFY(QTest::qWaitForWindowActive(fWaveforms));
+        QCOMPARE(fWaveforms->Followed(), circuit);
+        QVERIFY(Activate(circuit));
+        fOrvex->removeEventFilter(&counter);
+        QCOMPARE(mainActivations, 0);
+
+        QCOMPARE(Control<QLineEdit>(circuit, "edC")->text(), c);
+        if (astable) {
+            QVERIFY(fAstable->View().bCalcDone);
+            QVERIFY(!fAstable->View().sPhase.isEmpty());
+            QCOMPARE(fAstable->btStart->text(), QStringLiteral("Stop"));
+        } else {
+            QVERIFY(fMonoStable->View().bCalcDone);
+            QVERIFY(fMonoStable->View().bRunning);
+        }
+
+        // Beside the circuit as far as the screen allows (the table above).
+        const QRect available = circuit->screen()->availableGeometry();
+        const QRect frame = fWaveforms->frameGeometry();
+        QCOMPARE(frame.topLeft(), PlaceBeside(circuit->frameGeometry(), frame.size(), available).topLeft());
+    }
+
     void followsTheCircuitActivatedLast()
     {
         fOrvex->btAstable->click();
         QVERIFY(QTest::qWaitForWindowActive(fAstable));
         QCOMPARE(fWaveforms->windowTitle(), QStringLiteral("Waveforms – astable circuit"));
         QCOMPARE(fWaveforms->Followed(), fAstable);
-        QVERIFY(fWaveforms->laHint->isVisible());
         QVERIFY(fWaveforms->laHint->text().contains(QStringLiteral("Start")));
 
         fOrvex->btMonostable->click();
@@ -164,136 +399,344 @@ private slots:
         QCOMPARE(fWaveforms->windowTitle(), QStringLiteral("Waveforms – monostable circuit"));
     }
 
-    // 77 ms mark, 70 ms space on the substituted clock: both traces where
-    // the voltage function puts them; Pause freezes the picture while the
-    // circuit goes on; Copy puts the picture on the clipboard.
-    void astableTraces()
+    // Pause freezes the picture; it is lifted when the window follows
+    // another circuit and when it is shown again, and kept when the user
+    // clicks back into the circuit it follows.
+    void pause()
     {
-        fOrvex->btAstable->click();
-        QVERIFY(QTest::qWaitForWindowActive(fAstable));
-        Type(fAstable, "edC", "10");
-        Type(fAstable, "edR1", "1");
-        Type(fAstable, "edR2", "10");
-        fAstable->btCalc->click();
-        QCOMPARE(fAstable->View().iMarkMs, 77);
-        QCOMPARE(fAstable->View().iSpaceMs, 70);
-
-        SetClockSource(FakeNow);
-        FakeTime = 100000;
-        fAstable->btStart->click();
-        QTimer* ticks = fAstable->findChild<QTimer*>("tiCapacitor");
-        ClockTo(ticks, 100040);
-        WaitFor([] { return !fWaveforms->laHint->isVisible(); });
-        QVERIFY(!fWaveforms->laHint->isVisible());
-        QCOMPARE(Plot()->accessibleName(), QStringLiteral("Waveforms plot"));
-        const QString described = QStringLiteral("Output high; capacitor %1 V, rising towards 10 V")
-                                      .arg(Volts(CapacitorVolts(TWavePhase::Mark, 77, 40)));
-        WaitFor([&described] { return Plot()->accessibleDescription() == described; });
-        QCOMPARE(Plot()->accessibleDescription(), described);
-        ClockTo(ticks, 100077);
-        QCOMPARE(fAstable->View().sPhase, QStringLiteral("discharge"));
-        ClockTo(ticks, 100147);
-        QCOMPARE(fAstable->View().sPhase, QStringLiteral("charge"));
-        ClockTo(ticks, 100200);
-
-        QCOMPARE(Plot()->ViewEndMs(), 100200.0);
-        QCOMPARE(Plot()->ViewSpanMs(), 3 * 147.0);
-        const QImage running = Plot()->grab().toImage();
-        // Times a few pixels away from the edges, where both levels are drawn.
-        CheckTraces(running, 100004, TWavePhase::Mark, 100000, 77);
-        CheckTraces(running, 100040, TWavePhase::Mark, 100000, 77);
-        CheckTraces(running, 100073, TWavePhase::Mark, 100000, 77);
-        CheckTraces(running, 100081, TWavePhase::Space, 100077, 70);
-        CheckTraces(running, 100110, TWavePhase::Space, 100077, 70);
-        CheckTraces(running, 100143, TWavePhase::Space, 100077, 70);
-        CheckTraces(running, 100151, TWavePhase::Mark, 100147, 77);
-        CheckTraces(running, 100196, TWavePhase::Mark, 100147, 77);
-        // Nothing before the start of the run.
-        for (double volts : {0.0, 5.0, 10.0})
-            QVERIFY(!TraceAt(running, Plot()->CapacitorPoint(99950, volts), TWavePlot::CapacitorColor));
-
-        // Pause: the picture stands, the circuit runs on.
+        QVERIFY(StartAstable(1000));
+        RunAstableTo(1100);
+        QVERIFY(Activate(fWaveforms));
         fWaveforms->btPause->click();
+        QVERIFY(Paused());
         QCOMPARE(fWaveforms->btPause->text(), QStringLiteral("Resume"));
-        const QImage frozen = Plot()->grab().toImage();
-        QCOMPARE(frozen, running);
-        ClockTo(ticks, 100230);
-        QCOMPARE(fAstable->View().sPhase, QStringLiteral("discharge"));
-        WaitMs(40);
-        QCOMPARE(Plot()->grab().toImage(), frozen);
-        QCOMPARE(Plot()->ViewEndMs(), 100200.0);
+        const QImage frozen = Picture();
+        RunAstableTo(1300);
+        QCOMPARE(Picture(), frozen);
         QVERIFY(Plot()->accessibleDescription().startsWith(QStringLiteral("Paused; ")));
 
-        // Copy picture: the plot as an image on the clipboard.
-        QGuiApplication::clipboard()->clear();
-        fWaveforms->btCopy->click();
-        const QImage copied = QGuiApplication::clipboard()->image();
-        QCOMPARE(copied.size(), Plot()->size());
-        QCOMPARE(copied.convertToFormat(frozen.format()), frozen);
+        QVERIFY(Activate(fAstable));
+        QVERIFY(Activate(fWaveforms));
+        QVERIFY(Paused());
 
-        // Resume: the picture catches up with the circuit.
-        fWaveforms->btPause->click();
+        fWaveforms->close();
+        QVERIFY(OpenWaveforms());
+        QVERIFY(!Paused());
         QCOMPARE(fWaveforms->btPause->text(), QStringLiteral("Pause"));
-        WaitMs(40);
-        QCOMPARE(Plot()->ViewEndMs(), 100230.0);
-        const QImage resumed = Plot()->grab().toImage();
-        QVERIFY(resumed != frozen);
-        QCOMPARE(fAstable->View().dDischargeStart, 100230.0);   // the tick that saw the end
-        CheckTraces(resumed, 100220, TWavePhase::Mark, 100147, 77);
 
-        // Stopped: the last traces stay, with the hint.
+        fWaveforms->btPause->click();
+        QVERIFY(Paused());
+        QVERIFY(ShowCircuit(fOrvex->btMonostable, fMonoStable));
+        QCOMPARE(fWaveforms->Followed(), fMonoStable);
+        QVERIFY(!Paused());
+    }
+
+    // 77 ms mark, 70 ms space on the substituted clock: both traces where
+    // the voltage function puts them; each sweep starts a division before a
+    // rising edge, and the next sweep draws the same picture.
+    void triggeredAstable()
+    {
+        QVERIFY(StartAstable(100000));
+        ClockTo(Ticks(fAstable), 100040);
+        // The first sweep is drawn as it comes.
+        QCOMPARE(Plot()->TriggerMs(), std::optional<double>(100000));
+        QCOMPARE(Plot()->TimePerDivisionMs(), 50.0);
+        QCOMPARE(Plot()->ViewStartMs(), 99950.0);
+        QCOMPARE(Plot()->ViewEndMs(), 100450.0);
+        QCOMPARE(Plot()->DrawnUntilMs(), 100040.0);
+        const QString described = QStringLiteral("sweep from the rising edge, 50.0 ms a division; Output high; "
+                                                 "capacitor %1 V, rising towards 10 V")
+                                      .arg(Volts(CapacitorVolts(TWavePhase::Mark, 77, 40)));
+        QVERIFY(WaitFor([&described] { return Plot()->accessibleDescription() == described; }));
+        QCOMPARE(Plot()->accessibleName(), QStringLiteral("Waveforms plot"));
+
+        RunAstableTo(100460);
+        QCOMPARE(Plot()->TriggerMs(), std::optional<double>(100000));
+        QCOMPARE(Plot()->DrawnUntilMs(), 100450.0);
+        const QImage first = Picture();
+        CheckTraces(first, 100004, TWavePhase::Mark, 100000, 77);
+        CheckTraces(first, 100040, TWavePhase::Mark, 100000, 77);
+        CheckTraces(first, 100073, TWavePhase::Mark, 100000, 77);
+        CheckTraces(first, 100081, TWavePhase::Space, 100077, 70);
+        CheckTraces(first, 100143, TWavePhase::Space, 100077, 70);
+        CheckTraces(first, 100151, TWavePhase::Mark, 100147, 77);
+        CheckTraces(first, 100400, TWavePhase::Space, 100371, 70);
+        // Nothing before the start of the run.
+        for (double volts : {0.0, 5.0, 10.0})
+            QVERIFY(!TraceAt(first, Plot()->CapacitorPoint(99970, volts), TWavePlot::CapacitorColor));
+
+        // Once the run has a cycle before the trigger, each sweep draws the
+        // same picture, from a later edge.
+        RunAstableTo(100460 + 3 * 147);
+        QCOMPARE(Plot()->TriggerMs(), std::optional<double>(100000 + 3 * 147));
+        const QImage steady = Picture();
+        CheckTraces(steady, 100441 - 20, TWavePhase::Space, 100371, 70);
+        RunAstableTo(100460 + 4 * 147);
+        QCOMPARE(Plot()->TriggerMs(), std::optional<double>(100000 + 4 * 147));
+        QCOMPARE(Picture(), steady);
+        RunAstableTo(100460 + 4 * 147 + 60);
+        QCOMPARE(Picture(), steady);
+
+        // Rolling: the axis follows the clock.
+        fWaveforms->cbTrigger->click();
+        QVERIFY(!Plot()->Triggered());
+        QCOMPARE(Plot()->TriggerMs(), std::nullopt);
+        QCOMPARE(Plot()->ViewEndMs(), 100460.0 + 4 * 147 + 60);
+        QCOMPARE(Plot()->ViewSpanMs(), 3 * 147.0);
+        CheckTraces(Picture(), 100988, TWavePhase::Space, 100959, 70);
+
+        // Stopped, the last sweep stays.
+        fWaveforms->cbTrigger->click();
         fAstable->btStart->click();
         WaitMs(40);
-        QVERIFY(fWaveforms->laHint->isVisible());
-        const QImage stopped = Plot()->grab().toImage();
-        CheckTraces(stopped, 100110, TWavePhase::Space, 100077, 70);
-        QCOMPARE(Plot()->accessibleDescription(), QStringLiteral("Not running"));
+        QVERIFY(fWaveforms->laHint->text().contains(QStringLiteral("Start")));
+        QCOMPARE(Picture(), steady);
+        QVERIFY(Plot()->accessibleDescription().endsWith(QStringLiteral("Not running")));
     }
 
-    // 110 ms period: the capacitor rises to 10 V at the planned end and then
-    // rests at 0 V with the output low.
-    void monostableTraces()
+    // The read-out of the last complete cycle against the calculation; an
+    // end noticed late is measured, and the curve waits at the threshold.
+    void readOut()
     {
-        fOrvex->btMonostable->click();
-        QVERIFY(QTest::qWaitForWindowActive(fMonoStable));
-        Type(fMonoStable, "edC", "10");
-        Type(fMonoStable, "edR", "10");
-        fMonoStable->btCalc->click();
-        QCOMPARE(fMonoStable->View().iPeriodMs, 110);
+        QVERIFY(StartAstable(0));
+        QVERIFY(WaitFor([] {
+            return fWaveforms->laMeasured->text()
+                   == QStringLiteral("No complete cycle yet: the read-out measures the last mark and space.");
+        }));
+        RunAstableTo(150);
+        QVERIFY(WaitFor([] { return fWaveforms->laMeasured->text().startsWith(QStringLiteral("Mark")); }));
+        QCOMPARE(fWaveforms->laMeasured->text(),
+                 QStringLiteral("Mark 77.0 ms (calculated 77 ms, +0.0 %)   Space 70.0 ms (calculated 70 ms, +0.0 %)\n"
+                                "Period 147.0 ms (calculated 147 ms, +0.0 %)\n"
+                                "Frequency 6.803 Hz (calculated 6.803 Hz, +0.0 %)   "
+                                "Duty cycle 52.4 % (calculated 52.4 %, +0.0 %)"));
 
-        SetClockSource(FakeNow);
-        FakeTime = 5000;
+        // The mark of the next cycle is noticed 15 ms late: the capacitor
+        // waits at the threshold meanwhile.
+        ClockTo(Ticks(fAstable), 239);
+        QCOMPARE(fAstable->View().sPhase, QStringLiteral("discharge"));
+        QCOMPARE(fAstable->View().dDischargeStart, 239.0);
+        fWaveforms->cbTrigger->click();
+        const QImage late = Picture();
+        for (double ms : {226.0, 232.0, 238.0}) {
+            QVERIFY(TraceAt(late, Plot()->CapacitorPoint(ms, 10), TWavePlot::CapacitorColor));
+            QVERIFY(TraceAt(late, Plot()->OutputPoint(ms, 15), TWavePlot::OutputColor));
+        }
+        // Where the curve would be had it gone on past the threshold.
+        QVERIFY(!TraceAt(late, Plot()->CapacitorPoint(238, 15 - 10 * std::exp2(-91.0 / 77)), TWavePlot::CapacitorColor));
+        ClockTo(Ticks(fAstable), 309);
+        QVERIFY(WaitFor([] { return fWaveforms->laMeasured->text().startsWith(QStringLiteral("Mark 92.0")); }));
+        QVERIFY2(fWaveforms->laMeasured->text().startsWith(
+                     QStringLiteral("Mark 92.0 ms (calculated 77 ms, +19.5 %)   Space 70.0 ms (calculated 70 ms, +0.0 %)\n"
+                                    "Period 162.0 ms (calculated 147 ms, +10.2 %)")),
+                 qPrintable(fWaveforms->laMeasured->text()));
+    }
+
+    // The monostable triggers on its Set switch; its pin 2 is drawn; the
+    // period is measured from the release to the tick's reading that found
+    // the end, not from a later reading.
+    void monostable()
+    {
+        QVERIFY(CalculateMonostable());
+        FakeClock::Start(5000);
         fMonoStable->imSwitch1Click();
+        FakeClock::now = 5025;
         QVERIFY(WaitFor([] { return fMonoStable->View().bRunning; }));
-        QCOMPARE(fMonoStable->View().dPeriodStart, 5000.0);
-        QTimer* ticks = fMonoStable->findChild<QTimer*>("tiCapacitor");
-        ClockTo(ticks, 5060);
-        WaitMs(40);
-        QCOMPARE(Plot()->ViewSpanMs(), 1.25 * 110);
-        QCOMPARE(Plot()->ViewEndMs(), 5060.0);
-        CheckTraces(Plot()->grab().toImage(), 5030, TWavePhase::Period, 5000, 110);
+        QCOMPARE(fMonoStable->View().dPeriodStart, 5025.0);
+        FakeClock::now = 5060;
+        WaitMs(5);
+        QCOMPARE(Plot()->TriggerMs(), std::optional<double>(5000));
+        const double perDivision = Plot()->TimePerDivisionMs();
+        QCOMPARE(perDivision, 20.0);   // 25 ms held and 1.25 × 110 ms, in nine divisions
+        const QImage running = Picture();
+        CheckTraces(running, 5050, TWavePhase::Period, 5025, 110);
+        // Set held: the output high, pin 2 low, the capacitor still at 0 V.
+        QVERIFY(TraceAt(running, Plot()->OutputPoint(5012, 15), TWavePlot::OutputColor));
+        QVERIFY(TraceAt(running, Plot()->TriggerPoint(5012, 0), TWavePlot::TriggerColor));
+        QVERIFY(!TraceAt(running, Plot()->TriggerPoint(5012, 15), TWavePlot::TriggerColor));
+        QVERIFY(TraceAt(running, Plot()->TriggerPoint(5040, 15), TWavePlot::TriggerColor));
+        QVERIFY(TraceAt(running, Plot()->CapacitorPoint(5012, 0), TWavePlot::CapacitorColor));
 
-        ClockTo(ticks, 5110);
-        QVERIFY(!fMonoStable->View().bRunning);
+        // The tick's second reading finds the end; a later reading is
+        // earlier still. Only the circuit reads the clock meanwhile.
+        fWaveforms->tiRepaint->stop();
         WaitMs(40);
-        QVERIFY(fWaveforms->laHint->isVisible());
-        QCOMPARE(Plot()->ViewEndMs(), 5110 + 0.1 * 137.5);
-        const QImage ended = Plot()->grab().toImage();
-        for (double ms : {5001.0, 5030.0, 5090.0, 5108.0})
-            CheckTraces(ended, ms, TWavePhase::Period, 5000, 110);
-        // Drop to 0 V at the end; the output low.
-        QVERIFY(TraceAt(ended, Plot()->CapacitorPoint(5120, 0), TWavePlot::CapacitorColor));
-        QVERIFY(!TraceAt(ended, Plot()->CapacitorPoint(5120, 10), TWavePlot::CapacitorColor));
-        QVERIFY(TraceAt(ended, Plot()->OutputPoint(5120, 0), TWavePlot::OutputColor));
-        QVERIFY(!TraceAt(ended, Plot()->OutputPoint(5120, 15), TWavePlot::OutputColor));
-        QCOMPARE(Plot()->accessibleDescription(), QStringLiteral("Not running; output low; capacitor 0.0 V"));
+        FakeClock::now = 5060;
+        FakeClock::readings = {5134.0, 5135.0};
+        QVERIFY(WaitFor([] { return !fMonoStable->View().bRunning; }));
+        QVERIFY(FakeClock::readings.isEmpty());
+        FakeClock::now = 5300;
+        fWaveforms->tiRepaint->start();
+        QVERIFY(WaitFor([] { return fWaveforms->laMeasured->text().startsWith(QStringLiteral("Time period")); }));
+        QCOMPARE(fWaveforms->laMeasured->text(),
+                 QStringLiteral("Time period 110.0 ms (calculated 110 ms, +0.0 %)\n"
+                                "Pulse width 135.0 ms: the output is high while Set is held (25.0 ms) and for the "
+                                "time period"));
+        const QImage ended = Picture();
+        for (double ms : {5030.0, 5090.0, 5130.0})
+            CheckTraces(ended, ms, TWavePhase::Period, 5025, 110);
+        QVERIFY(TraceAt(ended, Plot()->CapacitorPoint(5145, 0), TWavePlot::CapacitorColor));
+        QVERIFY(!TraceAt(ended, Plot()->CapacitorPoint(5145, 10), TWavePlot::CapacitorColor));
+        QVERIFY(TraceAt(ended, Plot()->OutputPoint(5145, 0), TWavePlot::OutputColor));
+        QVERIFY(!TraceAt(ended, Plot()->OutputPoint(5145, 15), TWavePlot::OutputColor));
+        QVERIFY(Plot()->accessibleDescription().endsWith(QStringLiteral("Not running; output low; capacitor 0.0 V")));
     }
 
-    // The shortest span is 20 ms, even with phases of 0 ms.
-    void zeroMsPhasesKeepTwentyMs()
+    // Closed during its period, the monostable comes back dark, and its
+    // record shows the period cut short.
+    void monostableClosedDuringItsPeriod()
     {
-        fOrvex->btAstable->click();
-        QVERIFY(QTest::qWaitForWindowActive(fAstable));
+        QVERIFY(CalculateMonostable());
+        FakeClock::Start(1000);
+        fMonoStable->imSwitch1Click();
+        FakeClock::now = 1025;
+        QVERIFY(WaitFor([] { return fMonoStable->View().bRunning; }));
+        FakeClock::now = 1060;
+        WaitMs(5);
+        QVERIFY(Control<TShape>(fMonoStable, "shLed2")->brushStyle() == Qt::SolidPattern);
+        fMonoStable->btClose->click();
+        QVERIFY(ShowCircuit(fOrvex->btMonostable, fMonoStable));
+        QCOMPARE(fMonoStable->View().Timer555.pin(3), 0.0);
+        QVERIFY(Control<TShape>(fMonoStable, "shLed2")->brushStyle() != Qt::SolidPattern);
+        QCOMPARE(fMonoStable->View().Wave.RunEndMs(), 1060.0);
+        FakeClock::now = 1200;
+        QVERIFY(Activate(fWaveforms));
+        QVERIFY(TraceAt(Picture(), Plot()->OutputPoint(1070, 0), TWavePlot::OutputColor));
+        QCOMPARE(fWaveforms->laMeasured->text(),
+                 QStringLiteral("No complete time period yet: the read-out measures the last one."));
+    }
+
+    // Cursors by keyboard and by mouse read the time between them, its
+    // inverse and the capacitor voltage at each.
+    void cursors()
+    {
+        QVERIFY(StartAstable(0));
+        RunAstableTo(460);
+        QVERIFY(Activate(fWaveforms));
+        QVERIFY(!Plot()->CursorsShown());
+        Plot()->setFocus();
+        QTest::keyClick(Plot(), Qt::Key_Right);
+        QVERIFY(Plot()->CursorsShown());
+        QCOMPARE(Plot()->ActiveCursor(), 0);
+        QCOMPARE(Plot()->CursorMs(0), 0.0);
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(Plot(), Qt::Key_Right);
+        QCOMPARE(Plot()->CursorMs(0), 25.0);   // a tenth of a 50 ms division each
+        QTest::keyClick(Plot(), Qt::Key_Space);
+        QCOMPARE(Plot()->ActiveCursor(), 1);
+        QCOMPARE(Plot()->CursorMs(1), 200.0);
+        QTest::keyClick(Plot(), Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(Plot()->CursorMs(1), 150.0);
+        QCOMPARE(fWaveforms->laCursors->text(),
+                 QStringLiteral("A at 25.0 ms: %1 V   B at 150.0 ms: %2 V   B − A = 125.0 ms, 1/(B − A) = 8.000 Hz")
+                     .arg(QString::number(CapacitorVolts(TWavePhase::Mark, 77, 25), 'f', 2),
+                          QString::number(CapacitorVolts(TWavePhase::Mark, 77, 3), 'f', 2)));
+
+        // A click moves the nearer cursor there.
+        const QPointF at = Plot()->CapacitorPoint(77, 0);
+        QTest::mouseClick(Plot(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
+        QCOMPARE(Plot()->ActiveCursor(), 0);
+        const double msPerPixel = Plot()->ViewSpanMs() / Plot()->width();
+        QVERIFY2(std::abs(Plot()->CursorMs(0) - 77) <= msPerPixel, qPrintable(QString::number(Plot()->CursorMs(0))));
+        QVERIFY(fWaveforms->laCursors->text().startsWith(QStringLiteral("A at 7")));
+    }
+
+    // Saved through the file dialog: the CSV and the SVG read back; a PNG
+    // is the picture with its caption.
+    void saveDataAndPicture()
+    {
+        QVERIFY(StartAstable(0));
+        RunAstableTo(460);
+        QTemporaryDir folder;
+        const QString csv = folder.filePath(QStringLiteral("run.csv"));
+        AnswerSaveDialog(fWaveforms->btSaveData, csv);
+        QFile data(csv);
+        QVERIFY(data.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(data.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.value(0), QStringLiteral("# Kelvarin waveforms"));
+        QVERIFY2(lines.value(1).startsWith(QStringLiteral("# Astable circuit, standard: C = 10 µF, R₁ = 1 kΩ, R₂ = 10 kΩ")),
+                 qPrintable(lines.value(1)));
+        QVERIFY(lines.contains(QStringLiteral("# Mark 77.0 ms (calculated 77 ms, +0.0 %)   Space 70.0 ms (calculated 70 ms, +0.0 %)")));
+        const int columns = lines.indexOf(QStringLiteral("Time (ms),Capacitor (V),Output (V)"));
+        QVERIFY(columns > 0);
+        QStringList rows = lines.mid(columns + 1);
+        // From the start of the run (the sweep begins before it) to the end
+        // of the sweep: every millisecond, and each switching instant twice.
+        QCOMPARE(rows.first(), QStringLiteral("0.000,5.000,15.000"));
+        QCOMPARE(rows.last().section(',', 0, 0), QStringLiteral("450.000"));
+        QCOMPARE(rows.size(), 451 + 6);
+        const int at77 = rows.indexOf(QStringLiteral("77.000,10.000,15.000"));
+        QVERIFY(at77 > 0);
+        QCOMPARE(rows.value(at77 + 1), QStringLiteral("77.000,10.000,0.000"));
+        QCOMPARE(rows.value(at77 - 1).section(',', 0, 0), QStringLiteral("76.000"));
+
+        const QString svg = folder.filePath(QStringLiteral("run.svg"));
+        AnswerSaveDialog(fWaveforms->btSavePicture, svg);
+        QSvgRenderer renderer(svg);
+        QVERIFY(renderer.isValid());
+        QCOMPARE(renderer.viewBox().size(), Plot()->RenderSize(fWaveforms->Caption()));
+        QFile drawing(svg);
+        QVERIFY(drawing.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(drawing.readAll());
+        QVERIFY(text.contains(QStringLiteral("Astable circuit, standard: C = 10 µF")));
+        QVERIFY(text.contains(QStringLiteral("Period 147.0 ms (calculated 147 ms, +0.0 %)")));
+        QVERIFY(text.contains(QStringLiteral("⅔ VS = 10 V")));
+
+        // The picture on the screen bears a focus frame the saved one has not.
+        fWaveforms->btCopy->setFocus();
+        const QString png = folder.filePath(QStringLiteral("run.png"));
+        QVERIFY(fWaveforms->SavePicture(png));
+        const QImage picture(png);
+        QCOMPARE(picture.size(), Plot()->RenderSize(fWaveforms->Caption()));
+        QCOMPARE(picture.copy(0, 0, Plot()->width(), Plot()->height()).convertToFormat(QImage::Format_RGB32),
+                 Picture().convertToFormat(QImage::Format_RGB32));
+
+        // Copy puts the same picture on the clipboard.
+        QGuiApplication::clipboard()->clear();
+        fWaveforms->btCopy->click();
+        QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+                 picture.convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), (QStringList{"run.csv", "run.png", "run.svg"}));
+    }
+
+    // A place that cannot be written gets a plain message naming the file
+    // and why; no file is left, and nothing else changes.
+    void unwritablePlace_data()
+    {
+        AddRows<bool>("picture", {{"data", false}, {"picture", true}});
+    }
+
+    void unwritablePlace()
+    {
+        QFETCH(bool, picture);
+        QVERIFY(StartAstable(0));
+        RunAstableTo(300);
+        QTemporaryDir folder;
+        // A file where the folder should be: no one may write below it.
+        QFile blocker(folder.filePath(QStringLiteral("blocked")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString file = folder.filePath(QStringLiteral("blocked/run.") + (picture ? "png" : "csv"));
+        const QString measured = fWaveforms->laMeasured->text();
+        TBoxAnswerer answerer;
+        QVERIFY(!(picture ? fWaveforms->SavePicture(file) : fWaveforms->SaveData(file)));
+        QCOMPARE(answerer.boxes.size(), 1);
+        QCOMPARE(answerer.boxes[0].caption, picture ? QStringLiteral("Save picture") : QStringLiteral("Save data"));
+        QCOMPARE(answerer.boxes[0].icon, QMessageBox::Critical);
+        QVERIFY2(answerer.boxes[0].text.startsWith(
+                     QStringLiteral("The %1 could not be saved as \"%2\": ").arg(picture ? "picture" : "data", file)),
+                 qPrintable(answerer.boxes[0].text));
+        QVERIFY(answerer.boxes[0].text.length() > file.length() + 40);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"blocked"});
+        QVERIFY(!Paused());
+        QCOMPARE(fWaveforms->laMeasured->text(), measured);
+        QCOMPARE(fAstable->btStart->text(), QStringLiteral("Stop"));
+    }
+
+    // Phases of 0 ms: the shortest sweep, and the capacitor at the thresholds only.
+    void zeroMsPhases()
+    {
+        QVERIFY(ShowCircuit(fOrvex->btAstable, fAstable));
         Type(fAstable, "edC", "0.001");
         Type(fAstable, "edR1", "1");
         Type(fAstable, "edR2", "1");
@@ -304,15 +747,15 @@ private slots:
         FakeTime = 0;
         fAstable->btStart->click();
         for (int ms = 1; ms <= 30; ++ms)
-            ClockTo(fAstable->findChild<QTimer*>("tiCapacitor"), ms);
-        WaitMs(40);
-        QCOMPARE(Plot()->ViewSpanMs(), 20.0);
-        const QImage image = Plot()->grab().toImage();
+            ClockTo(Ticks(fAstable), ms);
+        QCOMPARE(Plot()->TimePerDivisionMs(), 5.0);
+        const QImage image = Picture();
+        const double at = Plot()->ViewStartMs() + 10;
         // Each tick at a threshold: the capacitor between 5 V and 10 V only.
-        QVERIFY(TraceAt(image, Plot()->CapacitorPoint(20, 10), TWavePlot::CapacitorColor)
-                || TraceAt(image, Plot()->CapacitorPoint(20, 5), TWavePlot::CapacitorColor));
-        QVERIFY(!TraceAt(image, Plot()->CapacitorPoint(20, 0), TWavePlot::CapacitorColor));
-        QVERIFY(!TraceAt(image, Plot()->CapacitorPoint(20, 15), TWavePlot::CapacitorColor));
+        QVERIFY(TraceAt(image, Plot()->CapacitorPoint(at, 10), TWavePlot::CapacitorColor)
+                || TraceAt(image, Plot()->CapacitorPoint(at, 5), TWavePlot::CapacitorColor));
+        QVERIFY(!TraceAt(image, Plot()->CapacitorPoint(at, 0), TWavePlot::CapacitorColor));
+        QVERIFY(!TraceAt(image, Plot()->CapacitorPoint(at, 15), TWavePlot::CapacitorColor));
     }
 };
 

@@ -5,7 +5,9 @@
 #include "circuits/astable.h"
 #include "circuits/bistable.h"
 #include "circuits/monostable.h"
-#include "circuits/waveforms.h"
+#include "scope/waveforms.h"
+#include "scope/waveplot.h"
+#include "ui/design.h"
 #include "core/clock.h"
 #include "drive/drive.h"
 
@@ -132,25 +134,30 @@ int main(int argc, char** argv)
              fOrvex->mSettingsNoWarnings->trigger();
          }},
         {QStringLiteral("waveforms"), [&] {
-             // The 77 ms / 70 ms oscillator beside its waveforms, on a clock
-             // moved by hand so the picture is the same at every run.
+             // The 77 ms / 70 ms oscillator, its waveforms opened from it, on
+             // a clock moved by hand so the picture is the same at every run:
+             // a steady sweep, its read-out and the cursors on one cycle.
              fOrvex->mSettingsAstableStd->trigger();
              fOrvex->mSettingsAstableCalcT->trigger();
              fOrvex->mSettingsOutputHigh->trigger();
              fOrvex->show();
-             fOrvex->mViewWaveforms->trigger();
              fOrvex->btAstable->click();
              Settle();
              Type(fAstable, "edC", "10");
              Type(fAstable, "edR1", "1");
              Type(fAstable, "edR2", "10");
              Click(fAstable, "btCalc");
+             fAstable->acWaveforms->trigger();
+             // Its design size, larger than the offscreen screen.
+             fWaveforms->resize(Px(940), Px(680));
              SetClockSource(PictureClock);
              Click(fAstable, "btStart");
-             for (int ms = 1; ms <= 400; ++ms) {
+             for (int ms = 1; ms <= 800; ++ms) {
                  pictureMs = ms;
                  Settle(3);
              }
+             fWaveforms->imPlot->PlaceCursor(0, 0);
+             fWaveforms->imPlot->PlaceCursor(1, 147);
              Save(fWaveforms, out.filePath(QStringLiteral("waveforms.png")));
              Click(fAstable, "btClose");
              fWaveforms->close();

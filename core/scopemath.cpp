@@ -1,0 +1,202 @@
+#include "core/scopemath.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+std::vector<TEdge> RisingEdges(const TWaveTrace& trace)
+{
+    std::vector<TEdge> edges;
+    const auto& pulses = trace.Pulses();
+    for (const TWaveTrace::TPulse& pulse : pulses)
+        if (pulse.raised)
+            edges.push_back({pulse.startMs, true});
+    for (const TWaveTrace::TSegment& s : trace.Segments()) {
+        if (s.phase == TWavePhase::Mark) {
+            edges.push_back({s.startMs, s.first});
+        } else if (s.phase == TWavePhase::Period) {
+            // A period without the push that raised the output rises itself.
+            auto it = std::upper_bound(pulses.begin(), pulses.end(), s.startMs,
+                                       [](double t, const TWaveTrace::TPulse& p) { return t < p.startMs; });
+            const bool pushed = it != pulses.begin() && (it - 1)->raised
+                                && ((it - 1)->open || (it - 1)->endMs >= s.startMs);
+            if (!pushed)
+                edges.push_back({s.startMs, true});
+        }
+    }
+    std::stable_sort(edges.begin(), edges.end(), [](const TEdge& a, const TEdge& b) { return a.atMs < b.atMs; });
+    return edges;
+}
+
+std::optional<double> SweepTrigger(std::span<const TEdge> edges, double knownUntilMs, double spanMs, double preMs)
+{
+    if (edges.empty())
+        return std::nullopt;
+    std::size_t runStart = edges.size() - 1;
+    while (runStart > 0 && !edges[runStart].first)
+        --runStart;
+    for (std::size_t i = edges.size(); i-- > runStart;)
+        if (edges[i].atMs - preMs + spanMs <= knownUntilMs)
+            return edges[i].atMs;
+    return edges[runStart].atMs;
+}
+
+double TimePerDivisionMs(double wantedSpanMs)
+{
+    const double wanted = std::max(1.0, wantedSpanMs / 10);
+    double power = std::pow(10.0, std::floor(std::log10(wanted)));
+    // Against rounding in the logarithm: the decade's step itself must hold.
+    if (power * 10 <= wanted * (1 + 1e-12))
+        power *= 10;
+    for (double factor : {1.0, 2.0, 5.0, 10.0})
+        if (factor * power >= wanted * (1 - 1e-12))
+            return factor * power;
+    return 10 * power;
+}
+
+TMeasured MeasureLastCycle(const TWaveTrace& trace)
+{
+    TMeasured measured;
+    const auto& segments = trace.Segments();
+    for (std::size_t i = segments.size(); i-- > 0;) {
+        const TWaveTrace::TSegment& s = segments[i];
+        if (s.phase == TWavePhase::Period) {
+            if (!s.complete)
+                continue;
+            measured.pulse = true;
+            measured.periodMs = s.endMs - s.startMs;
+            const auto& pulses = trace.Pulses();
+            auto it = std::upper_bound(pulses.begin(), pulses.end(), s.startMs,
+                                       [](double t, const TWaveTrace::TPulse& p) { return t < p.startMs; });
+            if (it != pulses.begin() && (it - 1)->raised && !(it - 1)->open && (it - 1)->endMs >= s.startMs)
+                measured.holdMs = s.startMs - (it - 1)->startMs;
+            measured.pulseWidthMs = measured.holdMs + measured.periodMs;
+            return measured;
+        }
+        if (s.phase != TWavePhase::Mark || !s.complete || i + 1 >= segments.size())
+            continue;
+        const TWaveTrace::TSegment& space = segments[i + 1];
+        if (space.phase != TWavePhase::Space || !space.complete || space.first)
+            continue;
+        measured.cycle = true;
+        measured.markMs = s.endMs - s.startMs;
+        measured.spaceMs = space.endMs - space.startMs;
+        measured.periodMs = measured.markMs + measured.spaceMs;
+        return measured;
+    }
+    return measured;
+}
+
+std::optional<double> FrequencyHz(double periodMs)
+{
+    if (!(periodMs > 0))
+        return std::nullopt;
+    return 1000 / periodMs;
+}
+
+std::optional<double> DutyCyclePercent(double markMs, double periodMs)
+{
+    if (!(periodMs > 0))
+        return std::nullopt;
+    return 100 * markMs / periodMs;
+}
+
+std::optional<double> DifferencePercent(double measured, double calculated)
+{
+    if (!(calculated > 0))
+        return std::nullopt;
+    return 100 * (measured - calculated) / calculated;
+}
+
+std::vector<TSample> SampleRows(const TWaveTrace& trace, double fromMs, double toMs, double stepMs)
+{
+    struct TAt {
+        double ms;
+        bool before;
+    };
+    std::vector<TAt> times;
+    const double step = stepMs > 0 ? stepMs : 1;
+    for (long k = 0; fromMs + k * step <= toMs; ++k)
+        times.push_back({fromMs + k * step, false});
+    times.push_back({toMs, false});
+    std::vector<double> instants;
+    const auto& segments = trace.Segments();
+    // Only the phases that reach into the range.
+    auto first = std::lower_bound(segments.begin(), segments.end(), fromMs,
+                                  [](const TWaveTrace::TSegment& s, double t) { return s.startMs < t; });
+    if (first != segments.begin())
+        --first;
+    for (auto it = first; it != segments.end() && it->startMs <= toMs; ++it) {
+        const TWaveTrace::TSegment& s = *it;
+        instants.push_back(s.startMs);
+        if (!s.open)
+            instants.push_back(s.endMs);
+    }
+    for (const TWaveTrace::TPulse& p : trace.Pulses()) {
+        instants.push_back(p.startMs);
+        if (!p.open)
+            instants.push_back(p.endMs);
+    }
+    for (double t : instants)
+        if (t > fromMs && t <= toMs) {
+            times.push_back({t, true});
+            times.push_back({t, false});
+        }
+    std::sort(times.begin(), times.end(),
+              [](const TAt& a, const TAt& b) { return a.ms < b.ms || (a.ms == b.ms && a.before && !b.before); });
+
+    std::vector<TSample> rows;
+    const bool trigger = trace.Monostable();
+    for (const TAt& at : times) {
+        TSample row{at.ms, 0, 0, NAN};
+        const bool known = at.before ? trace.VoltsJustBefore(at.ms, row.capacitor, row.output)
+                                     : trace.VoltsAt(at.ms, row.capacitor, row.output);
+        if (!known)
+            continue;
+        if (trigger)
+            row.trigger = at.before ? trace.TriggerVoltsJustBefore(at.ms) : trace.TriggerVoltsAt(at.ms);
+        const auto same = [&row](const TSample& r) {
+            return r.atMs == row.atMs && r.capacitor == row.capacitor && r.output == row.output
+                   && (r.trigger == row.trigger || (std::isnan(r.trigger) && std::isnan(row.trigger)));
+        };
+        if (!rows.empty() && same(rows.back()))
+            continue;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+namespace {
+
+void AppendNumber(std::string& text, double value)
+{
+    if (std::abs(value) < 0.0005)
+        value = 0;
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
+    text.append(buffer, result.ptr);
+}
+
+} // namespace
+
+std::string CsvText(std::span<const std::string> header, std::span<const TSample> rows, double originMs,
+                    bool withTrigger)
+{
+    std::string text;
+    for (const std::string& line : header)
+        text += "# " + line + "\n";
+    text += withTrigger ? "Time (ms),Capacitor (V),Output (V),Trigger (V)\n" : "Time (ms),Capacitor (V),Output (V)\n";
+    for (const TSample& row : rows) {
+        AppendNumber(text, row.atMs - originMs);
+        text += ',';
+        AppendNumber(text, row.capacitor);
+        text += ',';
+        AppendNumber(text, row.output);
+        if (withTrigger) {
+            text += ',';
+            AppendNumber(text, std::isnan(row.trigger) ? SupplyVolts : row.trigger);
+        }
+        text += '\n';
+    }
+    return text;
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "circuits/circuitform.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+class TWavePlot;
+class TWaveTrace;
+
+// The scope: the capacitor voltage and the output of a simulated circuit,
+// drawn as it runs, triggered on the rising edge of the output so that it
+// stands still, with the last complete cycle measured against the
+// calculation, two cursors, and the picture and the data to copy and save.
+// It follows the circuit window that was active last, or the one it was
+// opened from. Switching between this window and a circuit window is no
+// activation of the circuit window, so watching never stops a run.
+class TfWaveforms : public QWidget {
+    Q_OBJECT
+public:
+    TfWaveforms();
+
+    // A circuit whose run the window may follow: it is followed from its
+    // next activation on, and its acWaveforms opens this window beside it.
+    void Watch(TCircuitForm* circuit);
+    // Follows the record of a circuit; nullptr follows none.
+    void Follow(TCircuitForm* circuit);
+    const TCircuitForm* Followed() const { return pFollowed; }
+    // Shows the window beside the circuit, following it.
+    void ShowBeside(TCircuitForm* circuit);
+
+    void btPauseClick();
+    void btCopyClick();
+    void btSavePictureClick();
+    void btSaveDataClick();
+    void cbTriggerClick(bool checked);
+    void tiRepaintTimer();
+
+    // The saving behind the two buttons, once the file is chosen: false
+    // after the message that says why nothing was written.
+    bool SavePicture(const QString& fileName);
+    bool SaveData(const QString& fileName);
+    // What a copied or saved picture carries below it: the circuit, its
+    // values and the read-out.
+    QStringList Caption() const;
+
+    TWavePlot* imPlot;
+    QLabel* laHint;
+    QLabel* laMeasured;
+    QLabel* laCursors;
+    QCheckBox* cbTrigger;
+    QPushButton* btPause;
+    QPushButton* btCopy;
+    QPushButton* btSavePicture;
+    QPushButton* btSaveData;
+    QTimer* tiRepaint;
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    const TWaveTrace* Trace() const;
+    void LayOut();
+    // Sets a label's text, and lays the rows out again when its height changes.
+    void SetText(QLabel* label, const QString& text);
+    // No larger than the room on the screen, as far as the minimum size allows.
+    void FitInto(QSize room);
+    void ShowHint();
+    void ShowMeasured();
+    void SetPaused(bool paused);
+    QString AskFileName(const QString& title, const QStringList& filters, const QString& name);
+    QImage Picture() const;
+
+    QPointer<TCircuitForm> pFollowed;
+    QString sFolder;
+    std::uint64_t iMeasuredRevision = ~std::uint64_t{0};
+};
+
+extern TfWaveforms* fWaveforms;
