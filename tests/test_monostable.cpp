@@ -401,7 +401,7 @@ private slots:
         Pick(Combo("cobUR"), 1, false);
         Combo("cobUC")->setCurrentIndex(1);
         FakeClock::now = 1030;
-        QVERIFY(WaitFor([] { return !Edit("edTime")->text().isEmpty() && Edit("edTime")->text() != "00:00,00"; }));
+        QTRY_VERIFY(!Edit("edTime")->text().isEmpty() && Edit("edTime")->text() != "00:00,00");
         const QString stopwatch = Edit("edTime")->text();
 
         QVERIFY(OpenWindow());
@@ -854,7 +854,7 @@ private slots:
         // cleanup and leave some of its memory behind.
         TBoxWatch boxes;
         QMetaObject::invokeMethod(fMonoStable, &TfMonoStable::btCalcClick, Qt::QueuedConnection);
-        QVERIFY(WaitFor([&boxes] { return !boxes.seen.isEmpty(); }));
+        QTRY_VERIFY(!boxes.seen.isEmpty());
         WaitMs(20);
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].objectName, QStringLiteral("errorReport"));
@@ -1276,7 +1276,7 @@ private slots:
             QVERIFY(WaitReleased());
             QVERIFY(SetDrawnReleased());
             QVERIFY(fMonoStable->View().bRunning);
-            QVERIFY(WaitFor([] { return Output() == 0.0; }, 1000));
+            QTRY_VERIFY_WITH_TIMEOUT(Output() == 0.0, 1000);
         } else {
             // Set is let go and starts a period, Reset stays down and holds the output low.
             QVERIFY(SetDrawnReleased());

@@ -241,7 +241,7 @@ void CalculateMonostableWithC(const QString& typed, QList<TBoxSeen>& seen)
             box->button(QMessageBox::Ok)->click();
         });
         Control<QPushButton>(fMonoStable, "btCalc")->click();
-        QVERIFY(WaitFor([&] { return seen.size() == 1; }));
+        QTRY_VERIFY(seen.size() == 1);
     }
     fMonoStable->close();
 }
@@ -785,7 +785,7 @@ private slots:
                 box->button(QMessageBox::Ok)->click();
             });
             fail();
-            QVERIFY(WaitFor([&] { return seen.size() == 1; }));
+            QTRY_VERIFY(seen.size() == 1);
             QCOMPARE(seen[0].objectName, QStringLiteral("errorReport"));
             QCOMPARE(seen[0].text, QStringLiteral("the handler failed"));
             QCOMPARE(seen[0].icon, QMessageBox::Critical);
@@ -835,7 +835,7 @@ private slots:
         });
         first.start();
         second.start();
-        QVERIFY(WaitFor([&] { return !first.isActive() && !second.isActive(); }));
+        QTRY_VERIFY(!first.isActive() && !second.isActive());
         WaitMs(20);
         QCOMPARE(boxes, 1);
         QVERIFY(thrower.iThrown > 2);
@@ -1013,7 +1013,7 @@ private slots:
     {
         QVERIFY(ActivateMain());
         fOrvex->btBistable->setFocus();
-        QVERIFY(WaitFor([] { return QApplication::focusWidget() == fOrvex->btBistable; }));
+        QTRY_VERIFY(QApplication::focusWidget() == fOrvex->btBistable);
         const QList<QWidget*> expected = {fOrvex->btMonostable, fOrvex->btAstable, fOrvex->btBistable};
         for (QWidget* next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -1039,7 +1039,7 @@ private slots:
         button->click();
         QVERIFY(QTest::qWaitForWindowActive(form));
         form->showMinimized();
-        QVERIFY(WaitFor([form] { return form->isMinimized(); }));
+        QTRY_VERIFY(form->isMinimized());
         QVERIFY(ActivateMain());
         button->click();
         QVERIFY(!form->isMinimized());

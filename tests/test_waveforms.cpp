@@ -10,24 +10,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QSignalSpy>
 
 namespace {
-
-double FakeTime = 0;
-double FakeNow()
-{
-    return FakeTime;
-}
 
 // Runs the substituted clock on to the given time and lets two ticks of the
 // circuit's timer see it.
 void ClockTo(QTimer* timer, double ms)
 {
-    FakeTime = ms;
-    int ticks = 0;
-    const auto counting = QObject::connect(timer, &QTimer::timeout, [&ticks] { ++ticks; });
-    WaitFor([&ticks] { return ticks >= 2; });
-    QObject::disconnect(counting);
+    FakeClock::now = ms;
+    QSignalSpy ticks(timer, &QTimer::timeout);
+    QTRY_VERIFY(ticks.size() >= 2);
 }
 
 bool Activate(QWidget* window)
@@ -174,18 +167,15 @@ private slots:
         QCOMPARE(fAstable->View().iMarkMs, 77);
         QCOMPARE(fAstable->View().iSpaceMs, 70);
 
-        SetClockSource(FakeNow);
-        FakeTime = 100000;
+        FakeClock::Start(100000);
         fAstable->btStart->click();
         QTimer* ticks = fAstable->findChild<QTimer*>("tiCapacitor");
         ClockTo(ticks, 100040);
-        WaitFor([] { return !fWaveforms->laHint->isVisible(); });
-        QVERIFY(!fWaveforms->laHint->isVisible());
+        QTRY_VERIFY(!fWaveforms->laHint->isVisible());
         QCOMPARE(Plot()->accessibleName(), QStringLiteral("Waveforms plot"));
         const QString described = QStringLiteral("Output high; capacitor %1 V, rising towards 10 V")
                                       .arg(Volts(CapacitorVolts(TWavePhase::Mark, 77, 40)));
-        WaitFor([&described] { return Plot()->accessibleDescription() == described; });
-        QCOMPARE(Plot()->accessibleDescription(), described);
+        QTRY_COMPARE(Plot()->accessibleDescription(), described);
         ClockTo(ticks, 100077);
         QCOMPARE(fAstable->View().sPhase, QStringLiteral("discharge"));
         ClockTo(ticks, 100147);
@@ -257,10 +247,9 @@ private slots:
         fMonoStable->btCalc->click();
         QCOMPARE(fMonoStable->View().iPeriodMs, 110);
 
-        SetClockSource(FakeNow);
-        FakeTime = 5000;
+        FakeClock::Start(5000);
         fMonoStable->imSwitch1Click();
-        QVERIFY(WaitFor([] { return fMonoStable->View().bRunning; }));
+        QTRY_VERIFY(fMonoStable->View().bRunning);
         QCOMPARE(fMonoStable->View().dPeriodStart, 5000.0);
         QTimer* ticks = fMonoStable->findChild<QTimer*>("tiCapacitor");
         ClockTo(ticks, 5060);
@@ -296,8 +285,7 @@ private slots:
         fAstable->btCalc->click();
         QCOMPARE(fAstable->View().iMarkMs, 0);
         QCOMPARE(fAstable->View().iSpaceMs, 0);
-        SetClockSource(FakeNow);
-        FakeTime = 0;
+        FakeClock::Start(0);
         fAstable->btStart->click();
         for (int ms = 1; ms <= 30; ++ms)
             ClockTo(fAstable->findChild<QTimer*>("tiCapacitor"), ms);
