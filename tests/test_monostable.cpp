@@ -88,6 +88,17 @@ void ClickCalc()
     QTest::mouseClick(Find<QPushButton>("btCalc"), Qt::LeftButton);
 }
 
+// Opens the window with the given options and calculates the usual period:
+// C 10 µF and R 10 kΩ, T 110 ms.
+bool OpenCalculated(const TOptions& options = {})
+{
+    if (!Open(options))
+        return false;
+    Enter("10", "10", "");
+    ClickCalc();
+    return true;
+}
+
 // What a message box showed, and the state of the window while it was open.
 struct TSeenBox {
     QString caption;
@@ -144,10 +155,8 @@ bool WaitReleased() { return WaitFor([] { return !Switches()->isActive(); }, 100
 // the given time; the period starts when the switch springs back.
 bool StartPeriodAt(double ms)
 {
-    if (!Open())
+    if (!OpenCalculated())
         return false;
-    Enter("10", "10", "");
-    ClickCalc();
     FakeClock::Start(ms);
     fMonoStable->imSwitch1Click();
     return WaitReleased();
@@ -773,9 +782,7 @@ private slots:
     void emptyResistorTable()
     {
         static const TResistorTable empty{};
-        QVERIFY(Open());
-        Enter("10", "10", "");
-        ClickCalc();
+        QVERIFY(OpenCalculated());
         QVERIFY(fMonoStable->View().bCalcDone);
         const QString lastT = Edit("edT")->text();
         fMonoStable->pResistors = &empty;
@@ -911,9 +918,7 @@ private slots:
     // of the switch to the output going low.
     void periodOnTheRealClock()
     {
-        QVERIFY(Open({.led1 = true, .led2 = true}));
-        Enter("10", "10", "");
-        ClickCalc();
+        QVERIFY(OpenCalculated({.led1 = true, .led2 = true}));
         QCOMPARE(fMonoStable->View().iPeriodMs, 110);
         QCOMPARE(Output(), 0.0);
 
@@ -954,9 +959,7 @@ private slots:
     // hidden ends nothing, on the real clock with its extra tick at the end.
     void closeDuringAPeriodOnTheRealClock()
     {
-        QVERIFY(Open());
-        Enter("10", "10", "");
-        ClickCalc();
+        QVERIFY(OpenCalculated());
         fMonoStable->imSwitch1Click();
         QVERIFY(WaitReleased());
         QVERIFY(fMonoStable->View().bRunning);
@@ -1005,9 +1008,7 @@ private slots:
 
     void periodOnASubstitutedClock()
     {
-        QVERIFY(Open());
-        Enter("10", "10", "");
-        ClickCalc();
+        QVERIFY(OpenCalculated());
         FakeClock::Start(5000);
         fMonoStable->imSwitch1Click();
         FakeClock::now = 5025;
@@ -1113,9 +1114,7 @@ private slots:
 
     void resetEndsThePeriod()
     {
-        QVERIFY(Open({.resetSwitch = true}));
-        Enter("10", "10", "");
-        ClickCalc();
+        QVERIFY(OpenCalculated({.resetSwitch = true}));
         FakeClock::Start(1000);
         fMonoStable->imSwitch1Click();
         QVERIFY(WaitReleased());
@@ -1205,9 +1204,7 @@ private slots:
     void closeReleasesAPushedSwitch()
     {
         QFETCH(bool, set);
-        QVERIFY(Open({.resetSwitch = true}));
-        Enter("10", "10", "");
-        ClickCalc();
+        QVERIFY(OpenCalculated({.resetSwitch = true}));
         QTest::mouseClick(set ? SetArea() : Find<TImage>("imSwitch2"), Qt::LeftButton);
         QVERIFY(set ? SetDrawnPushed() : ResetDrawnPushed());
         QTest::mouseClick(Find<QPushButton>("btClose"), Qt::LeftButton);
@@ -1228,9 +1225,7 @@ private slots:
 
     void activationLeavesAPushedSwitchAlone()
     {
-        QVERIFY(Open());
-        Enter("10", "10", "");
-        ClickCalc();
+        QVERIFY(OpenCalculated());
         fMonoStable->imSwitch1Click();
         fMonoStable->FormActivate();
         QVERIFY(SetDrawnPushed());
@@ -1250,9 +1245,7 @@ private slots:
     void twoClicksWithinOneTick()
     {
         QFETCH(bool, setFirst);
-        QVERIFY(Open({.resetSwitch = true}));
-        Enter("10", "10", "");
-        ClickCalc();
+        QVERIFY(OpenCalculated({.resetSwitch = true}));
         if (setFirst) {
             fMonoStable->imSwitch1Click();
             fMonoStable->imSwitch2Click();
@@ -1295,9 +1288,7 @@ private slots:
 
     void setShortcutPushesTheSwitch()
     {
-        QVERIFY(Open());
-        Enter("10", "10", "");
-        ClickCalc();
+        QVERIFY(OpenCalculated());
         QTest::keyClick(fMonoStable, Qt::Key_S, Qt::AltModifier);
         QVERIFY(SetDrawnPushed());
         QCOMPARE(Output(), 15.0);
