@@ -45,8 +45,11 @@ void ClockTo(double ms)
         WaitMs(5);
         return;
     }
+    // After a failure the case goes on to its end: no more waiting.
+    if (QTest::currentTestFailed())
+        return;
     QSignalSpy ticks(timer, &QTimer::timeout);
-    QTRY_VERIFY(ticks.size() >= 2);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 2, 1000);
 }
 
 // The oscillator most cases run: C 10 µF, R1 1 kΩ and R2 10 kΩ, calculated

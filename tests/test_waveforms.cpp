@@ -19,8 +19,11 @@ namespace {
 void ClockTo(QTimer* timer, double ms)
 {
     FakeClock::now = ms;
+    // After a failure the case goes on to its end: no more waiting.
+    if (QTest::currentTestFailed())
+        return;
     QSignalSpy ticks(timer, &QTimer::timeout);
-    QTRY_VERIFY(ticks.size() >= 2);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 2, 1000);
 }
 
 bool Activate(QWidget* window)
