@@ -19,6 +19,7 @@
 #include <QEventLoop>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QWidget>
 
@@ -217,7 +218,13 @@ TBesideReference BesideReference(const QString& self, const char* microfarads, i
     CPU_SET(sched_getcpu(), &one);
     sched_setaffinity(0, sizeof one, &one);
 
+    // The reference writes to a file: pipes from it would be watched by our
+    // event loop at every wake-up, a cost of this benchmark, not of ours.
+    QTemporaryFile output;
+    output.open();
     QProcess reference;
+    reference.setStandardOutputFile(output.fileName());
+    reference.setStandardErrorFile(QProcess::nullDevice());
     const int markMs = fAstable->View().iMarkMs, spaceMs = fAstable->View().iSpaceMs;
     reference.start(self, {QStringLiteral("--reference-child"), QString::number(seconds), QString::number(markMs),
                            QString::number(spaceMs)});
@@ -230,7 +237,7 @@ TBesideReference BesideReference(const QString& self, const char* microfarads, i
     reference.waitForFinished(30000);
     sched_setaffinity(0, sizeof allowed, &allowed);
     Click(fAstable, "btClose");
-    const QList<QByteArray> lines = reference.readAllStandardOutput().split('\n');
+    const QList<QByteArray> lines = output.readAll().split('\n');
     if (lines.size() >= 2) {
         run.referenceLateness = Numbers(lines[0]);
         run.referenceCpu = Numbers(lines[1]);

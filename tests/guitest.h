@@ -37,7 +37,9 @@
 #include <utility>
 #include <memory>
 
-// Waits until the condition holds or the time is up; returns the condition.
+// Waits until the condition holds or the time is up, looking every
+// millisecond; returns the condition. For the cases that time what they wait
+// for, where the 50 ms rounds of QTRY_VERIFY would be too coarse.
 inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 2000)
 {
     QElapsedTimer clock;

@@ -102,14 +102,14 @@ private slots:
         QCOMPARE(Accessible(fBistable, "shLed1")->text(QAccessible::Name), QStringLiteral("LED₁, lit"));
         QCOMPARE(Accessible(fBistable, "shLed2")->text(QAccessible::Name), QStringLiteral("LED₂, dark"));
         QVERIFY(Accessible(fBistable, "shLed1")->state().checked);
-        QVERIFY(WaitFor([] { return !fBistable->findChild<QTimer*>("tiSwitches")->isActive(); }));
+        QTRY_VERIFY(!fBistable->findChild<QTimer*>("tiSwitches")->isActive());
 
         set->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(fBistable->View().Timer555.pin(3), 15.0);
         QCOMPARE(Accessible(fBistable, "shLed1")->text(QAccessible::Name), QStringLiteral("LED₁, dark"));
         QCOMPARE(Accessible(fBistable, "shLed2")->text(QAccessible::Name), QStringLiteral("LED₂, lit"));
         QVERIFY(!Accessible(fBistable, "shLed1")->state().checked);
-        QVERIFY(WaitFor([] { return !fBistable->findChild<QTimer*>("tiSwitches")->isActive(); }));
+        QTRY_VERIFY(!fBistable->findChild<QTimer*>("tiSwitches")->isActive());
         fBistable->btCloseClick();
 
         // With one LED its name is the label on screen.
@@ -117,7 +117,7 @@ private slots:
         QVERIFY(ShowCircuit(fOrvex->btBistable, fBistable));
         reset->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(Accessible(fBistable, "shLed2")->text(QAccessible::Name), QStringLiteral("LED, dark"));
-        QVERIFY(WaitFor([] { return !fBistable->findChild<QTimer*>("tiSwitches")->isActive(); }));
+        QTRY_VERIFY(!fBistable->findChild<QTimer*>("tiSwitches")->isActive());
         fBistable->btCloseClick();
     }
 
@@ -247,17 +247,17 @@ private slots:
 
         fMonoStable->btClose->setFocus();
         QTest::keyClick(fMonoStable->btClose, Qt::Key(key), modifiers);
-        QVERIFY(WaitFor([] { return !fMonoStable->isVisible(); }));
+        QTRY_VERIFY(!fMonoStable->isVisible());
 
         QVERIFY(ShowCircuit(fOrvex->btBistable, fBistable));
         fBistable->btClose->setFocus();
         QTest::keyClick(fBistable->btClose, Qt::Key(key), modifiers);
-        QVERIFY(WaitFor([] { return !fBistable->isVisible(); }));
+        QTRY_VERIFY(!fBistable->isVisible());
 
         QVERIFY(ShowCircuit(fOrvex->btAstable, fAstable));
         fAstable->btClose->setFocus();
         QTest::keyClick(fAstable->btClose, Qt::Key(key), modifiers);
-        QVERIFY(WaitFor([] { return !fAstable->isVisible(); }));
+        QTRY_VERIFY(!fAstable->isVisible());
     }
 
     void enterCalculates_data()
@@ -298,7 +298,7 @@ private slots:
         QTest::keyClicks(window->findChild<QLineEdit*>("edC"), "x");
         TBoxAnswerer answerer;
         QTest::keyClick(window->findChild<QLineEdit*>("edC"), Qt::Key_Enter, Qt::KeypadModifier);
-        QVERIFY(WaitFor([&] { return !answerer.boxes.isEmpty(); }));
+        QTRY_VERIFY(!answerer.boxes.isEmpty());
         QVERIFY(form == QLatin1String("fAstable") ? !fAstable->View().bCalcDone : !fMonoStable->View().bCalcDone);
         window->close();
     }

@@ -76,7 +76,7 @@ private slots:
     void bridgeIsThere()
     {
         fOrvex->show();
-        QVERIFY(WaitFor([] { return QAccessible::isActive(); }, 5000));
+        QTRY_VERIFY(QAccessible::isActive());
     }
 
     // A screen reader is told when the LED it can see goes on or off, and
@@ -86,7 +86,7 @@ private slots:
         fOrvex->mSettingsOutputHigh->trigger();
         QVERIFY(ShowCircuit(fOrvex->btBistable, fBistable));
         fBistable->imSwitch1Click();   // RESET: output low
-        QVERIFY(WaitFor([] { return !fBistable->findChild<QTimer*>("tiSwitches")->isActive(); }));
+        QTRY_VERIFY(!fBistable->findChild<QTimer*>("tiSwitches")->isActive());
 
         const auto announced = [](const TRecorder& recorder, QObject* led) {
             const auto events = recorder.Of(led, {QAccessible::NameChanged, QAccessible::StateChanged});
@@ -99,7 +99,7 @@ private slots:
             QVERIFY(WaitFor([&] { return announced(recorder, fBistable->shLed2); }, 1500));
             QVERIFY(recorder.Of(fBistable->shLed1, {QAccessible::NameChanged, QAccessible::StateChanged}).isEmpty());
             QCOMPARE(Accessible(fBistable, "shLed2")->text(QAccessible::Name), QStringLiteral("LED, lit"));
-            QVERIFY(WaitFor([] { return !fBistable->findChild<QTimer*>("tiSwitches")->isActive(); }));
+            QTRY_VERIFY(!fBistable->findChild<QTimer*>("tiSwitches")->isActive());
         }
         fBistable->btCloseClick();
 
@@ -108,13 +108,13 @@ private slots:
         {
             TRecorder recorder;
             fBistable->imSwitch2Click();   // SET again: nothing changes
-            QVERIFY(WaitFor([] { return !fBistable->findChild<QTimer*>("tiSwitches")->isActive(); }));
+            QTRY_VERIFY(!fBistable->findChild<QTimer*>("tiSwitches")->isActive());
             QVERIFY(recorder.Of(fBistable->shLed1, {QAccessible::NameChanged, QAccessible::StateChanged}).isEmpty());
             QVERIFY(recorder.Of(fBistable->shLed2, {QAccessible::NameChanged, QAccessible::StateChanged}).isEmpty());
             fBistable->imSwitch1Click();   // RESET: both change
             QVERIFY(WaitFor([&] { return announced(recorder, fBistable->shLed1); }, 1500));
             QVERIFY(WaitFor([&] { return announced(recorder, fBistable->shLed2); }, 1500));
-            QVERIFY(WaitFor([] { return !fBistable->findChild<QTimer*>("tiSwitches")->isActive(); }));
+            QTRY_VERIFY(!fBistable->findChild<QTimer*>("tiSwitches")->isActive());
         }
         fBistable->btCloseClick();
     }

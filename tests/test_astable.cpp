@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -44,10 +45,21 @@ void ClockTo(double ms)
         WaitMs(5);
         return;
     }
-    int ticks = 0;
-    const auto counting = QObject::connect(timer, &QTimer::timeout, [&ticks] { ++ticks; });
-    WaitFor([&ticks] { return ticks >= 2; });
-    QObject::disconnect(counting);
+    // After a failure the case goes on to its end: no more waiting.
+    if (QTest::currentTestFailed())
+        return;
+    QSignalSpy ticks(timer, &QTimer::timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 2, 1000);
+}
+
+// The oscillator most cases run: C 10 µF, R1 1 kΩ and R2 10 kΩ, calculated
+// (mark 77 ms, space 70 ms).
+void CalculateOscillator()
+{
+    Type("edC", "10");
+    Type("edR1", "1");
+    Type("edR2", "10");
+    Click("btCalc");
 }
 
 // A calculation in the mode set, with every result in kΩ or s: C 100 µF with
@@ -422,10 +434,7 @@ private slots:
 
     void activation()
     {
-        Type("edC", "10");
-        Type("edR1", "1");
-        Type("edR2", "10");
-        Click("btCalc");
+        CalculateOscillator();
         QVERIFY(fAstable->View().bCalcDone);
         Pick("cobUC", 1);
         Pick("cobUR1", 1);
@@ -625,10 +634,7 @@ private slots:
         QFETCH(QString, afterCalculation);
         QFETCH(bool, starts);
         if (!afterCalculation.isEmpty()) {
-            Type("edC", "10");
-            Type("edR1", "1");
-            Type("edR2", "10");
-            Click("btCalc");
+            CalculateOscillator();
             QVERIFY(fAstable->View().bCalcDone);
             if (afterCalculation.startsWith("cob"))
                 PickOnce(qPrintable(afterCalculation), Qt::Key_Down);
@@ -665,10 +671,7 @@ private slots:
     {
         fOrvex->mSettingsOutput2Leds->trigger();
         QVERIFY(ReactivateWindow());
-        Type("edC", "10");
-        Type("edR1", "1");
-        Type("edR2", "10");
-        Click("btCalc");
+        CalculateOscillator();
         QCOMPARE(fAstable->View().iMarkMs, 77);
         QCOMPARE(fAstable->View().iSpaceMs, 70);
         LeaveOutputLow();
@@ -728,10 +731,7 @@ private slots:
     // second one and starts the next phase at a third.
     void tickReadsTheClockThreeTimes()
     {
-        Type("edC", "10");
-        Type("edR1", "1");
-        Type("edR2", "10");
-        Click("btCalc");
+        CalculateOscillator();
         FakeClock::Script({1000});
         Click("btStart");
         Find<QTimer>("tiCapacitor")->stop();   // the test makes the ticks
@@ -771,10 +771,7 @@ private slots:
     // On the wall clock no phase may end early; how late is up to the machine.
     void oscillationInRealTime()
     {
-        Type("edC", "10");
-        Type("edR1", "1");
-        Type("edR2", "10");
-        Click("btCalc");
+        CalculateOscillator();
         QElapsedTimer clock;
         clock.start();
         Click("btStart");
@@ -841,10 +838,7 @@ private slots:
     // switches by.
     void phaseBegunAfterTheSwitch()
     {
-        Type("edC", "10");
-        Type("edR1", "1");
-        Type("edR2", "10");
-        Click("btCalc");
+        CalculateOscillator();
         QList<std::pair<double, double>> begun;   // output, planned end
         auto* clock = fAstable->findChild<TPhaseClock*>();
         QVERIFY(clock);
@@ -863,10 +857,7 @@ private slots:
 
     void stopThenStart()
     {
-        Type("edC", "10");
-        Type("edR1", "1");
-        Type("edR2", "10");
-        Click("btCalc");
+        CalculateOscillator();
         FakeClock::Start(5000);
         Click("btStart");
         ClockTo(5080);
@@ -896,10 +887,7 @@ private slots:
 
     void activationStopsTheOscillator()
     {
-        Type("edC", "10");
-        Type("edR1", "1");
-        Type("edR2", "10");
-        Click("btCalc");
+        CalculateOscillator();
         FakeClock::Start(0);
         Click("btStart");
         ClockTo(50);
@@ -923,10 +911,7 @@ private slots:
 
     void closeStopsTheOscillator()
     {
-        Type("edC", "10");
-        Type("edR1", "1");
-        Type("edR2", "10");
-        Click("btCalc");
+        CalculateOscillator();
         FakeClock::Start(0);
         Click("btStart");
         ClockTo(100);
@@ -976,10 +961,7 @@ private slots:
     // The title bar's close box only hides: the oscillator goes on until the next activation.
     void hiddenWindowKeepsOscillating()
     {
-        Type("edC", "10");
-        Type("edR1", "1");
-        Type("edR2", "10");
-        Click("btCalc");
+        CalculateOscillator();
         FakeClock::Start(0);
         Click("btStart");
         fAstable->close();
@@ -998,10 +980,7 @@ private slots:
     // The running phase keeps its end; the next phase takes the new duration.
     void calculationWhileRunning()
     {
-        Type("edC", "10");
-        Type("edR1", "1");
-        Type("edR2", "10");
-        Click("btCalc");
+        CalculateOscillator();
         FakeClock::Start(1000);
         Click("btStart");
         ClockTo(1030);
@@ -1263,10 +1242,7 @@ private slots:
     void emptyResistorTable()
     {
         const TResistorTable loaded = fOrvex->Resistors;
-        Type("edC", "10");
-        Type("edR1", "1");
-        Type("edR2", "10");
-        Click("btCalc");
+        CalculateOscillator();
         QVERIFY(fAstable->View().bCalcDone);
         const QString lastTm = Edit("edTm")->text();
         fOrvex->Resistors = TResistorTable{};

@@ -172,7 +172,7 @@ private slots:
         }
         // The notice of adapted resistors is answered and gone; the grabs need no activation.
         QVERIFY(window->isVisible());
-        QVERIFY(WaitFor([] { return !QApplication::activeModalWidget(); }));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
         WaitMs(50);
 
         QStringList measured, unreadable;

@@ -88,6 +88,17 @@ void ClickCalc()
     QTest::mouseClick(Find<QPushButton>("btCalc"), Qt::LeftButton);
 }
 
+// Opens the window with the given options and calculates the usual period:
+// C 10 µF and R 10 kΩ, T 110 ms.
+bool OpenCalculated(const TOptions& options = {})
+{
+    if (!Open(options))
+        return false;
+    Enter("10", "10", "");
+    ClickCalc();
+    return true;
+}
+
 // What a message box showed, and the state of the window while it was open.
 struct TSeenBox {
     QString caption;
@@ -144,10 +155,8 @@ bool WaitReleased() { return WaitFor([] { return !Switches()->isActive(); }, 100
 // the given time; the period starts when the switch springs back.
 bool StartPeriodAt(double ms)
 {
-    if (!Open())
+    if (!OpenCalculated())
         return false;
-    Enter("10", "10", "");
-    ClickCalc();
     FakeClock::Start(ms);
     fMonoStable->imSwitch1Click();
     return WaitReleased();
@@ -401,7 +410,7 @@ private slots:
         Pick(Combo("cobUR"), 1, false);
         Combo("cobUC")->setCurrentIndex(1);
         FakeClock::now = 1030;
-        QVERIFY(WaitFor([] { return !Edit("edTime")->text().isEmpty() && Edit("edTime")->text() != "00:00,00"; }));
+        QTRY_VERIFY(!Edit("edTime")->text().isEmpty() && Edit("edTime")->text() != "00:00,00");
         const QString stopwatch = Edit("edTime")->text();
 
         QVERIFY(OpenWindow());
@@ -774,9 +783,7 @@ private slots:
     void emptyResistorTable()
     {
         static const TResistorTable empty{};
-        QVERIFY(Open());
-        Enter("10", "10", "");
-        ClickCalc();
+        QVERIFY(OpenCalculated());
         QVERIFY(fMonoStable->View().bCalcDone);
         const QString lastT = Edit("edT")->text();
         fMonoStable->pResistors = &empty;
@@ -856,7 +863,7 @@ private slots:
         // cleanup and leave some of its memory behind.
         TBoxWatch boxes;
         QMetaObject::invokeMethod(fMonoStable, &TfMonoStable::btCalcClick, Qt::QueuedConnection);
-        QVERIFY(WaitFor([&boxes] { return !boxes.seen.isEmpty(); }));
+        QTRY_VERIFY(!boxes.seen.isEmpty());
         WaitMs(20);
         QCOMPARE(boxes.seen.size(), 1);
         QCOMPARE(boxes.seen[0].objectName, QStringLiteral("errorReport"));
@@ -913,9 +920,7 @@ private slots:
     // of the switch to the output going low.
     void periodOnTheRealClock()
     {
-        QVERIFY(Open({.led1 = true, .led2 = true}));
-        Enter("10", "10", "");
-        ClickCalc();
+        QVERIFY(OpenCalculated({.led1 = true, .led2 = true}));
         QCOMPARE(fMonoStable->View().iPeriodMs, 110);
         QCOMPARE(Output(), 0.0);
 
@@ -957,9 +962,7 @@ private slots:
     // clock with its extra tick at the end.
     void closeDuringAPeriodOnTheRealClock()
     {
-        QVERIFY(Open());
-        Enter("10", "10", "");
-        ClickCalc();
+        QVERIFY(OpenCalculated());
         fMonoStable->imSwitch1Click();
         QVERIFY(WaitReleased());
         QVERIFY(fMonoStable->View().bRunning);
@@ -1009,9 +1012,7 @@ private slots:
 
     void periodOnASubstitutedClock()
     {
-        QVERIFY(Open());
-        Enter("10", "10", "");
-        ClickCalc();
+        QVERIFY(OpenCalculated());
         FakeClock::Start(5000);
         fMonoStable->imSwitch1Click();
         FakeClock::now = 5025;
@@ -1117,9 +1118,7 @@ private slots:
 
     void resetEndsThePeriod()
     {
-        QVERIFY(Open({.resetSwitch = true}));
-        Enter("10", "10", "");
-        ClickCalc();
+        QVERIFY(OpenCalculated({.resetSwitch = true}));
         FakeClock::Start(1000);
         fMonoStable->imSwitch1Click();
         QVERIFY(WaitReleased());
@@ -1215,9 +1214,7 @@ private slots:
     void closeReleasesAPushedSwitch()
     {
         QFETCH(bool, set);
-        QVERIFY(Open({.resetSwitch = true}));
-        Enter("10", "10", "");
-        ClickCalc();
+        QVERIFY(OpenCalculated({.resetSwitch = true}));
         QTest::mouseClick(set ? SetArea() : Find<TImage>("imSwitch2"), Qt::LeftButton);
         QVERIFY(set ? SetDrawnPushed() : ResetDrawnPushed());
         QTest::mouseClick(Find<QPushButton>("btClose"), Qt::LeftButton);
@@ -1240,9 +1237,7 @@ private slots:
 
     void activationLeavesAPushedSwitchAlone()
     {
-        QVERIFY(Open());
-        Enter("10", "10", "");
-        ClickCalc();
+        QVERIFY(OpenCalculated());
         fMonoStable->imSwitch1Click();
         fMonoStable->FormActivate();
         QVERIFY(SetDrawnPushed());
@@ -1262,9 +1257,7 @@ private slots:
     void twoClicksWithinOneTick()
     {
         QFETCH(bool, setFirst);
-        QVERIFY(Open({.resetSwitch = true}));
-        Enter("10", "10", "");
-        ClickCalc();
+        QVERIFY(OpenCalculated({.resetSwitch = true}));
         if (setFirst) {
             fMonoStable->imSwitch1Click();
             fMonoStable->imSwitch2Click();
@@ -1288,7 +1281,7 @@ private slots:
             QVERIFY(WaitReleased());
             QVERIFY(SetDrawnReleased());
             QVERIFY(fMonoStable->View().bRunning);
-            QVERIFY(WaitFor([] { return Output() == 0.0; }, 1000));
+            QTRY_VERIFY_WITH_TIMEOUT(Output() == 0.0, 1000);
         } else {
             // Set is let go and starts a period, Reset stays down and holds the output low.
             QVERIFY(SetDrawnReleased());
@@ -1307,9 +1300,7 @@ private slots:
 
     void setShortcutPushesTheSwitch()
     {
-        QVERIFY(Open());
-        Enter("10", "10", "");
-        ClickCalc();
+        QVERIFY(OpenCalculated());
         QTest::keyClick(fMonoStable, Qt::Key_S, Qt::AltModifier);
         QVERIFY(SetDrawnPushed());
         QCOMPARE(Output(), 15.0);

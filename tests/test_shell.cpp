@@ -22,6 +22,28 @@
 
 namespace {
 
+// The windows the suite started with, put back, and those a case made in
+// their place deleted, when the case ends.
+struct TSuiteWindows {
+    TfOrvex* const orvex = fOrvex;
+    TfBistable* const bistable = fBistable;
+    TfMonoStable* const monostable = fMonoStable;
+    TfAstable* const astable = fAstable;
+    TfWaveforms* const waveforms = fWaveforms;
+
+    ~TSuiteWindows()
+    {
+        for (QWidget* w : std::initializer_list<QWidget*>{fWaveforms, fAstable, fMonoStable, fBistable, fOrvex})
+            if (w != waveforms && w != astable && w != monostable && w != bistable && w != orvex)
+                delete w;
+        fWaveforms = waveforms;
+        fOrvex = orvex;
+        fBistable = bistable;
+        fMonoStable = monostable;
+        fAstable = astable;
+    }
+};
+
 const QStringList DefaultMarks = {
     "mSettingsBistableReset", "mSettingsMonostableNoReset", "mSettingsMonostableCalcT",
     "mSettingsAstableStd",    "mSettingsAstableCalcT",      "mSettingsOutputHigh",
@@ -241,7 +263,7 @@ void CalculateMonostableWithC(const QString& typed, QList<TBoxSeen>& seen)
             box->button(QMessageBox::Ok)->click();
         });
         Control<QPushButton>(fMonoStable, "btCalc")->click();
-        QVERIFY(WaitFor([&] { return seen.size() == 1; }));
+        QTRY_VERIFY(seen.size() == 1);
     }
     fMonoStable->close();
 }
@@ -663,11 +685,7 @@ private slots:
             QCOMPARE(folders.value(0), QDir::currentPath());
             message = message.arg(folders.join(", "));
         }
-        TfOrvex* const orvex = fOrvex;
-        TfBistable* const bistable = fBistable;
-        TfMonoStable* const monostable = fMonoStable;
-        TfAstable* const astable = fAstable;
-        TfWaveforms* const waveforms = fWaveforms;
+        const TSuiteWindows suite;
 
         QList<TBoxSeen> seen;
         {
@@ -679,13 +697,6 @@ private slots:
         }
         TfOrvex* const created = fOrvex;
         const auto restore = qScopeGuard([&] {
-            for (QWidget* w : std::initializer_list<QWidget*>{fWaveforms, fAstable, fMonoStable, fBistable, fOrvex})
-                delete w;
-            fWaveforms = waveforms;
-            fOrvex = orvex;
-            fBistable = bistable;
-            fMonoStable = monostable;
-            fAstable = astable;
             QDir::setCurrent(previousDir);
             qputenv("XDG_DATA_HOME", dataHome);
             qputenv("XDG_DATA_DIRS", dataDirs);
@@ -701,10 +712,10 @@ private slots:
         // exists, is not shown yet, and no circuit window has been made.
         QCOMPARE(seen[0].mainWindow, created);
         QVERIFY(!seen[0].mainVisible);
-        QCOMPARE(seen[0].bistable, bistable);
+        QCOMPARE(seen[0].bistable, suite.bistable);
 
         // Start-up went on: all windows made, options at their defaults, table empty.
-        QVERIFY(fBistable != bistable && fMonoStable != monostable && fAstable != astable);
+        QVERIFY(fBistable != suite.bistable && fMonoStable != suite.monostable && fAstable != suite.astable);
         QCOMPARE(OptionFields(), DefaultFields);
         for (double value : fOrvex->Resistors)
             QCOMPARE(value, 0.0);
@@ -793,7 +804,7 @@ private slots:
                 box->button(QMessageBox::Ok)->click();
             });
             fail();
-            QVERIFY(WaitFor([&] { return seen.size() == 1; }));
+            QTRY_VERIFY(seen.size() == 1);
             QCOMPARE(seen[0].objectName, QStringLiteral("errorReport"));
             QCOMPARE(seen[0].text, QStringLiteral("the handler failed"));
             QCOMPARE(seen[0].icon, QMessageBox::Critical);
@@ -843,7 +854,7 @@ private slots:
         });
         first.start();
         second.start();
-        QVERIFY(WaitFor([&] { return !first.isActive() && !second.isActive(); }));
+        QTRY_VERIFY(!first.isActive() && !second.isActive());
         WaitMs(20);
         QCOMPARE(boxes, 1);
         QVERIFY(thrower.iThrown > 2);
@@ -1021,7 +1032,7 @@ private slots:
     {
         QVERIFY(ActivateMain());
         fOrvex->btBistable->setFocus();
-        QVERIFY(WaitFor([] { return QApplication::focusWidget() == fOrvex->btBistable; }));
+        QTRY_VERIFY(QApplication::focusWidget() == fOrvex->btBistable);
         const QList<QWidget*> expected = {fOrvex->btMonostable, fOrvex->btAstable, fOrvex->btBistable};
         for (QWidget* next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -1047,7 +1058,7 @@ private slots:
         button->click();
         QVERIFY(QTest::qWaitForWindowActive(form));
         form->showMinimized();
-        QVERIFY(WaitFor([form] { return form->isMinimized(); }));
+        QTRY_VERIFY(form->isMinimized());
         QVERIFY(ActivateMain());
         button->click();
         QVERIFY(!form->isMinimized());
@@ -1151,11 +1162,7 @@ private slots:
     // start-up of the suite made.
     void circuitWindowsMakeTheirControlsAfterTheMainWindowIsPainted()
     {
-        TfOrvex* const orvex = fOrvex;
-        TfBistable* const bistable = fBistable;
-        TfMonoStable* const monostable = fMonoStable;
-        TfAstable* const astable = fAstable;
-        TfWaveforms* const waveforms = fWaveforms;
+        const TSuiteWindows suite;
         // As CreateForms makes them; an earlier case may have ended the
         // program, after which it makes the main window only.
         fOrvex = new TfOrvex;
@@ -1163,15 +1170,6 @@ private slots:
         fMonoStable = new TfMonoStable;
         fAstable = new TfAstable;
         fWaveforms = new TfWaveforms;
-        const auto restore = qScopeGuard([&] {
-            for (QWidget* w : std::initializer_list<QWidget*>{fWaveforms, fAstable, fMonoStable, fBistable, fOrvex})
-                delete w;
-            fWaveforms = waveforms;
-            fOrvex = orvex;
-            fBistable = bistable;
-            fMonoStable = monostable;
-            fAstable = astable;
-        });
         const auto made = [](QWidget* form) { return form->findChild<QPushButton*>("btClose") != nullptr; };
         QVERIFY(!made(fBistable));
         QVERIFY(!made(fMonoStable));
@@ -1185,7 +1183,8 @@ private slots:
 
         fOrvex->show();
         QTRY_VERIFY(made(fBistable) && made(fAstable));
-        const std::pair<QWidget*, QWidget*> pairs[] = {{fBistable, bistable}, {fMonoStable, monostable}, {fAstable, astable}};
+        const std::pair<QWidget*, QWidget*> pairs[] = {
+            {fBistable, suite.bistable}, {fMonoStable, suite.monostable}, {fAstable, suite.astable}};
         for (const auto& [fresh, started] : pairs) {
             QStringList freshNames, startedNames;
             for (const QWidget* child : fresh->findChildren<QWidget*>())

@@ -22,21 +22,16 @@
 
 namespace {
 
-double FakeTime = 0;
-double FakeNow()
-{
-    return FakeTime;
-}
-
 // Runs the substituted clock on to the given time and lets two ticks of the
 // circuit's timer see it.
 void ClockTo(QTimer* timer, double ms)
 {
-    FakeTime = ms;
-    int ticks = 0;
-    const auto counting = QObject::connect(timer, &QTimer::timeout, [&ticks] { ++ticks; });
-    WaitFor([&ticks] { return ticks >= 2; });
-    QObject::disconnect(counting);
+    FakeClock::now = ms;
+    // After a failure the case goes on to its end: no more waiting.
+    if (QTest::currentTestFailed())
+        return;
+    QSignalSpy ticks(timer, &QTimer::timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 2, 1000);
 }
 
 bool Activate(QWidget* window)
@@ -118,8 +113,7 @@ bool StartAstable(double at)
     fAstable->btCalc->click();
     if (fAstable->View().iMarkMs != 77 || fAstable->View().iSpaceMs != 70)
         return false;
-    SetClockSource(FakeNow);
-    FakeTime = at;
+    FakeClock::Start(at);
     fAstable->btStart->click();
     return fAstable->View().sPhase == QLatin1String("charge");
 }
@@ -304,8 +298,7 @@ private slots:
             ClockTo(Ticks(fAstable), 1030);
         } else {
             QVERIFY(CalculateMonostable());
-            SetClockSource(FakeNow);
-            FakeTime = 1000;
+            FakeClock::Start(1000);
             fMonoStable->imSwitch1Click();
             QVERIFY(WaitFor([] { return fMonoStable->View().bRunning; }));
         }
@@ -743,8 +736,7 @@ private slots:
         fAstable->btCalc->click();
         QCOMPARE(fAstable->View().iMarkMs, 0);
         QCOMPARE(fAstable->View().iSpaceMs, 0);
-        SetClockSource(FakeNow);
-        FakeTime = 0;
+        FakeClock::Start(0);
         fAstable->btStart->click();
         for (int ms = 1; ms <= 30; ++ms)
             ClockTo(Ticks(fAstable), ms);
