@@ -75,6 +75,8 @@ void TWavePlot::SetFrozen(bool frozen)
         tFrozen = pTrace ? *pTrace : TWaveTrace{};
     }
     bFrozen = frozen;
+    // Paused or not, a screen reader is told at once.
+    iDrawnRevision = ~std::uint64_t{0};
     dDrawnStart = NAN;
     update();
     Refresh();
@@ -216,16 +218,18 @@ QString TWavePlot::Describe() const
         double capacitor = 0, output = 0;
         if (shown->Monostable() && shown->VoltsAt(NowOrFrozen(), capacitor, output))
             text += tr("; output %1; capacitor %2 V").arg(output > 0 ? tr("high") : tr("low"), Decimal(capacitor, 1));
+        text[0] = text[0].toUpper();
         return text;
     }
     const TWaveTrace::TSegment& last = shown->Segments().back();
     double capacitor = 0, output = 0;
     shown->VoltsAt(NowOrFrozen(), capacitor, output);
     const double threshold = ThresholdVolts(last.phase);
-    return text
-           + tr("Output %1; capacitor %2 V, %3 towards %4 V")
-                 .arg(output > 0 ? tr("high") : tr("low"), Decimal(capacitor, 1),
-                      threshold > StartVolts(last.phase) ? tr("rising") : tr("falling"), Decimal(threshold, 0));
+    text += tr("Output %1; capacitor %2 V, %3 towards %4 V")
+                .arg(output > 0 ? tr("high") : tr("low"), Decimal(capacitor, 1),
+                     threshold > StartVolts(last.phase) ? tr("rising") : tr("falling"), Decimal(threshold, 0));
+    text[0] = text[0].toUpper();
+    return text;
 }
 
 void TWavePlot::DrawBackground(QPainter& painter, QSizeF size) const

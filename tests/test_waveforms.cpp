@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QSvgRenderer>
 
 namespace {
@@ -437,7 +438,7 @@ private slots:
         QCOMPARE(Plot()->ViewStartMs(), 99950.0);
         QCOMPARE(Plot()->ViewEndMs(), 100450.0);
         QCOMPARE(Plot()->DrawnUntilMs(), 100040.0);
-        const QString described = QStringLiteral("sweep from the rising edge, 50.0 ms a division; Output high; "
+        const QString described = QStringLiteral("Sweep from the rising edge, 50.0 ms a division; Output high; "
                                                  "capacitor %1 V, rising towards 10 V")
                                       .arg(Volts(CapacitorVolts(TWavePhase::Mark, 77, 40)));
         QVERIFY(WaitFor([&described] { return Plot()->accessibleDescription() == described; }));
