@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/scopemath.h"
 #include "scope/readout.h"
+#include "ui/accessible.h"
 #include "ui/design.h"
 
 #include <QKeyEvent>
@@ -556,25 +557,28 @@ void TWavePlot::keyPressEvent(QKeyEvent* event)
         ShowCursors(iActive);
         const double by = shown ? (event->key() == Qt::Key_Left ? -step : step) : 0;
         PlaceCursor(iActive, dCursor[iActive] + by);
-        return;
+        break;
     }
     case Qt::Key_Space:
         ShowCursors(bCursors ? 1 - iActive : 0);
         update();
         emit cursorsMoved();
-        return;
+        break;
     case Qt::Key_A:
     case Qt::Key_B:
         ShowCursors(event->key() == Qt::Key_A ? 0 : 1);
         update();
         emit cursorsMoved();
-        return;
+        break;
     case Qt::Key_Home:
         PlaceCursor(iActive, 0);
-        return;
+        break;
     default:
         QWidget::keyPressEvent(event);
+        return;
     }
+    // Whoever moves the cursors without seeing them hears where they are.
+    Announce(window(), CursorText());
 }
 
 void TWavePlot::focusInEvent(QFocusEvent* event)

@@ -5,6 +5,7 @@
 #include "scope/placement.h"
 #include "scope/waveforms.h"
 #include "scope/waveplot.h"
+#include "ui/accessible.h"
 #include "ui/shape.h"
 
 #include <QAccessible>
@@ -631,6 +632,11 @@ private slots:
                  QStringLiteral("A at 25.0 ms: %1 V   B at 150.0 ms: %2 V   B − A = 125.0 ms, 1/(B − A) = 8.000 Hz")
                      .arg(QString::number(CapacitorVolts(TWavePhase::Mark, 77, 25), 'f', 2),
                           QString::number(CapacitorVolts(TWavePhase::Mark, 77, 3), 'f', 2)));
+        // Moved by keys, the read-out is said at once.
+        QCOMPARE(LastAnnouncement(fWaveforms), fWaveforms->laCursors->text());
+        QTest::keyClick(Plot(), Qt::Key_Home);
+        QCOMPARE(Plot()->CursorMs(1), 0.0);
+        QCOMPARE(LastAnnouncement(fWaveforms), fWaveforms->laCursors->text());
 
         // A click moves the nearer cursor there.
         const QPointF at = Plot()->CapacitorPoint(77, 0);
@@ -639,6 +645,30 @@ private slots:
         const double msPerPixel = Plot()->ViewSpanMs() / Plot()->width();
         QVERIFY2(std::abs(Plot()->CursorMs(0) - 77) <= msPerPixel, qPrintable(QString::number(Plot()->CursorMs(0))));
         QVERIFY(fWaveforms->laCursors->text().startsWith(QStringLiteral("A at 7")));
+    }
+
+    // Tab comes round to the plot, which a screen reader describes, and the
+    // cursor keys work there.
+    void plotIsReachedByTab()
+    {
+        QVERIFY(Activate(fWaveforms));
+        fWaveforms->btSaveData->setFocus();
+        QWidget* focus = fWaveforms->btSaveData;
+        QWidgetList visited;
+        do {
+            QTest::keyClick(focus, Qt::Key_Tab);
+            focus = QApplication::focusWidget();
+            visited << focus;
+        } while (focus != Plot() && visited.size() < 20);
+        QCOMPARE(focus, static_cast<QWidget*>(Plot()));
+        QAccessibleInterface* plot = QAccessible::queryAccessibleInterface(Plot());
+        QVERIFY(plot->state().focusable);
+        QVERIFY(plot->state().focused);
+        QCOMPARE(plot->text(QAccessible::Description), Plot()->accessibleDescription());
+        QVERIFY(!Plot()->accessibleDescription().isEmpty());
+        QTest::keyClick(Plot(), Qt::Key_Right);
+        QVERIFY(Plot()->CursorsShown());
+        QCOMPARE(LastAnnouncement(fWaveforms), fWaveforms->laCursors->text());
     }
 
     // Saved through the file dialog: the CSV and the SVG read back; a PNG
