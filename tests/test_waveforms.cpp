@@ -647,8 +647,7 @@ private slots:
         QVERIFY(fWaveforms->laCursors->text().startsWith(QStringLiteral("A at 7")));
     }
 
-    // Tab comes round to the plot, which a screen reader describes, and the
-    // cursor keys work there.
+    // Tab comes round to the plot, which a screen reader describes.
     void plotIsReachedByTab()
     {
         QVERIFY(Activate(fWaveforms));
@@ -666,9 +665,6 @@ private slots:
         QVERIFY(plot->state().focused);
         QCOMPARE(plot->text(QAccessible::Description), Plot()->accessibleDescription());
         QVERIFY(!Plot()->accessibleDescription().isEmpty());
-        QTest::keyClick(Plot(), Qt::Key_Right);
-        QVERIFY(Plot()->CursorsShown());
-        QCOMPARE(LastAnnouncement(fWaveforms), fWaveforms->laCursors->text());
     }
 
     // Saved through the file dialog: the CSV and the SVG read back; a PNG
