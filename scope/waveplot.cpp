@@ -65,6 +65,7 @@ void TWavePlot::SetTrace(const TWaveTrace* trace)
     dDrawnStart = NAN;
     update();
     Refresh();
+    Redescribe();
 }
 
 void TWavePlot::SetFrozen(bool frozen)
@@ -79,6 +80,7 @@ void TWavePlot::SetFrozen(bool frozen)
     dDrawnStart = NAN;
     update();
     Refresh();
+    Redescribe();
 }
 
 void TWavePlot::SetTriggered(bool triggered)
@@ -89,6 +91,7 @@ void TWavePlot::SetTriggered(bool triggered)
     dDrawnStart = NAN;
     update();
     Refresh();
+    Redescribe();
 }
 
 double TWavePlot::NowOrFrozen() const
@@ -154,13 +157,17 @@ bool TWavePlot::Refresh()
     }
     // A screen reader needs no new text at every picture: at every event,
     // and a few times a second while the voltage moves.
-    if (event || (changed && ++iUndescribed >= DescribeEvery)) {
-        iUndescribed = 0;
-        const QString description = Describe();
-        if (description != accessibleDescription())
-            setAccessibleDescription(description);
-    }
+    if (event || (changed && ++iUndescribed >= DescribeEvery))
+        Redescribe();
     return changed;
+}
+
+void TWavePlot::Redescribe()
+{
+    iUndescribed = 0;
+    const QString description = Describe();
+    if (description != accessibleDescription())
+        setAccessibleDescription(description);
 }
 
 TWavePlot::TPanels TWavePlot::Panels(QSizeF size) const
@@ -507,10 +514,8 @@ void TWavePlot::PlaceCursor(int which, double axisMs)
     emit cursorsMoved();
 }
 
-QString TWavePlot::CursorText() const
+QStringList TWavePlot::CursorParts() const
 {
-    if (!bCursors)
-        return tr("Cursors: click in the picture, or select it and use the arrow keys (Space switches between A and B).");
     const TWaveTrace* shown = Shown();
     const double origin = View().origin;
     QStringList parts;
@@ -526,7 +531,22 @@ QString TWavePlot::CursorText() const
     if (const std::optional<double> inverse = FrequencyHz(std::abs(between)))
         difference += QStringLiteral(", 1/(B − A) = %1").arg(FrequencyText(*inverse));
     parts << difference;
-    return parts.join(QStringLiteral("   "));
+    return parts;
+}
+
+QString TWavePlot::CursorText() const
+{
+    if (!bCursors)
+        return tr("Cursors: click in the picture, or select it and use the arrow keys (Space switches between A and B).");
+    return CursorParts().join(QStringLiteral("   "));
+}
+
+QString TWavePlot::SpokenCursorText() const
+{
+    if (!bCursors)
+        return CursorText();
+    const QStringList parts = CursorParts();
+    return parts.at(iActive) + QStringLiteral("; ") + parts.at(2);
 }
 
 void TWavePlot::mousePressEvent(QMouseEvent* event)
@@ -578,7 +598,7 @@ void TWavePlot::keyPressEvent(QKeyEvent* event)
         return;
     }
     // Whoever moves the cursors without seeing them hears where they are.
-    Announce(window(), CursorText());
+    Announce(window(), SpokenCursorText());
 }
 
 void TWavePlot::focusInEvent(QFocusEvent* event)
