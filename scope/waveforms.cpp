@@ -55,8 +55,8 @@ const TDesignRow Design[] = {
 
 const TAccessibleText Accessible[] = {
     {"laHint", "", "How to run the circuit and read the picture"},   // named by its text
-    {"laMeasured", "Measured", "The last complete cycle measured, beside the calculated values"},
-    {"laCursors", "Cursors", "The times and capacitor voltages at cursors A and B, and the time between them"},
+    {"laMeasured", "", "The last complete cycle measured, beside the calculated values"},   // named by its text
+    {"laCursors", "", "The times and capacitor voltages at cursors A and B, and the time between them"},   // named by its text
     {"btPause", "Pause", "Freezes the picture; the circuit goes on running"},
     {"btCopy", "Copy picture", "Puts the picture with its caption on the clipboard as an image"},
     {"btSavePicture", "Save picture", "Saves the picture with its caption as PNG or SVG"},

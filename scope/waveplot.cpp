@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/scopemath.h"
 #include "scope/readout.h"
+#include "ui/accessible.h"
 #include "ui/design.h"
 
 #include <QKeyEvent>
@@ -64,6 +65,7 @@ void TWavePlot::SetTrace(const TWaveTrace* trace)
     dDrawnStart = NAN;
     update();
     Refresh();
+    Redescribe();
 }
 
 void TWavePlot::SetFrozen(bool frozen)
@@ -75,11 +77,10 @@ void TWavePlot::SetFrozen(bool frozen)
         tFrozen = pTrace ? *pTrace : TWaveTrace{};
     }
     bFrozen = frozen;
-    // Paused or not, a screen reader is told at once.
-    iDrawnRevision = ~std::uint64_t{0};
     dDrawnStart = NAN;
     update();
     Refresh();
+    Redescribe();
 }
 
 void TWavePlot::SetTriggered(bool triggered)
@@ -90,6 +91,7 @@ void TWavePlot::SetTriggered(bool triggered)
     dDrawnStart = NAN;
     update();
     Refresh();
+    Redescribe();
 }
 
 double TWavePlot::NowOrFrozen() const
@@ -155,13 +157,17 @@ bool TWavePlot::Refresh()
     }
     // A screen reader needs no new text at every picture: at every event,
     // and a few times a second while the voltage moves.
-    if (event || (changed && ++iUndescribed >= DescribeEvery)) {
-        iUndescribed = 0;
-        const QString description = Describe();
-        if (description != accessibleDescription())
-            setAccessibleDescription(description);
-    }
+    if (event || (changed && ++iUndescribed >= DescribeEvery))
+        Redescribe();
     return changed;
+}
+
+void TWavePlot::Redescribe()
+{
+    iUndescribed = 0;
+    const QString description = Describe();
+    if (description != accessibleDescription())
+        setAccessibleDescription(description);
 }
 
 TWavePlot::TPanels TWavePlot::Panels(QSizeF size) const
@@ -510,10 +516,8 @@ void TWavePlot::PlaceCursor(int which, double axisMs)
     emit cursorsMoved();
 }
 
-QString TWavePlot::CursorText() const
+QStringList TWavePlot::CursorParts() const
 {
-    if (!bCursors)
-        return tr("Cursors: click in the picture, or select it and use the arrow keys (Space switches between A and B).");
     const TWaveTrace* shown = Shown();
     const double origin = View().origin;
     QStringList parts;
@@ -529,7 +533,22 @@ QString TWavePlot::CursorText() const
     if (const std::optional<double> inverse = FrequencyHz(std::abs(between)))
         difference += QStringLiteral(", 1/(B − A) = %1").arg(FrequencyText(*inverse));
     parts << difference;
-    return parts.join(QStringLiteral("   "));
+    return parts;
+}
+
+QString TWavePlot::CursorText() const
+{
+    if (!bCursors)
+        return tr("Cursors: click in the picture, or select it and use the arrow keys (Space switches between A and B).");
+    return CursorParts().join(QStringLiteral("   "));
+}
+
+QString TWavePlot::SpokenCursorText() const
+{
+    if (!bCursors)
+        return CursorText();
+    const QStringList parts = CursorParts();
+    return parts.at(iActive) + QStringLiteral("; ") + parts.at(2);
 }
 
 void TWavePlot::mousePressEvent(QMouseEvent* event)
@@ -560,25 +579,28 @@ void TWavePlot::keyPressEvent(QKeyEvent* event)
         ShowCursors(iActive);
         const double by = shown ? (event->key() == Qt::Key_Left ? -step : step) : 0;
         PlaceCursor(iActive, dCursor[iActive] + by);
-        return;
+        break;
     }
     case Qt::Key_Space:
         ShowCursors(bCursors ? 1 - iActive : 0);
         update();
         emit cursorsMoved();
-        return;
+        break;
     case Qt::Key_A:
     case Qt::Key_B:
         ShowCursors(event->key() == Qt::Key_A ? 0 : 1);
         update();
         emit cursorsMoved();
-        return;
+        break;
     case Qt::Key_Home:
         PlaceCursor(iActive, 0);
-        return;
+        break;
     default:
         QWidget::keyPressEvent(event);
+        return;
     }
+    // Whoever moves the cursors without seeing them hears where they are.
+    Announce(window(), SpokenCursorText());
 }
 
 void TWavePlot::focusInEvent(QFocusEvent* event)

@@ -56,6 +56,9 @@ public:
     // What the cursors read: both times, the voltages there, the time
     // between them and its inverse.
     QString CursorText() const;
+    // What a screen reader says after a key: the cursor just moved or picked,
+    // then the time between them and its inverse.
+    QString SpokenCursorText() const;
 
     // What a screen reader says of the picture now.
     QString Describe() const;
@@ -99,6 +102,11 @@ private:
     void DrawLegend(QPainter& painter, const TPanels& panels) const;
     double AxisMsAt(double x) const;
     void ShowCursors(int active);
+    // A's reading, B's reading, and what lies between them.
+    QStringList CursorParts() const;
+    // Puts the description right at once: after a pause, a change of trigger
+    // or of circuit it must not wait for the next few pictures.
+    void Redescribe();
 
     // What does not move, drawn once per size.
     QPixmap pBackground;

@@ -20,10 +20,12 @@ SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?\{|$)", re.MULTILINE)
 faults = []
 processes = []
 
-# Orca unchanged, but with its debug log written line by line: Orca leaves it
-# block-buffered, so the steps could not wait on it.
+# Orca unchanged, but with its debug log written line by line (Orca leaves it
+# block-buffered, so the steps could not wait on it), and started even where
+# another Orca runs for this user: that one reads another session and another
+# display, but Orca would refuse to start beside it.
 ORCA = r"""
-import builtins, runpy, sys
+import builtins, sys
 log = sys.argv[1]
 plain_open = builtins.open
 def line_buffered(file, mode="r", *args, **kwargs):
@@ -32,7 +34,11 @@ def line_buffered(file, mode="r", *args, **kwargs):
     return plain_open(file, mode, *args, **kwargs)
 builtins.open = line_buffered
 sys.argv = ["orca", "--debug-file", log]
-runpy.run_path("/usr/bin/orca", run_name="__main__")
+launcher = {"__name__": "orca_launcher", "__file__": "/usr/bin/orca"}
+with plain_open("/usr/bin/orca", encoding="utf-8") as source:
+    exec(compile(source.read(), "/usr/bin/orca", "exec"), launcher)
+launcher["otherOrcas"] = lambda: []
+sys.exit(launcher["main"]())
 """
 
 
@@ -88,6 +94,17 @@ def typed(text):
     time.sleep(0.3)
 
 
+def to_button(name, key):
+    """Moves the focus in the main window to a circuit's button, wherever it
+    was: the buttons take it in the order Bistable, Monostable, Astable."""
+    for attempt in range(6):
+        step = Step(f"{key} reaches the {name} button")
+        keys(key)
+        if step.expect([f"{name} push button"], timeout=5, last_try=attempt == 5):
+            return True
+    return False
+
+
 def window_id(title, timeout=15.0):
     end = time.monotonic() + timeout
     while time.monotonic() < end:
@@ -122,22 +139,30 @@ def main():
     time.sleep(2)
     # The window manager may take a popup's first activation back at once;
     # a menu that closed before Orca read it is opened again, twice at most.
-    for key, item in (("alt+c", "Exit"), ("alt+s", "Bistable circuits"), ("alt+v", "Waveforms"), ("alt+h", "About")):
+    # Down goes to the second item only in a menu that did open: in the main
+    # window it would move the focus.
+    for key, first, item in (("alt+c", "Exit", "Exit"), ("alt+s", "Bistable circuits", "Bistable circuits"),
+                             ("alt+v", "Waveforms", "Waveforms"), ("alt+h", "Help", "About")):
         for attempt in range(3):
             step = Step(f"{key} opens its menu")
             keys(key)
-            if item == "About":
+            last_try = attempt == 2
+            heard = step.expect([first], timeout=5, last_try=last_try and first == item)
+            if heard and item != first:
+                step = Step(f"{key}, Down reaches {item}")
                 keys("Down")
-            heard = step.expect([item], timeout=5, last_try=attempt == 2)
+                heard = step.expect([item], timeout=5, last_try=last_try)
+            elif not heard and last_try and item != first:
+                faults.append(f"{key}, Down reaches {item}")
             keys("Escape", "Escape")
             time.sleep(0.5)
             if heard:
                 break
     time.sleep(0.5)
 
-    # The buttons take the focus in the order Bistable, Monostable, Astable.
+    if not to_button("Astable", "Tab"):
+        return 1
     step = Step("astable window opens on its first field")
-    keys("Tab", "Tab")
     keys("space")
     step.expect(["Astable circuits", "Capacitance"], timeout=15)
 
@@ -163,8 +188,9 @@ def main():
     keys("Escape")
     step.expect(["Kelvarin"])
 
+    if not to_button("Monostable", "shift+Tab"):
+        return 1
     step = Step("monostable window opens on its first field")
-    keys("shift+Tab")
     keys("space")
     step.expect(["Monostable circuits", "Capacitance"], timeout=15)
 
@@ -181,8 +207,9 @@ def main():
 
     keys("Escape")
     time.sleep(1)
+    if not to_button("Bistable", "shift+Tab"):
+        return 1
     step = Step("bistable window opens on Close")
-    keys("shift+Tab")
     keys("space")
     step.expect(["Bistable circuit", "Close"], timeout=15)
 

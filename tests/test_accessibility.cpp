@@ -48,6 +48,14 @@ QStringList LabelledBy(QWidget* control)
     return texts;
 }
 
+// What a screen reader reads as a closed list box's value: the text the
+// bridge takes from its text interface.
+QString UnitShown(QComboBox* box)
+{
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(box)->textInterface();
+    return text ? text->text(0, text->characterCount()) : QStringLiteral("(no text interface)");
+}
+
 } // namespace
 
 class TestAccessibility : public QObject {
@@ -220,6 +228,7 @@ private slots:
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
             QCOMPARE(accessible->role(), QAccessible::ComboBox);
             QCOMPARE(accessible->text(QAccessible::Value), box->currentText());
+            QCOMPARE(UnitShown(box), box->currentText());
             QCOMPARE(accessible->childCount(), 1);
         }
     }
@@ -464,6 +473,7 @@ private slots:
                  qPrintable(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name)));
         QVERIFY(edit->accessibleDescription().startsWith("In " + unit + ". "));
         QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Value), unit);
+        QCOMPARE(UnitShown(box), unit);
         fMonoStable->btCloseClick();
         fOrvex->mSettingsMonostableCalcT->trigger();
         SetDecimalSeparator(".");

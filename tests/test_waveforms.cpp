@@ -5,6 +5,7 @@
 #include "scope/placement.h"
 #include "scope/waveforms.h"
 #include "scope/waveplot.h"
+#include "ui/accessible.h"
 #include "ui/shape.h"
 
 #include <QAccessible>
@@ -227,7 +228,11 @@ private slots:
         for (QWidget* control : {static_cast<QWidget*>(Plot()), static_cast<QWidget*>(fWaveforms->laMeasured),
                                  static_cast<QWidget*>(fWaveforms->laCursors), static_cast<QWidget*>(fWaveforms->cbTrigger),
                                  static_cast<QWidget*>(fWaveforms->btSavePicture), static_cast<QWidget*>(fWaveforms->btSaveData)})
-            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+            QVERIFY2(!QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty(),
+                     qPrintable(control->objectName()));
+        // The read-outs are read as they stand.
+        for (QLabel* label : {fWaveforms->laMeasured, fWaveforms->laCursors})
+            QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), label->text());
         QVERIFY(fWaveforms->cbTrigger->isChecked());
         QVERIFY(fWaveforms->laMeasured->textInteractionFlags() & Qt::TextSelectableByMouse);
         QVERIFY(fWaveforms->laMeasured->textInteractionFlags() & Qt::TextSelectableByKeyboard);
@@ -625,6 +630,18 @@ private slots:
                  QStringLiteral("A at 25.0 ms: %1 V   B at 150.0 ms: %2 V   B − A = 125.0 ms, 1/(B − A) = 8.000 Hz")
                      .arg(QString::number(CapacitorVolts(TWavePhase::Mark, 77, 25), 'f', 2),
                           QString::number(CapacitorVolts(TWavePhase::Mark, 77, 3), 'f', 2)));
+        // Moved by keys, the cursor's reading and the time between is said at once.
+        QCOMPARE(LastAnnouncement(fWaveforms),
+                 QStringLiteral("B at 150.0 ms: %1 V; B − A = 125.0 ms, 1/(B − A) = 8.000 Hz")
+                     .arg(QString::number(CapacitorVolts(TWavePhase::Mark, 77, 3), 'f', 2)));
+        QTest::keyClick(Plot(), Qt::Key_A);
+        QVERIFY(LastAnnouncement(fWaveforms).startsWith(QStringLiteral("A at 25.0 ms: ")));
+        QTest::keyClick(Plot(), Qt::Key_B);
+        QTest::keyClick(Plot(), Qt::Key_Home);
+        QCOMPARE(Plot()->CursorMs(1), 0.0);
+        QVERIFY2(LastAnnouncement(fWaveforms).startsWith(QStringLiteral("B at 0.0 ms: ")),
+                 qPrintable(LastAnnouncement(fWaveforms)));
+        QVERIFY(LastAnnouncement(fWaveforms).contains(QStringLiteral("; B − A = ")));
 
         // A click moves the nearer cursor there.
         const QPointF at = Plot()->CapacitorPoint(77, 0);
@@ -633,6 +650,26 @@ private slots:
         const double msPerPixel = Plot()->ViewSpanMs() / Plot()->width();
         QVERIFY2(std::abs(Plot()->CursorMs(0) - 77) <= msPerPixel, qPrintable(QString::number(Plot()->CursorMs(0))));
         QVERIFY(fWaveforms->laCursors->text().startsWith(QStringLiteral("A at 7")));
+    }
+
+    // Tab comes round to the plot, which a screen reader describes.
+    void plotIsReachedByTab()
+    {
+        QVERIFY(Activate(fWaveforms));
+        fWaveforms->btSaveData->setFocus();
+        QWidget* focus = fWaveforms->btSaveData;
+        QWidgetList visited;
+        do {
+            QTest::keyClick(focus, Qt::Key_Tab);
+            focus = QApplication::focusWidget();
+            visited << focus;
+        } while (focus != Plot() && visited.size() < 20);
+        QCOMPARE(focus, static_cast<QWidget*>(Plot()));
+        QAccessibleInterface* plot = QAccessible::queryAccessibleInterface(Plot());
+        QVERIFY(plot->state().focusable);
+        QVERIFY(plot->state().focused);
+        QCOMPARE(plot->text(QAccessible::Description), Plot()->accessibleDescription());
+        QVERIFY(!Plot()->accessibleDescription().isEmpty());
     }
 
     // Saved through the file dialog: the CSV and the SVG read back; a PNG

@@ -169,10 +169,18 @@ public:
 
 // A unit box says which quantity it belongs to, and its value is the unit:
 // Qt's own list box on this platform takes the unit for its name, so that
-// two of them would both be called "kΩ".
-class TUnitBoxAccessible : public QAccessibleWidget {
+// two of them would both be called "kΩ". Screen readers on this platform take
+// a closed list box's value from its text, which is the unit shown.
+class TUnitBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit TUnitBoxAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -204,6 +212,28 @@ public:
     {
         if (action == showMenuAction() || action == pressAction())
             Box()->showPopup();
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return Box()->currentText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Box()->currentText().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
     }
 
 private:
