@@ -20,6 +20,16 @@ QAccessibleInterface* Accessible(QWidget* form, const QString& name)
     return control ? QAccessible::queryAccessibleInterface(control) : nullptr;
 }
 
+// The main window's button that opens the circuit window of that name.
+QPushButton* Opener(const QString& name)
+{
+    if (name == QLatin1String("fBistable"))
+        return fOrvex->btBistable;
+    if (name == QLatin1String("fMonoStable"))
+        return fOrvex->btMonostable;
+    return fOrvex->btAstable;
+}
+
 QWidget* Form(const QString& name)
 {
     if (name == QLatin1String("fBistable"))
@@ -368,10 +378,7 @@ private slots:
     {
         QFETCH(QString, form);
         QWidget* window = Form(form);
-        QPushButton* opener = form == QLatin1String("fBistable")     ? fOrvex->btBistable
-                              : form == QLatin1String("fMonoStable") ? fOrvex->btMonostable
-                                                                     : fOrvex->btAstable;
-        QVERIFY(ShowCircuit(opener, window));
+        QVERIFY(ShowCircuit(Opener(form), window));
         if (window == fAstable) {
             QTest::keyClicks(Control<QLineEdit>(fAstable, "edC"), "10");
             QTest::keyClicks(Control<QLineEdit>(fAstable, "edR1"), "1");
@@ -404,10 +411,7 @@ private slots:
         QFETCH(QString, form);
         QFETCH(QString, focus);
         QWidget* window = Form(form);
-        QPushButton* opener = form == QLatin1String("fBistable")     ? fOrvex->btBistable
-                              : form == QLatin1String("fMonoStable") ? fOrvex->btMonostable
-                                                                     : fOrvex->btAstable;
-        QVERIFY(ShowCircuit(opener, window));
+        QVERIFY(ShowCircuit(Opener(form), window));
         QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), focus);
         window->close();
     }
