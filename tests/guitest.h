@@ -21,8 +21,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -39,18 +41,64 @@
 
 // Waits until the condition holds or the time is up, looking every
 // millisecond; returns the condition. For the cases that time what they wait
-// for, where the 50 ms rounds of QTRY_VERIFY would be too coarse.
+// for, where the 50 ms rounds of QTRY_VERIFY would be too coarse. A case that
+// has failed waits no more.
 inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 2000)
 {
     QElapsedTimer clock;
     clock.start();
     while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
+        if (clock.elapsed() > timeoutMs || QTest::currentTestFailed())
             return false;
         WaitMs(1);
     }
     return true;
 }
+
+// A modal box or a menu that opens where a case expects none waits for a user
+// who never comes, and its suite would run into the time-out. Left open past
+// the time any case takes to answer its own, it is closed and the case fails,
+// saying what it showed.
+class TUnansweredGuard {
+public:
+    static constexpr int GraceMs = 2000;
+
+    TUnansweredGuard()
+    {
+        tPoll.setInterval(50);
+        QObject::connect(&tPoll, &QTimer::timeout, [this] { Poll(); });
+        tPoll.start();
+    }
+
+private:
+    void Poll()
+    {
+        QWidget* open = QApplication::activeModalWidget();
+        if (!open)
+            open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (open != pOpen) {
+            pOpen = open;
+            tOpen.start();
+            return;
+        }
+        if (!open || tOpen.elapsed() < GraceMs)
+            return;
+        QString what = QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(open->metaObject()->className()),
+                                                        open->windowTitle());
+        if (auto* box = qobject_cast<QMessageBox*>(open))
+            what += QStringLiteral(": ") + box->text();
+        if (auto* dialog = qobject_cast<QDialog*>(open))
+            dialog->reject();
+        else
+            open->close();
+        pOpen = nullptr;
+        QTest::qFail(qPrintable(QStringLiteral("Nobody answered %1").arg(what)), __FILE__, __LINE__);
+    }
+
+    QTimer tPoll;
+    QPointer<QWidget> pOpen;
+    QElapsedTimer tOpen;
+};
 
 struct TBoxRecord {
     QString caption;
@@ -314,6 +362,7 @@ int RunGuiTest(int argc, char** argv, const std::function<void()>& prepare = {})
     });
     // The windows as they are once the main window has been painted.
     BuildCircuitWindows();
+    TUnansweredGuard guard;
     TestObject test;
     return QTest::qExec(&test, argc, argv);
 }

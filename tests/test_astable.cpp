@@ -769,26 +769,35 @@ private slots:
     }
 
     // On the wall clock no phase may end early; how late is up to the machine.
+    // Each phase is timed from the moment it began, told just after its
+    // switch, so how late the test looks does not enter the figures.
     void oscillationInRealTime()
     {
         CalculateOscillator();
         QElapsedTimer clock;
         clock.start();
+        QList<qint64> begun;   // ns
+        QObject scope;
+        QObject::connect(fAstable->findChild<TPhaseClock*>(), &TPhaseClock::begun, &scope,
+                         [&] { begun << clock.nsecsElapsed(); });
         Click("btStart");
         QCOMPARE(fAstable->View().Timer555.pin(3), 15.0);
         QVERIFY(WaitFor([] { return fAstable->View().Timer555.pin(3) == 0.0; }));
-        const qint64 markEnded = clock.elapsed();
-        QVERIFY2(markEnded >= 76, qPrintable(QString::number(markEnded)));
         QVERIFY(!Edit("edTimeMark")->text().isEmpty());
         QVERIFY(WaitFor([] { return fAstable->View().Timer555.pin(3) == 15.0; }));
-        const qint64 spaceEnded = clock.elapsed();
-        // A change is seen here up to a poll late, so a difference of two
-        // sightings may come out that much short.
-        constexpr qint64 Poll = 2;
-        QVERIFY2(spaceEnded - markEnded >= 70 - Poll, qPrintable(QString::number(spaceEnded - markEnded)));
         QVERIFY(!Edit("edTimeSpace")->text().isEmpty());
         QVERIFY(WaitFor([] { return fAstable->View().Timer555.pin(3) == 0.0; }));
-        QVERIFY2(clock.elapsed() - spaceEnded >= 77 - Poll, qPrintable(QString::number(clock.elapsed() - spaceEnded)));
+        QVERIFY2(begun.size() >= 4, qPrintable(QString::number(begun.size())));
+        // The program's clock counts whole milliseconds, so a phase may come
+        // out up to one short; half a millisecond more for the moment between
+        // the reading that begins a phase and its switch.
+        const auto lasted = [&](int phase, int ms) {
+            const qint64 ns = begun[phase + 1] - begun[phase];
+            QVERIFY2(ns >= (ms - 1) * 1000000LL - 500000, qPrintable(QStringLiteral("%1 ns").arg(ns)));
+        };
+        lasted(0, 77);
+        lasted(1, 70);
+        lasted(2, 77);
     }
 
     // Phases that round to 0 ms end at the next tick: one change per tick, and

@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QProxyStyle>
 
+#include <array>
+
 namespace {
 
 // The largest difference of any channel of any pixel; -1 when the sizes differ.
@@ -30,6 +32,20 @@ int LargestDifference(const QImage& a, const QImage& b)
                                 std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
         }
     return largest;
+}
+
+// Two like fields side by side: the first drawn from the program's kept
+// panels, the second by the desktop's style afresh.
+std::array<QLineEdit*, 2> FieldPair(QWidget& window, QSize size)
+{
+    QStyle* fresh = static_cast<QProxyStyle*>(DesignStyle())->baseStyle();
+    std::array<QLineEdit*, 2> fields{};
+    for (int i = 0; i < 2; ++i) {
+        fields[i] = new QLineEdit(QStringLiteral("00:00,07"), &window);
+        fields[i]->setStyle(i == 0 ? DesignStyle() : fresh);
+        fields[i]->setGeometry(QRect(QPoint(10 + 180 * i, 10), size));
+    }
+    return fields;
 }
 
 // Records the text a field shows at each of its paints.
@@ -94,13 +110,8 @@ private slots:
         QFETCH(bool, enabled);
         QWidget window;
         window.resize(400, 100);
-        QStyle* fresh = static_cast<QProxyStyle*>(DesignStyle())->baseStyle();
-        QLineEdit* fields[2] = {new QLineEdit(QStringLiteral("00:00,07"), &window),
-                                new QLineEdit(QStringLiteral("00:00,07"), &window)};
-        fields[0]->setStyle(DesignStyle());
-        fields[1]->setStyle(fresh);
+        const std::array<QLineEdit*, 2> fields = FieldPair(window, QSize(110, 30));
         for (int i = 0; i < 2; ++i) {
-            fields[i]->setGeometry(10 + 150 * i, 10, 110, 30);
             fields[i]->setReadOnly(readOnly);
             fields[i]->setEnabled(enabled);
             if (cream)
@@ -161,6 +172,61 @@ private slots:
         // The kept drawing is the circle itself: green inside, white at the corners.
         QCOMPARE(QColor(lit.pixel(25, 25)), QColor(Qt::green));
         QCOMPARE(QColor(lit.pixel(1, 1)), QColor(window.palette().color(QPalette::Window)));
+    }
+
+    // A control resized in one direction only is drawn at its new size: a
+    // kept drawing stands only for a control of the same width and height.
+    void keptDrawingFollowsItsSize_data()
+    {
+        QTest::addColumn<bool>("led");
+        QTest::addColumn<QSize>("from");
+        QTest::addColumn<QSize>("to");
+        QTest::newRow("LED, taller") << true << QSize(50, 50) << QSize(50, 70);
+        QTest::newRow("LED, wider") << true << QSize(50, 50) << QSize(70, 50);
+        QTest::newRow("field, taller") << false << QSize(110, 30) << QSize(110, 44);
+        QTest::newRow("field, lower") << false << QSize(110, 30) << QSize(110, 22);
+        QTest::newRow("field, wider") << false << QSize(110, 30) << QSize(150, 30);
+    }
+
+    void keptDrawingFollowsItsSize()
+    {
+        QFETCH(bool, led);
+        QFETCH(QSize, from);
+        QFETCH(QSize, to);
+        QWidget window;
+        window.resize(400, 100);
+        if (led) {
+            auto* shape = new TShape(&window);
+            shape->setForm(TShape::TForm::Circle);
+            // A colour of each case's own: its first drawing is made afresh.
+            static int cases = 0;
+            shape->setBrushColor(QColor(30, 140, 200 + ++cases));
+            shape->setGeometry(QRect(QPoint(10, 10), from));
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            const QImage first = shape->grab().toImage();
+            shape->resize(to);
+            const QImage resized = shape->grab().toImage();
+            // The circle keeps its diameter, the shorter side, and moves to the new middle.
+            QImage fresh(resized.size(), resized.format());
+            fresh.setDevicePixelRatio(resized.devicePixelRatio());
+            fresh.fill(window.palette().color(QPalette::Window));
+            QPainter painter(&fresh);
+            painter.drawImage(QPointF((to.width() - from.width()) / 2.0, (to.height() - from.height()) / 2.0), first);
+            painter.end();
+            QCOMPARE(LargestDifference(resized, fresh), 0);
+            return;
+        }
+        const std::array<QLineEdit*, 2> fields = FieldPair(window, from);
+        for (QLineEdit* field : fields)
+            field->setFocusPolicy(Qt::NoFocus);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        fields[0]->grab();   // the panel of the first size is kept
+        for (QLineEdit* field : fields)
+            field->resize(to);
+        const int difference = LargestDifference(fields[0]->grab().toImage(), fields[1]->grab().toImage());
+        QVERIFY2(difference >= 0 && difference <= 2, qPrintable(QString::number(difference)));
     }
 
     // Changes come faster than frames: the field's text is always current,

@@ -8,6 +8,7 @@
 #include "ui/shape.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -990,7 +991,10 @@ private slots:
         QVERIFY(WaitReleased());
 
         QList<double> samples;
+        QElapsedTimer waited;
+        waited.start();
         while (fMonoStable->View().bRunning) {
+            QVERIFY2(waited.elapsed() < 2420 + 5000, "the period does not end");
             WaitMs(500);
             if (!fMonoStable->View().bRunning)
                 break;

@@ -120,15 +120,21 @@ bool StartAstable(double at)
     return fAstable->View().sPhase == QLatin1String("charge");
 }
 
-// Runs the oscillator on, each phase ended on time, up to the given time.
+double AstablePhaseEnd()
+{
+    const TAstableView view = fAstable->View();
+    return view.sPhase == QLatin1String("charge") ? view.dChargeEnd : view.dDischargeEnd;
+}
+
+// Runs the oscillator on, each phase ended on time, up to the given time; a
+// phase that does not end at its planned end fails the case.
 void RunAstableTo(double ms)
 {
-    while (true) {
-        const TAstableView view = fAstable->View();
-        const double end = view.sPhase == QLatin1String("charge") ? view.dChargeEnd : view.dDischargeEnd;
-        if (end > ms)
-            break;
+    for (double end = AstablePhaseEnd(); end <= ms;) {
         ClockTo(Ticks(fAstable), end);
+        const double next = AstablePhaseEnd();
+        QVERIFY2(next > end, qPrintable(QStringLiteral("the phase planned to end at %1 ms goes on").arg(end)));
+        end = next;
     }
     ClockTo(Ticks(fAstable), ms);
 }
