@@ -64,8 +64,7 @@ void TWavePlot::SetTrace(const TWaveTrace* trace)
     iDrawnRevision = ~std::uint64_t{0};
     dDrawnStart = NAN;
     update();
-    Refresh();
-    Redescribe();
+    Refresh();   // a new record is an event: it describes the plot too
 }
 
 void TWavePlot::SetFrozen(bool frozen)
