@@ -23,7 +23,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <fcntl.h>
 #include <sched.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -196,6 +200,26 @@ struct TBesideReference {
 
 // Our oscillator runs while the reference runs beside it, over the same
 // seconds, so that whatever the host does meanwhile strikes both.
+pid_t SpawnReference(const QString& self, const QString& outputFile, int seconds, int markMs, int spaceMs)
+{
+    const QByteArray program = self.toLocal8Bit(), output = outputFile.toLocal8Bit();
+    const QByteArray arguments[] = {program, "--reference-child", QByteArray::number(seconds),
+                                    QByteArray::number(markMs), QByteArray::number(spaceMs)};
+    std::vector<char*> argv;
+    for (const QByteArray& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.constData()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, output.constData(), O_WRONLY | O_TRUNC, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t child = -1;
+    if (posix_spawn(&child, program.constData(), &actions, nullptr, argv.data(), environ) != 0)
+        child = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return child;
+}
+
 TBesideReference BesideReference(const QString& self, const char* microfarads, int seconds)
 {
     OpenAstable(microfarads);
@@ -218,23 +242,20 @@ TBesideReference BesideReference(const QString& self, const char* microfarads, i
     CPU_SET(sched_getcpu(), &one);
     sched_setaffinity(0, sizeof one, &one);
 
-    // The reference writes to a file: pipes from it would be watched by our
-    // event loop at every wake-up, a cost of this benchmark, not of ours.
+    // The reference writes to a file and is waited for by waitpid: pipes
+    // from it, or QProcess's watch on its end, would be polled by our event
+    // loop at every wake-up, a cost of this benchmark, not of ours.
     QTemporaryFile output;
     output.open();
-    QProcess reference;
-    reference.setStandardOutputFile(output.fileName());
-    reference.setStandardErrorFile(QProcess::nullDevice());
     const int markMs = fAstable->View().iMarkMs, spaceMs = fAstable->View().iSpaceMs;
-    reference.start(self, {QStringLiteral("--reference-child"), QString::number(seconds), QString::number(markMs),
-                           QString::number(spaceMs)});
-    reference.waitForStarted();
+    const pid_t reference = SpawnReference(self, output.fileName(), seconds, markMs, spaceMs);
     TBesideReference run;
     run.cpu = CpuSlices(seconds);
     run.lateness = probe.lateness;
     run.cycles = probe.cycles;
     run.computedCycle = markMs + spaceMs;
-    reference.waitForFinished(30000);
+    if (reference > 0)
+        waitpid(reference, nullptr, 0);
     sched_setaffinity(0, sizeof allowed, &allowed);
     Click(fAstable, "btClose");
     const QList<QByteArray> lines = output.readAll().split('\n');

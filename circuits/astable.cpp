@@ -215,7 +215,14 @@ void TfAstable::tiCapacitorTimer()
     // than the switch: nothing is painted before the tick returns.
     if (ended)
         BeginPhase(!charge);
-    ShowText(display, Text(ElapsedText(elapsedMs)));
+    // The text is a function of the hundredths alone, which change once in
+    // ten ticks: the other ticks leave it be.
+    const std::int64_t hundredths = elapsedMs / 10;
+    if (display != pShownDisplay || hundredths != iShownHundredths || display->text().isEmpty()) {
+        ShowText(display, Text(ElapsedText(elapsedMs)));
+        pShownDisplay = display;
+        iShownHundredths = hundredths;
+    }
     AnnounceDisplay(display, ended);
 }
 

@@ -4,6 +4,8 @@
 #include "core/resistors.h"
 #include "circuits/phaseclock.h"
 
+#include <cstdint>
+
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -81,6 +83,9 @@ private:
     TRunValues tValues;
     QString sPhase;
     double dChargeStart = 0.0, dChargeEnd = 0.0, dDischargeStart = 0.0, dDischargeEnd = 0.0;
+    // The display and the hundredths it was last given.
+    const QLineEdit* pShownDisplay = nullptr;
+    std::int64_t iShownHundredths = -1;
     TCalcPanel* pCalc;
     TPhaseClock* pPhase;
 };

@@ -250,6 +250,44 @@ private slots:
         QCOMPARE(painted.texts.last(), QStringLiteral("00:00,59"));
     }
 
+    // Two widgets of one window changing in turn, as a running time and an
+    // LED do: the window is painted at most once a frame for both, and each
+    // ends painted in its last state.
+    void windowPaintsBothAtMostOnceAFrame()
+    {
+        TTickingField ticking;
+        auto* other = new QLineEdit(&ticking.window);
+        other->setGeometry(10, 45, 120, 10);
+        other->show();
+        WaitMs(3 * TFramePacer::FrameMs);
+        TPaintedTexts painted, otherPainted;
+        ticking.field->installEventFilter(&painted);
+        other->installEventFilter(&otherPainted);
+        struct TFlushes : QObject {
+            int count = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                count += event->type() == QEvent::UpdateRequest;
+                return false;
+            }
+        } flushes;
+        ticking.window.installEventFilter(&flushes);
+
+        QElapsedTimer time;
+        time.start();
+        for (int hundredths = 0; hundredths < 60; ++hundredths) {
+            ShowText(other, QString::number(hundredths));
+            ticking.Tick(hundredths);
+        }
+        const qint64 spent = time.elapsed();
+        QVERIFY2(flushes.count <= 1 + spent / TFramePacer::FrameMs + 1,
+                 qPrintable(QString("%1 window paints in %2 ms").arg(flushes.count).arg(spent)));
+
+        WaitMs(3 * TFramePacer::FrameMs);
+        QCOMPARE(painted.texts.last(), QStringLiteral("00:00,59"));
+        QCOMPARE(otherPainted.texts.last(), QStringLiteral("59"));
+    }
+
     // Drawn whole at any moment, a frame being waited for or not. A grab is
     // a paint of its own, so it is kept apart from the counting above.
     void fieldDrawnWholeBetweenFrames()

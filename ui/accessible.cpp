@@ -381,7 +381,9 @@ void TellLedNow(QWidget* led)
 
 void TellLedChanged(QWidget* led)
 {
-    if (led->isHidden())
+    // Called at every change of a running circuit's output: with no
+    // assistive technology listening there is nobody to tell.
+    if (led->isHidden() || !QAccessible::isActive())
         return;
     const QVariant at = led->property(LedToldAtKey);
     const qint64 since = at.isValid() ? QDeadlineTimer::current().deadline() - at.toLongLong() : QuietMs;

@@ -12,19 +12,27 @@
 #include <cstdint>
 #endif
 
-TDeadline::TDeadline(QObject* parent) : QObject(parent)
+TDeadline::TDeadline(QObject* parent) : QObject(parent) {}
+
+void TDeadline::Open()
 {
 #ifdef Q_OS_LINUX
+    // Made at the first arming: a deadline never armed (a window that does
+    // not run) adds nothing to what the event loop watches.
+    if (iFd >= 0 || bOpenFailed)
+        return;
     // CLOCK_MONOTONIC is the clock behind std::chrono::steady_clock here.
     iFd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
-    if (iFd >= 0) {
-        pNotifier = new QSocketNotifier(iFd, QSocketNotifier::Read, this);
-        connect(pNotifier, &QSocketNotifier::activated, this, [this] {
-            std::uint64_t expirations = 0;
-            if (read(iFd, &expirations, sizeof expirations) == sizeof expirations)
-                emit reached();
-        });
+    if (iFd < 0) {
+        bOpenFailed = true;
+        return;
     }
+    pNotifier = new QSocketNotifier(iFd, QSocketNotifier::Read, this);
+    connect(pNotifier, &QSocketNotifier::activated, this, [this] {
+        std::uint64_t expirations = 0;
+        if (read(iFd, &expirations, sizeof expirations) == sizeof expirations)
+            emit reached();
+    });
 #endif
 }
 
@@ -40,7 +48,10 @@ void TDeadline::ArmAt(double steadyMs)
 {
 #ifdef Q_OS_LINUX
     // A substituted clock has no instant on the system's clock to wake at.
-    if (iFd < 0 || !(steadyMs > 0) || !ClockIsReal())
+    if (!(steadyMs > 0) || !ClockIsReal())
+        return;
+    Open();
+    if (iFd < 0)
         return;
     // An instant already reached would wake at once, and a phase of 0 ms would
     // then end and begin again without pause: the next tick ends it instead.

@@ -21,9 +21,11 @@ signals:
     void reached();
 
 private:
+    void Open();
     // No wake-up pending, none already due.
     void Disarm();
 
     int iFd = -1;
+    bool bOpenFailed = false;
     QSocketNotifier* pNotifier = nullptr;
 };

@@ -408,7 +408,7 @@ void SetCaption(QLabel* label, const QString& caption)
 void ShowText(QLineEdit* display, const QString& text)
 {
     if (display->text() != text)
-        TFramePacer::Of(display)->Change([&] { display->setText(text); });
+        TFramePacer::Of(display)->Change(display, [&] { display->setText(text); });
 }
 
 void DescribeControls(QWidget* parent, std::span<const TAccessibleText> texts)

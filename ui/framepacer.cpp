@@ -2,44 +2,74 @@
 
 #include <QEvent>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 
-TFramePacer::TFramePacer(QWidget* widget) : QObject(widget), pWidget(widget)
+#include <algorithm>
+
+namespace {
+constexpr char PacerKey[] = "kvFramePacer";
+}
+
+TFramePacer::TFramePacer(QWidget* window) : QObject(window)
 {
-    tiNextFrame = new QTimer(this);
-    tiNextFrame->setSingleShot(true);
-    tiNextFrame->setTimerType(Qt::PreciseTimer);
-    connect(tiNextFrame, &QTimer::timeout, pWidget, qOverload<>(&QWidget::update));
-    widget->installEventFilter(this);
+    tiFrameEnd = new QTimer(this);
+    tiFrameEnd->setSingleShot(true);
+    tiFrameEnd->setTimerType(Qt::PreciseTimer);
+    connect(tiFrameEnd, &QTimer::timeout, this, &TFramePacer::PaintWaiting);
+    window->installEventFilter(this);
 }
 
 TFramePacer* TFramePacer::Of(QWidget* widget)
 {
-    if (auto* pacer = widget->findChild<TFramePacer*>(QString(), Qt::FindDirectChildrenOnly))
-        return pacer;
-    return new TFramePacer(widget);
+    // Asked at every change: a window has a hundred children to search.
+    QWidget* window = widget->window();
+    const QVariant known = window->property(PacerKey);
+    if (known.isValid())
+        return static_cast<TFramePacer*>(known.value<QObject*>());
+    auto* pacer = new TFramePacer(window);
+    window->setProperty(PacerKey, QVariant::fromValue<QObject*>(pacer));
+    return pacer;
 }
 
-void TFramePacer::Change(const std::function<void()>& change)
+void TFramePacer::Change(QWidget* widget, const std::function<void()>& change)
 {
-    const bool inFrame = tPainted.isValid() && tPainted.elapsed() < FrameMs;
-    if (!inFrame && !tiNextFrame->isActive()) {
+    // A change in the frame's last millisecond is painted with itself: the
+    // 1 ms tick that brings it comes about as the frame ends.
+    const bool inFrame = tPainted.isValid() && tPainted.nsecsElapsed() < (FrameMs - 1) * 1000000LL;
+    if (!inFrame) {
+        // Painted with this change, in this wake-up, whatever waited too.
         change();
+        PaintWaiting();
+        tiFrameEnd->stop();
         return;
     }
     // The change's own request for a repaint is dropped (only the request:
-    // the widget stays paintable) and the next frame repaints it.
-    const bool held = pWidget->testAttribute(Qt::WA_UpdatesDisabled);
-    pWidget->setAttribute(Qt::WA_UpdatesDisabled, true);
+    // the widget stays paintable) and the end of the frame repaints it.
+    const bool held = widget->testAttribute(Qt::WA_UpdatesDisabled);
+    widget->setAttribute(Qt::WA_UpdatesDisabled, true);
     change();
-    pWidget->setAttribute(Qt::WA_UpdatesDisabled, held);
-    if (!tiNextFrame->isActive())
-        tiNextFrame->start(inFrame ? static_cast<int>(FrameMs - tPainted.elapsed()) : 0);
+    widget->setAttribute(Qt::WA_UpdatesDisabled, held);
+    if (!lWaiting.contains(widget))
+        lWaiting.append(widget);
+    // A millisecond past the frame's end, so that a change brought by the
+    // tick at its end paints first and this finds nothing waiting.
+    if (!tiFrameEnd->isActive())
+        tiFrameEnd->start(std::max(0, static_cast<int>(FrameMs + 1 - tPainted.elapsed())));
+}
+
+void TFramePacer::PaintWaiting()
+{
+    for (const QPointer<QWidget>& widget : std::as_const(lWaiting))
+        if (widget)
+            widget->update();
+    lWaiting.clear();
 }
 
 bool TFramePacer::eventFilter(QObject*, QEvent* event)
 {
-    if (event->type() == QEvent::Paint)
+    // The window's backing store is painted and flushed at this request.
+    if (event->type() == QEvent::UpdateRequest)
         tPainted.start();
     return false;
 }

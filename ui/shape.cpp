@@ -22,7 +22,7 @@ void TShape::setBrushStyle(Qt::BrushStyle style)
     if (style == stBrush)
         return;
     // An LED may change at every tick.
-    TFramePacer::Of(this)->Change([&] {
+    TFramePacer::Of(this)->Change(this, [&] {
         stBrush = style;
         update();
     });
@@ -46,12 +46,25 @@ void TShape::paintEvent(QPaintEvent*)
 
 void TShape::Draw(QPainter& painter) const
 {
-    const double pen = std::max(1, Px(iPenWidth));
+    const int penPixels = std::max(1, Px(iPenWidth));
+    const double pen = penPixels;
     const double side = fForm == TForm::Circle ? std::min(width(), height()) : 0;
     QRectF outer = fForm == TForm::Circle
         ? QRectF((width() - side) / 2, (height() - side) / 2, side, side)
         : QRectF(rect());
     const QRectF inner = outer.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
+
+    // A rectangle with room inside its pen is three fills, the same pixels
+    // as the stroked drawing below at a fraction of its cost: the panel and
+    // the wires beside an LED are drawn again at each of its changes.
+    if (fForm == TForm::Rectangle && width() > penPixels && height() > penPixels) {
+        const QRect filled = rect().adjusted(penPixels, penPixels, -penPixels, -penPixels);
+        painter.fillRect(rect(), Qt::black);
+        if (stBrush != Qt::SolidPattern)
+            painter.fillRect(filled, Qt::white);
+        painter.fillRect(filled, QBrush(cBrush, stBrush));
+        return;
+    }
 
     const auto draw = [&] {
         if (fForm == TForm::Circle)
