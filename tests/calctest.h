@@ -75,6 +75,29 @@ void CheckRefused(const Result& result, std::initializer_list<TCalcField> fields
         QVERIFY2(!result.Text(field) && !result.Unit(field), FieldName(field));
 }
 
+// A field of a result as a check expects it: its text, and its unit where
+// the check looks at the unit too (kNoUnit: none written).
+struct TExpectedField {
+    TCalcField field;
+    QString text;
+    std::optional<int> unit = std::nullopt;
+};
+
+// An accepted calculation: no message, adapted or not, and each field named
+// as expected. A failure names the field.
+template <class Result>
+void CheckAccepted(const Result& result, bool adapted, std::initializer_list<TExpectedField> fields)
+{
+    QCOMPARE(QString::fromStdString(result.error), QString());
+    QCOMPARE(result.adapted, adapted);
+    for (const TExpectedField& expected : fields) {
+        const QString name = QString::fromLatin1(FieldName(expected.field)) + QLatin1Char(' ');
+        QCOMPARE(name + Text(result.Text(expected.field)), name + expected.text);
+        if (expected.unit)
+            QCOMPARE(name + QString::number(Unit(result.Unit(expected.field))), name + QString::number(*expected.unit));
+    }
+}
+
 // The table the program reads from its own resistors.txt.
 inline void ReadProgramTable(TResistorTable& table)
 {

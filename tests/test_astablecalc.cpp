@@ -180,16 +180,8 @@ private slots:
         QFETCH(int, unitTs);
 
         const TAstableResult result = Run(input);
-        QCOMPARE(QString::fromStdString(result.error), QString());
-        QVERIFY(!result.adapted);
-        QCOMPARE(Text(result.Text(F::Tm)), textTm);
-        QCOMPARE(Unit(result.Unit(F::Tm)), unitTm);
-        QCOMPARE(Text(result.Text(F::Ts)), textTs);
-        QCOMPARE(Unit(result.Unit(F::Ts)), unitTs);
-        QCOMPARE(Text(result.Text(F::R1)), kNone);
-        QCOMPARE(Unit(result.Unit(F::R1)), kNoUnit);
-        QCOMPARE(Text(result.Text(F::R2)), kNone);
-        QCOMPARE(Unit(result.Unit(F::R2)), kNoUnit);
+        CheckAccepted(result, false,
+                      {{F::Tm, textTm, unitTm}, {F::Ts, textTs, unitTs}, {F::R1, kNone, kNoUnit}, {F::R2, kNone, kNoUnit}});
         CheckCommonResults(result);
     }
 
@@ -271,17 +263,9 @@ private slots:
         QFETCH(int, unitR2);
 
         const TAstableResult result = Run(input);
-        QCOMPARE(QString::fromStdString(result.error), QString());
-        QCOMPARE(result.adapted, adapted);
-        QCOMPARE(Text(result.Text(F::Tm)), textTm);
-        QCOMPARE(Text(result.Text(F::Ts)), textTs);
         // The boxes of given times keep the user's units.
-        QCOMPARE(Unit(result.Unit(F::Tm)), kNoUnit);
-        QCOMPARE(Unit(result.Unit(F::Ts)), kNoUnit);
-        QCOMPARE(Text(result.Text(F::R1)), textR1);
-        QCOMPARE(Unit(result.Unit(F::R1)), unitR1);
-        QCOMPARE(Text(result.Text(F::R2)), textR2);
-        QCOMPARE(Unit(result.Unit(F::R2)), unitR2);
+        CheckAccepted(result, adapted,
+                      {{F::Tm, textTm, kNoUnit}, {F::Ts, textTs, kNoUnit}, {F::R1, textR1, unitR1}, {F::R2, textR2, unitR2}});
         CheckCommonResults(result);
     }
 
@@ -494,8 +478,7 @@ private slots:
     void hugeFrequency()
     {
         const TAstableResult result = Run(TimePeriod("diode", "1e-30", kNanoF, "0.1", kKOhm, "0.1", kKOhm));
-        QCOMPARE(QString::fromStdString(result.error), QString());
-        QCOMPARE(Text(result.Text(TCalcField::F)), QStringLiteral("7.14285714285714E36"));
+        CheckAccepted(result, false, {{F::F, QStringLiteral("7.14285714285714E36")}});
         QCOMPARE(result.markMs, 0);
     }
 
@@ -504,25 +487,15 @@ private slots:
         SetDecimalSeparator(",");
 
         TAstableResult result = Run(TimePeriod("standard", "2,2", kMicroF, "4,7", kKOhm, "6,8", kKOhm));
-        QCOMPARE(QString::fromStdString(result.error), QString());
-        QCOMPARE(Text(result.Text(F::Tm)), "17,71");
-        QCOMPARE(Text(result.Text(F::Ts)), "10,472");
-        QCOMPARE(Text(result.Text(F::T)), "28,182");
-        QCOMPARE(Text(result.Text(F::F)), "35");
-        QCOMPARE(Text(result.Text(F::DutyCycle)), "62,84");
+        CheckAccepted(result, false,
+                      {{F::Tm, "17,71"}, {F::Ts, "10,472"}, {F::T, "28,182"}, {F::F, "35"}, {F::DutyCycle, "62,84"}});
         QCOMPARE(result.markMs, 18);
         QCOMPARE(result.spaceMs, 10);
 
         result = Run(Resistance("diode", "2,2", kMicroF, "1,5", kS, "0,5", kS));
-        QCOMPARE(QString::fromStdString(result.error), QString());
-        QVERIFY(result.adapted);
-        QCOMPARE(Text(result.Text(F::Tm)), "1,401");
-        QCOMPARE(Text(result.Text(F::Ts)), "0,462");
-        QCOMPARE(Text(result.Text(F::R1)), "910");
-        QCOMPARE(Text(result.Text(F::R2)), "300");
-        QCOMPARE(Text(result.Text(F::T)), "1,863");
-        QCOMPARE(Text(result.Text(F::F)), "0,537");
-        QCOMPARE(Text(result.Text(F::DutyCycle)), "75,21");
+        CheckAccepted(result, true,
+                      {{F::Tm, "1,401"}, {F::Ts, "0,462"}, {F::R1, "910"}, {F::R2, "300"}, {F::T, "1,863"},
+                       {F::F, "0,537"}, {F::DutyCycle, "75,21"}});
 
         QCOMPARE(ConvertErrorOf([&] { Run(Resistance("diode", "2,2", kMicroF, "1.5", kS, "0,5", kS)); }),
                  "\"1.5\" is an invalid float");

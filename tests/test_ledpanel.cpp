@@ -1,3 +1,4 @@
+#include "chiptest.h"
 #include "guitest.h"
 
 #include "circuits/ledpanel.h"
@@ -186,14 +187,7 @@ private slots:
         QFETCH(double, reset);
         QFETCH(double, held);
         QFETCH(double, output);
-        TTimer555 timer;
-        timer.pin(1) = 0.0;
-        timer.pin(2) = trigger;
-        timer.pin(3) = held;
-        timer.pin(4) = reset;
-        timer.pin(5) = -1.0;
-        timer.pin(6) = 0.0;
-        timer.pin(8) = 15.0;
+        TTimer555 timer = Chip(trigger, reset, 0.0, held);
         TShape source, sink;
         source.hide();
         sink.hide();

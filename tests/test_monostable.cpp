@@ -90,12 +90,16 @@ void ClickCalc()
 }
 
 // Opens the window with the given options and calculates the usual period:
-// C 10 µF and R 10 kΩ, T 110 ms.
-bool OpenCalculated(const TOptions& options = {})
+// C 10 µF and R 10 kΩ, T 110 ms, or with R calculated, C 10 µF and T 0.11 s,
+// R 10 kΩ. Where T is calculated, another C may be given in µF.
+bool OpenCalculated(const TOptions& options = {}, const char* microfaradsForT = "10")
 {
     if (!Open(options))
         return false;
-    Enter("10", "10", "");
+    if (options.calcR)
+        Enter("10", "", "0.11");
+    else
+        Enter(microfaradsForT, "10", "");
     ClickCalc();
     return true;
 }
@@ -537,13 +541,8 @@ private slots:
         QFETCH(int, pick);
         QFETCH(bool, byKey);
         QFETCH(int, expected);
-        QVERIFY(Open({.calcR = calcR}));
         // A result whose computed unit is the one an activation sets: 10 kΩ, or 1.1 s.
-        if (calcR)
-            Enter("10", "", "0.11");
-        else
-            Enter("100", "10", "");
-        ClickCalc();
+        QVERIFY(OpenCalculated({.calcR = calcR}, "100"));
         QVERIFY(fMonoStable->View().bCalcDone);
         const int periodMs = fMonoStable->View().iPeriodMs;
         QComboBox* box = Combo(combo.toLatin1().constData());
@@ -610,13 +609,8 @@ private slots:
         QFETCH(bool, calcR);
         QFETCH(QString, change);
         QFETCH(bool, stillDone);
-        QVERIFY(Open({.calcR = calcR}));
-        if (calcR)
-            Enter("10", "", "0.11");
-        else
-            Enter("10", "10", "");
         TBoxWatch boxes;
-        ClickCalc();
+        QVERIFY(OpenCalculated({.calcR = calcR}));
         QCOMPARE(boxes.seen.size(), 0);
         QVERIFY(fMonoStable->View().bCalcDone);
         QCOMPARE(fMonoStable->View().iPeriodMs, 110);

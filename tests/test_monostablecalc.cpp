@@ -71,12 +71,7 @@ class TestMonostableCalc : public QObject {
         QFETCH(int, periodMs);
 
         const TMonostableResult result = Run(input);
-        QCOMPARE(QString::fromStdString(result.error), QString());
-        QCOMPARE(result.adapted, adapted);
-        QCOMPARE(Text(result.Text(TCalcField::T)), textT);
-        QCOMPARE(Unit(result.Unit(TCalcField::T)), unitT);
-        QCOMPARE(Text(result.Text(TCalcField::R)), textR);
-        QCOMPARE(Unit(result.Unit(TCalcField::R)), unitR);
+        CheckAccepted(result, adapted, {{TCalcField::T, textT, unitT}, {TCalcField::R, textR, unitR}});
         QCOMPARE(result.periodMs, periodMs);
     }
 

@@ -1,5 +1,7 @@
 #include "core/timer555.h"
 
+#include "chiptest.h"
+
 #include <QtTest>
 
 class TestTimer555 : public QObject {
@@ -13,24 +15,6 @@ private slots:
     void keepsItsStateAcrossEvaluations();
     void activationValues();
 };
-
-namespace {
-
-TTimer555 Timer(double pin2, double pin4, double pin6, double output, double supply = 15.0)
-{
-    TTimer555 t;
-    t.pin(1) = 0.0;
-    t.pin(2) = pin2;
-    t.pin(3) = output;
-    t.pin(4) = pin4;
-    t.pin(5) = -1.0;
-    t.pin(6) = pin6;
-    t.pin(7) = output;
-    t.pin(8) = supply;
-    return t;
-}
-
-} // namespace
 
 void TestTimer555::latch_data()
 {
@@ -71,7 +55,7 @@ void TestTimer555::latch()
     QFETCH(double, held);
     QFETCH(double, expected);
 
-    TTimer555 t = Timer(pin2, pin4, pin6, held, supply);
+    TTimer555 t = Chip(pin2, pin4, pin6, held, supply);
     Timer555Evaluate(t);
     QCOMPARE(t.pin(3), expected);
     QCOMPARE(t.pin(7), expected);
@@ -90,13 +74,13 @@ void TestTimer555::ignoresGroundAndControl()
 {
     for (double control : {-1.0, 0.0, 5.0, 15.0, 1e9}) {
         for (double ground : {0.0, -3.0, 15.0}) {
-            TTimer555 hold = Timer(15.0, 15.0, 10.0, 15.0);
+            TTimer555 hold = Chip(15.0, 15.0, 10.0, 15.0);
             hold.pin(1) = ground;
             hold.pin(5) = control;
             Timer555Evaluate(hold);
             QCOMPARE(hold.pin(3), 15.0);
 
-            TTimer555 reset = Timer(5.0, 15.0, 10.5, 15.0);
+            TTimer555 reset = Chip(5.0, 15.0, 10.5, 15.0);
             reset.pin(1) = ground;
             reset.pin(5) = control;
             Timer555Evaluate(reset);
@@ -107,7 +91,7 @@ void TestTimer555::ignoresGroundAndControl()
 
 void TestTimer555::keepsItsStateAcrossEvaluations()
 {
-    TTimer555 t = Timer(0.0, 15.0, 0.0, 0.0);
+    TTimer555 t = Chip(0.0, 15.0, 0.0, 0.0);
     Timer555Evaluate(t);
     QCOMPARE(t.pin(3), 15.0);
 
