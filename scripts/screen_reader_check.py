@@ -105,6 +105,17 @@ def to_button(name, key):
     return False
 
 
+def open_circuit(name, key, first_words):
+    """Moves to a circuit's button, pushes it, and hears its window open on
+    the control that takes the focus first."""
+    if not to_button(name, key):
+        return False
+    step = Step(f"{name.lower()} window opens on {first_words[-1]}")
+    keys("space")
+    step.expect(first_words, timeout=15)
+    return True
+
+
 def window_id(title, timeout=15.0):
     end = time.monotonic() + timeout
     while time.monotonic() < end:
@@ -160,11 +171,8 @@ def main():
                 break
     time.sleep(0.5)
 
-    if not to_button("Astable", "Tab"):
+    if not open_circuit("Astable", "Tab", ["Astable circuits", "Capacitance"]):
         return 1
-    step = Step("astable window opens on its first field")
-    keys("space")
-    step.expect(["Astable circuits", "Capacitance"], timeout=15)
 
     step = Step("Calculate says the results with their units")
     typed("10")
@@ -188,11 +196,8 @@ def main():
     keys("Escape")
     step.expect(["Kelvarin"])
 
-    if not to_button("Monostable", "shift+Tab"):
+    if not open_circuit("Monostable", "shift+Tab", ["Monostable circuits", "Capacitance"]):
         return 1
-    step = Step("monostable window opens on its first field")
-    keys("space")
-    step.expect(["Monostable circuits", "Capacitance"], timeout=15)
 
     step = Step("units typed after the numbers: 100n and 1M give 110 ms")
     typed("100n")
@@ -207,11 +212,8 @@ def main():
 
     keys("Escape")
     time.sleep(1)
-    if not to_button("Bistable", "shift+Tab"):
+    if not open_circuit("Bistable", "shift+Tab", ["Bistable circuit", "Close"]):
         return 1
-    step = Step("bistable window opens on Close")
-    keys("space")
-    step.expect(["Bistable circuit", "Close"], timeout=15)
 
     step = Step("SET and RESET are said")
     keys("alt+s")
