@@ -22,13 +22,21 @@ TFramePacer::TFramePacer(QWidget* window) : QObject(window)
 
 TFramePacer* TFramePacer::Of(QWidget* widget)
 {
-    // Asked at every change: a window has a hundred children to search.
+    // Asked at every change: the last window asked is remembered, as a
+    // property is found by walking the names of all of a widget's own.
+    static QPointer<QWidget> lastWindow;
+    static QPointer<TFramePacer> lastPacer;
     QWidget* window = widget->window();
+    if (window == lastWindow && lastPacer)
+        return lastPacer;
     const QVariant known = window->property(PacerKey);
-    if (known.isValid())
-        return static_cast<TFramePacer*>(known.value<QObject*>());
-    auto* pacer = new TFramePacer(window);
-    window->setProperty(PacerKey, QVariant::fromValue<QObject*>(pacer));
+    auto* pacer = known.isValid() ? static_cast<TFramePacer*>(known.value<QObject*>()) : nullptr;
+    if (!pacer) {
+        pacer = new TFramePacer(window);
+        window->setProperty(PacerKey, QVariant::fromValue<QObject*>(pacer));
+    }
+    lastWindow = window;
+    lastPacer = pacer;
     return pacer;
 }
 
