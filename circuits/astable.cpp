@@ -4,7 +4,6 @@
 #include "circuits/calcpanel.h"
 #include "circuits/ledpanel.h"
 #include "circuits/phaseclock.h"
-#include "core/formatting.h"
 #include "ui/accessible.h"
 #include "ui/design.h"
 #include "ui/image.h"
@@ -49,11 +48,6 @@ constexpr TDiodeVariant StandardVariant = {false, 110, 150};
 constexpr TDiodeVariant DiodeVariant = {true, 34, 226};
 
 const QString Start = QStringLiteral("Start");
-
-QString Text(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
 
 std::int64_t Elapsed(double ms)
 {
@@ -215,14 +209,7 @@ void TfAstable::tiCapacitorTimer()
     // than the switch: nothing is painted before the tick returns.
     if (ended)
         BeginPhase(!charge);
-    // The text is a function of the hundredths alone, which change once in
-    // ten ticks: the other ticks leave it be.
-    const std::int64_t hundredths = elapsedMs / 10;
-    if (display != pShownDisplay || hundredths != iShownHundredths || display->text().isEmpty()) {
-        ShowText(display, Text(ElapsedText(elapsedMs)));
-        pShownDisplay = display;
-        iShownHundredths = hundredths;
-    }
+    ShowElapsed(display, elapsedMs);
     AnnounceDisplay(display, ended);
 }
 

@@ -4,8 +4,6 @@
 #include "core/resistors.h"
 #include "circuits/phaseclock.h"
 
-#include <cstdint>
-
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -83,9 +81,6 @@ private:
     TRunValues tValues;
     QString sPhase;
     double dChargeStart = 0.0, dChargeEnd = 0.0, dDischargeStart = 0.0, dDischargeEnd = 0.0;
-    // The display and the hundredths it was last given.
-    const QLineEdit* pShownDisplay = nullptr;
-    std::int64_t iShownHundredths = -1;
     TCalcPanel* pCalc;
     TPhaseClock* pPhase;
 };

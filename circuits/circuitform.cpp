@@ -1,6 +1,8 @@
 #include "circuits/circuitform.h"
 
 #include "circuits/ledpanel.h"
+#include "core/formatting.h"
+#include "ui/design.h"
 #include "ui/shape.h"
 
 #include <QAction>
@@ -47,6 +49,19 @@ void TCircuitForm::SetPin(int pin, double volts)
 {
     Timer555.pin(pin) = volts;
     Update555(Timer555, *shLed1, *shLed2);
+}
+
+void TCircuitForm::ShowElapsed(QLineEdit* display, std::int64_t ms)
+{
+    // Called at every tick; the text is a function of the hundredths alone,
+    // which change once in ten ticks: the other ticks leave it be. A display
+    // cleared meanwhile takes the text again.
+    const std::int64_t hundredths = ms / 10;
+    if (display == pShownDisplay && hundredths == iShownHundredths && !display->text().isEmpty())
+        return;
+    ShowText(display, QString::fromStdString(ElapsedText(ms)));
+    pShownDisplay = display;
+    iShownHundredths = hundredths;
 }
 
 void TCircuitForm::SubscriptResistors()

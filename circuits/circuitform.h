@@ -4,9 +4,11 @@
 #include "core/timer555.h"
 #include "ui/form.h"
 
+#include <cstdint>
 #include <span>
 
 class QAction;
+class QLineEdit;
 class TShape;
 class TWaveTrace;
 struct TLedPanelLayout;
@@ -51,6 +53,13 @@ protected:
     void SubscriptResistors();
     // Puts a pin at a level and shows the output.
     void SetPin(int pin, double volts);
+    // Shows a running time, "mm:ss,hh", in the display.
+    void ShowElapsed(QLineEdit* display, std::int64_t ms);
 
     TTimer555 Timer555;
+
+private:
+    // The display and the hundredths it was last given.
+    const QLineEdit* pShownDisplay = nullptr;
+    std::int64_t iShownHundredths = -1;
 };

@@ -5,7 +5,6 @@
 #include "calc/monostablecalc.h"
 #include "circuits/phaseclock.h"
 #include "circuits/pushswitch.h"
-#include "core/formatting.h"
 #include "ui/accessible.h"
 #include "ui/design.h"
 #include "ui/image.h"
@@ -190,7 +189,7 @@ void TfMonoStable::tiCapacitorTimer()
         bRunning = false;
         pPeriod->EndRunAtEnd();
     }
-    ShowText(edTime, QString::fromStdString(ElapsedText(elapsedMs)));
+    ShowElapsed(edTime, elapsedMs);
     AnnounceDisplay(edTime, !bRunning);
     if (!bRunning)
         Announce(this, QStringLiteral("Time period over: output low"));
