@@ -198,8 +198,7 @@ struct TBesideReference {
     double computedCycle = 0;
 };
 
-// Our oscillator runs while the reference runs beside it, over the same
-// seconds, so that whatever the host does meanwhile strikes both.
+// Starts the reference, its output written to the file; -1 if it cannot start.
 pid_t SpawnReference(const QString& self, const QString& outputFile, int seconds, int markMs, int spaceMs)
 {
     const QByteArray program = self.toLocal8Bit(), output = outputFile.toLocal8Bit();
@@ -220,6 +219,8 @@ pid_t SpawnReference(const QString& self, const QString& outputFile, int seconds
     return child;
 }
 
+// Our oscillator runs while the reference runs beside it, over the same
+// seconds, so that whatever the host does meanwhile strikes both.
 TBesideReference BesideReference(const QString& self, const char* microfarads, int seconds)
 {
     OpenAstable(microfarads);
