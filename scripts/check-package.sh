@@ -58,7 +58,8 @@ lintian=(lintian --fail-on error,warning --info --display-info --show-overrides
 if [[ $(id -u) -eq 0 ]]; then
     lintian=(runuser -u nobody -- "${lintian[@]}")
 fi
-"${lintian[@]}" || fail "lintian reports errors or warnings"
+# From the package's own folder: the tree may lie where that user may not go.
+(cd "$TEMP" && "${lintian[@]}") || fail "lintian reports errors or warnings"
 
 contents="$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')"
 for file in /usr/bin/kelvarin /usr/share/kelvarin/resistors.txt /usr/share/kelvarin/help.html \
