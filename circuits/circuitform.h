@@ -2,6 +2,7 @@
 
 #include "circuits/runvalues.h"
 #include "core/timer555.h"
+#include "core/timescale.h"
 #include "ui/form.h"
 
 #include <cstdint>
@@ -32,11 +33,15 @@ public:
     // None for a circuit that runs nothing in time.
     virtual const TWaveTrace* Record() const { return nullptr; }
     virtual TRunValues RunValues() const { return {}; }
+    // How fast the circuit runs against the wall clock; its context menu
+    // chooses it.
+    TTimeScale TimeScale() const { return tTimeScale; }
 
 signals:
     // It became the active window, whether or not that was an activation.
     void windowActivated();
     void waveformsWanted();
+    void timeScaleChanged();
 
 protected:
     bool event(QEvent* event) override;
@@ -57,6 +62,7 @@ protected:
     void ShowElapsed(QLineEdit* display, std::int64_t ms);
 
     TTimer555 Timer555;
+    TTimeScale tTimeScale = TTimeScale::RealTime;
 
 private:
     // The display and the hundredths it was last given.

@@ -10,6 +10,7 @@ struct TRunValues {
     QStringList values;       // "C = 10 µF", "R₁ = 1 kΩ", …, as the fields show them
     bool calculated = false;
     bool monostable = false;
-    // The durations the run is timed by, in ms.
+    // The calculated durations, exact, in ms of circuit time (not rounded
+    // to the whole milliseconds a real-time run is timed by).
     double markMs = 0, spaceMs = 0, periodMs = 0;
 };
