@@ -1,6 +1,6 @@
 // Figures for the real-time simulations, CPU use, start-up and memory, run
 // with the real windows on the offscreen platform. One "name: value" line per
-// figure. kelvarin_bench [--soak MINUTES | --waveforms | --oscillator]
+// figure. kelvarin_bench [--soak MINUTES | --waveforms | --oscillator | --speaker]
 #include "app/orvex.h"
 #include "app/startup.h"
 #include "circuits/astable.h"
@@ -10,7 +10,9 @@
 #include "core/clock.h"
 #include "drive/drive.h"
 #include "ui/deadline.h"
+#include "ui/soundoutput.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -355,6 +357,53 @@ void Waveforms(int rounds)
     Print("cpu_waveforms_extra_points", (with - without) / rounds);
 }
 
+// The CPU share of the running oscillator with the loudspeaker off and on,
+// in turns as for the waveform window: the README's oscillator, which
+// clicks, and C 100 nF with R1 = R2 = 1 kΩ, which sounds a 4.76 kHz tone.
+// The system's sound output where there is one, else a silent one that
+// renders the same samples.
+void Speaker(int rounds)
+{
+    {
+        TSoundOutput probe(nullptr);
+        const bool real = probe.Open([](std::span<float> samples) {
+            std::fill(samples.begin(), samples.end(), 0.0f);
+            return false;
+        });
+        probe.Close();
+        TSoundOutput::UseSilentOutput(!real);
+        std::printf("speaker_output: %s\n", real ? "system" : "silent");
+    }
+    struct TRun {
+        const char* name;
+        const char* microfarads;
+        const char* r2;
+    };
+    double worst = 0;
+    for (const TRun& run : {TRun{"clicks", "10", "10"}, TRun{"tone", "0.1", "1"}}) {
+        OpenAstable(run.microfarads);
+        Type(fAstable, "edR2", run.r2);
+        Click(fAstable, "btCalc");
+        Click(fAstable, "btStart");
+        WaitMs(500);
+        double off = 0, on = 0;
+        for (int i = 0; i < rounds; ++i) {
+            WaitMs(200);
+            off += CpuPercent(2500);
+            fAstable->acSpeaker->setChecked(true);
+            WaitMs(200);
+            on += CpuPercent(2500);
+            fAstable->acSpeaker->setChecked(false);
+        }
+        Click(fAstable, "btClose");
+        const std::string prefix = std::string("cpu_speaker_") + run.name;
+        Print((prefix + "_off_percent_of_core").c_str(), off / rounds);
+        Print((prefix + "_on_percent_of_core").c_str(), on / rounds);
+        worst = std::max(worst, (on - off) / rounds);
+    }
+    Print("cpu_speaker_extra_points", worst);
+}
+
 void Idle(int ms)
 {
     WaitMs(500);
@@ -470,6 +519,10 @@ int main(int argc, char** argv)
         Waveforms(4);
         return 0;
     }
+    if (argc == 2 && std::strcmp(argv[1], "--speaker") == 0) {
+        Speaker(4);
+        return 0;
+    }
     if (argc == 2 && std::strcmp(argv[1], "--oscillator") == 0) {
         Oscillator(QCoreApplication::applicationFilePath());
         return 0;
@@ -483,6 +536,7 @@ int main(int argc, char** argv)
     Oscillator(QCoreApplication::applicationFilePath());
     OneShot(10);
     Waveforms(4);
+    Speaker(4);
     ZeroMsPhases();
     return 0;
 }

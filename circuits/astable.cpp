@@ -94,6 +94,7 @@ void TfAstable::BuildContents()
 
     PrepareTexts();
     AddWaveformsAction();
+    AddSpeakerAction();
     tValues.circuit = tr("Astable circuit");
 }
 
@@ -161,9 +162,10 @@ void TfAstable::btCalcClick()
                                      FieldValue("Ts", "edTs", "cobUTs"),  FieldValue("T", "edT", "laUT"),
                                      FieldValue("f", "edF", "Label15"),   FieldValue("Duty cycle", "edDutyCycle", "Label21")};
         tValues.calculated = true;
-        tValues.markMs = iMarkMs;
-        tValues.spaceMs = iSpaceMs;
-        tValues.periodMs = iMarkMs + iSpaceMs;
+        tValues.markMs = result.tm * 1000.0;
+        tValues.spaceMs = result.ts * 1000.0;
+        tValues.periodMs = tValues.markMs + tValues.spaceMs;
+        emit runValuesChanged();
     }
 }
 
@@ -177,6 +179,7 @@ void TfAstable::btStartClick()
     } else if (pCalc->Done()) {
         btStart->setText(QStringLiteral("Stop"));
         BeginPhase(true);
+        SetRunning(true);
         Announce(this, QStringLiteral("Oscillator running. Stop"));
     } else {
         ShowMessage(this, QStringLiteral("Input error"), QStringLiteral("Circuit calculation has not yet been done!"),
@@ -226,6 +229,7 @@ void TfAstable::StopOscillator(bool stopTicks)
     sPhase.clear();
     pPhase->EndRun();
     btStart->setText(Start);
+    SetRunning(false);
 }
 
 TAstableView TfAstable::View() const

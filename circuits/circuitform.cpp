@@ -1,6 +1,7 @@
 #include "circuits/circuitform.h"
 
 #include "circuits/ledpanel.h"
+#include "circuits/speaker.h"
 #include "core/formatting.h"
 #include "ui/design.h"
 #include "ui/shape.h"
@@ -47,8 +48,19 @@ void TCircuitForm::ActivateCircuit(const TLedPanelLayout& layout, double trigger
 
 void TCircuitForm::SetPin(int pin, double volts)
 {
+    const bool wasHigh = Timer555.pin(3) > 0.0;
     Timer555.pin(pin) = volts;
     Update555(Timer555, *shLed1, *shLed2);
+    if (const bool high = Timer555.pin(3) > 0.0; high != wasHigh)
+        emit outputSwitched(high);
+}
+
+void TCircuitForm::SetRunning(bool running)
+{
+    if (running == bRunning)
+        return;
+    bRunning = running;
+    emit runChanged(running);
 }
 
 void TCircuitForm::ShowElapsed(QLineEdit* display, std::int64_t ms)
@@ -92,6 +104,19 @@ void TCircuitForm::AddWaveformsAction()
     addAction(acWaveforms);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(acWaveforms, &QAction::triggered, this, &TCircuitForm::waveformsWanted);
+}
+
+void TCircuitForm::AddSpeakerAction()
+{
+    acSpeaker = new QAction(tr("Loudspeaker on the output"), this);
+    acSpeaker->setObjectName(QStringLiteral("acSpeaker"));
+    acSpeaker->setCheckable(true);
+    acSpeaker->setShortcut(QKeySequence(Qt::Key_F9));
+    acSpeaker->setShortcutContext(Qt::WindowShortcut);
+    acSpeaker->setShortcutVisibleInContextMenu(true);
+    addAction(acSpeaker);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    pSpeaker = new TSpeaker(this, acSpeaker);
 }
 
 QString TCircuitForm::FieldValue(const char* name, const char* edit, const char* unit) const

@@ -11,6 +11,7 @@
 class QAction;
 class QLineEdit;
 class TShape;
+class TSpeaker;
 class TWaveTrace;
 struct TLedPanelLayout;
 
@@ -29,6 +30,8 @@ public:
     TShape* shLed1;
     TShape* shLed2;
     QAction* acWaveforms = nullptr;
+    QAction* acSpeaker = nullptr;
+    TSpeaker* pSpeaker = nullptr;
 
     // None for a circuit that runs nothing in time.
     virtual const TWaveTrace* Record() const { return nullptr; }
@@ -36,17 +39,27 @@ public:
     // How fast the circuit runs against the wall clock; its context menu
     // chooses it.
     TTimeScale TimeScale() const { return tTimeScale; }
+    // A run is under way: the oscillator oscillates.
+    bool Running() const { return bRunning; }
 
 signals:
     // It became the active window, whether or not that was an activation.
     void windowActivated();
     void waveformsWanted();
     void timeScaleChanged();
+    // The output (pin 3) switched, just after its LEDs were set.
+    void outputSwitched(bool high);
+    void runChanged(bool running);
+    // A calculation succeeded: RunValues() has new values.
+    void runValuesChanged();
 
 protected:
     bool event(QEvent* event) override;
     // The context-menu item "Waveforms" with its key.
     void AddWaveformsAction();
+    // The context-menu item "Loudspeaker on the output", a mark with its key.
+    void AddSpeakerAction();
+    void SetRunning(bool running);
     // "C = 10 µF": a field's text and the unit beside it (a unit box or a label).
     QString FieldValue(const char* name, const char* edit, const char* unit) const;
     // The controls of the window and those every circuit window has.
@@ -68,4 +81,5 @@ private:
     // The display and the hundredths it was last given.
     const QLineEdit* pShownDisplay = nullptr;
     std::int64_t iShownHundredths = -1;
+    bool bRunning = false;
 };

@@ -97,6 +97,7 @@ void TfMonoStable::BuildContents()
     connect(scResetSwitch, &QShortcut::activated, this, Guarded(this, &TfMonoStable::imSwitch2Click));
 
     AddWaveformsAction();
+    AddSpeakerAction();
     tValues.circuit = tr("Monostable circuit");
     tValues.monostable = true;
 }

@@ -1,0 +1,169 @@
+#!/usr/bin/env python3
+"""Records a sound server's monitor with the wall-clock time of each sample,
+and checks a recording against the log of tools/soundcheck.cpp.
+
+  sound_check.py record <source> <seconds> <out.npz>   (writes <out.npz>.ready at its first sound)
+  sound_check.py tone <recording.npz> <log>     the frequency against the calculated
+  sound_check.py clicks <recording.npz> <log>   a click with each switch of the output
+"""
+import os
+import subprocess
+import sys
+import time
+
+import numpy as np
+
+RATE = 48000
+
+
+def record(source, seconds, out):
+    parec = subprocess.Popen(
+        ["parec", "--raw", "--format=s16le", f"--rate={RATE}", "--channels=1",
+         "--latency-msec=5", "-d", source], stdout=subprocess.PIPE)
+    chunks, ends, arrivals = [], [], []
+    total = 0
+    stop = time.time() + seconds
+    fd = parec.stdout.fileno()
+    pending = b""
+    while time.time() < stop:
+        data = os.read(fd, 4096)
+        now = time.time()
+        if not data:
+            break
+        pending += data
+        whole = len(pending) // 2 * 2
+        if whole:
+            chunks.append(np.frombuffer(pending[:whole], dtype="<i2"))
+            pending = pending[whole:]
+            total += whole // 2
+            ends.append(total)
+            arrivals.append(now)
+            if len(ends) == 1:
+                stop = now + seconds
+                open(out + ".ready", "w").close()
+    parec.terminate()
+    parec.wait()
+    samples = np.concatenate(chunks).astype(np.float64) / 32768.0 if chunks else np.zeros(0)
+    ends = np.array(ends, dtype=np.float64)
+    arrivals = np.array(arrivals)
+    # A chunk arrives after its last sample was played, never before: the
+    # earliest arrival against its samples gives the time of sample 0.
+    start = float(np.min(arrivals - ends / RATE)) if len(ends) else 0.0
+    np.savez(out, samples=samples, start=start)
+    print(f"recorded {len(samples) / RATE:.2f} s from {source}")
+
+
+def read_log(path):
+    events = {}
+    with open(path, encoding="utf-8") as log:
+        for line in log:
+            parts = line.split()
+            events.setdefault(parts[0], []).append(parts[1:])
+    return events
+
+
+def load(path):
+    data = np.load(path)
+    return data["samples"], float(data["start"])
+
+
+def crossings(x):
+    """Rising and falling passes through the middle of the range, with a
+    little hysteresis, in fractional samples."""
+    low, high = x.min(), x.max()
+    middle = (low + high) / 2
+    margin = (high - low) / 20
+    rising, falling = [], []
+    above = x[0] > middle
+    last_side = 0
+    for i in range(1, len(x)):
+        s = x[i]
+        if (above and s < middle - margin) or (not above and s > middle + margin):
+            j = i
+            while j > last_side and ((x[j - 1] > middle) != above):
+                j -= 1
+            a, b = x[j - 1] - middle, x[j] - middle
+            (falling if above else rising).append(j - 1 + a / (a - b))
+            above = not above
+        if (s > middle) == above:
+            last_side = i
+    return np.array(rising), np.array(falling)
+
+
+def check_tone(recording, log):
+    x, start = load(recording)
+    events = read_log(log)
+    calculated = float(events["calculated"][-1][2])
+    began, ended = float(events["start"][0][0]), float(events["stop"][0][0])
+    first = int((began - start + 0.5) * RATE)
+    last = int((ended - start - 0.3) * RATE)
+    segment = x[max(first, 0):min(last, len(x))]
+    if len(segment) < RATE:
+        sys.exit(f"FAIL: only {len(segment) / RATE:.2f} s of the tone recorded")
+    peak = np.abs(segment).max()
+    if peak < 0.05:
+        sys.exit(f"FAIL: nothing heard (peak {peak:.4f} of full scale)")
+    rising, falling = crossings(segment)
+    measured = (len(rising) - 1) * RATE / (rising[-1] - rising[0])
+    marks = [falling[falling > r][0] - r for r in rising if (falling > r).any()]
+    duty = np.mean(marks) * measured / RATE
+    # Aliases of a square that is not band-limited land between its harmonics.
+    spectrum = np.abs(np.fft.rfft(segment[:32768] * np.blackman(min(32768, len(segment)))))
+    hz = np.fft.rfftfreq(min(32768, len(segment)), 1 / RATE)
+    harmonic = np.round(hz / calculated)
+    between = (harmonic >= 1) & (np.abs(hz - harmonic * calculated) > 30) | (hz < calculated - 30) & (hz > 60)
+    alias_db = 20 * np.log10(spectrum[between].max() / spectrum.max())
+    error = measured / calculated - 1
+    print(f"tone: recorded {measured:.2f} Hz, calculated {calculated:.2f} Hz ({error * 100:+.3f} %), "
+          f"duty {duty * 100:.1f} %, peak {peak:.2f} of full scale, strongest between the harmonics {alias_db:.1f} dB")
+    if abs(error) > 0.01:
+        sys.exit("FAIL: the recorded frequency is more than 1 % off the calculated")
+    if peak > 0.9:
+        sys.exit("FAIL: the tone is not at a moderate level")
+    if alias_db > -50:
+        sys.exit("FAIL: sound between the harmonics: the square folds back")
+
+
+def check_clicks(recording, log):
+    x, start = load(recording)
+    events = read_log(log)
+    switches = np.array([float(e[0]) for e in events.get("switch", [])])
+    began, ended = float(events["start"][0][0]), float(events["stop"][0][0])
+    envelope = np.abs(x)
+    peak = envelope.max()
+    if peak < 0.05:
+        sys.exit(f"FAIL: nothing heard (peak {peak:.4f} of full scale)")
+    # A click is the loudest sample within 20 ms each side, and loud.
+    window = int(0.02 * RATE)
+    candidates = np.flatnonzero(envelope > 0.5 * peak)
+    clicks = []
+    for i in candidates:
+        if envelope[i] == envelope[max(i - window, 0):i + window].max() and (not clicks or i - clicks[-1] > window):
+            clicks.append(i)
+    times = start + np.array(clicks) / RATE
+    inside = times[(times > began) & (times < ended + 0.2)]
+    offsets = np.array([inside[np.argmin(np.abs(inside - s))] - s for s in switches]) if len(inside) else np.array([1.0])
+    per_second = (len(switches) - 1) / (switches[-1] - switches[0]) if len(switches) > 1 else 0
+    print(f"clicks: {len(inside)} heard, {len(switches)} switches of the output ({per_second:.1f} a second); "
+          f"click after its switch: {offsets.min() * 1000:.1f} to {offsets.max() * 1000:.1f} ms, "
+          f"mean {offsets.mean() * 1000:.1f} ms")
+    if abs(len(inside) - len(switches)) > 1:
+        sys.exit("FAIL: not one click per switch")
+    if np.abs(offsets).max() > 0.05:
+        sys.exit("FAIL: a click more than 50 ms from its LED")
+
+
+def main():
+    command = sys.argv[1]
+    if command == "record":
+        record(sys.argv[2], float(sys.argv[3]), sys.argv[4])
+    elif command == "tone":
+        check_tone(sys.argv[2], sys.argv[3])
+    elif command == "clicks":
+        check_clicks(sys.argv[2], sys.argv[3])
+    else:
+        sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,288 @@
+#include "guitest.h"
+
+#include "circuits/speaker.h"
+#include "ui/accessible.h"
+#include "ui/shape.h"
+#include "ui/soundoutput.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSignalSpy>
+
+Q_DECLARE_METATYPE(TTimeScale)
+
+namespace {
+
+// The time scale as the circuit's own menu sets it.
+struct TScaleAccess : TCircuitForm {
+    static constexpr TTimeScale TCircuitForm::* Scale = &TScaleAccess::tTimeScale;
+};
+
+void SetScale(TCircuitForm* circuit, TTimeScale scale)
+{
+    circuit->*TScaleAccess::Scale = scale;
+    emit circuit->timeScaleChanged();
+}
+
+void ClockTo(double ms)
+{
+    FakeClock::now = ms;
+    if (QTest::currentTestFailed())
+        return;
+    QSignalSpy ticks(Find<QTimer>("tiCapacitor"), &QTimer::timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 2, 1000);
+}
+
+bool OpenCircuit(TCircuitForm* circuit)
+{
+    DriveWindow(circuit, circuit == fAstable ? fOrvex->btAstable : fOrvex->btMonostable);
+    return OpenWindow();
+}
+
+// C and the resistors of an astable, calculated.
+void CalculateAstable(const char* c, const char* r1, const char* r2)
+{
+    Type("edC", QString::fromLatin1(c));
+    Type("edR1", QString::fromLatin1(r1));
+    Type("edR2", QString::fromLatin1(r2));
+    Click("btCalc");
+}
+
+void SwitchOn(TCircuitForm* circuit)
+{
+    if (!circuit->acSpeaker->isChecked())
+        QTest::keyClick(circuit, Qt::Key_F9);
+}
+
+void SwitchOff(TCircuitForm* circuit)
+{
+    if (circuit->acSpeaker->isChecked())
+        QTest::keyClick(circuit, Qt::Key_F9);
+}
+
+bool Lit(const char* led)
+{
+    return Find<TShape>(led)->brushStyle() == Qt::SolidPattern;
+}
+
+} // namespace
+
+class TestSpeaker : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        TSoundOutput::UseSilentOutput(true);
+    }
+
+    void cleanup()
+    {
+        for (TCircuitForm* circuit : {static_cast<TCircuitForm*>(fAstable), static_cast<TCircuitForm*>(fMonoStable)}) {
+            SwitchOff(circuit);
+            SetScale(circuit, TTimeScale::RealTime);
+            circuit->close();
+            // Switched off, the output fades out and closes.
+            QTRY_VERIFY(!circuit->pSpeaker->Sound().open);
+        }
+        SetClockSource(nullptr);
+    }
+
+    void action_data()
+    {
+        QTest::addColumn<bool>("astable");
+        QTest::newRow("astable") << true;
+        QTest::newRow("monostable") << false;
+    }
+
+    // A marked item with its key in the circuit's context menu, off at start.
+    void action()
+    {
+        QFETCH(bool, astable);
+        TCircuitForm* circuit = astable ? static_cast<TCircuitForm*>(fAstable) : static_cast<TCircuitForm*>(fMonoStable);
+        QAction* action = circuit->findChild<QAction*>(QStringLiteral("acSpeaker"));
+        QVERIFY(action);
+        QCOMPARE(action->text(), QStringLiteral("Loudspeaker on the output"));
+        QCOMPARE(action->shortcut(), QKeySequence(Qt::Key_F9));
+        QVERIFY(action->isCheckable());
+        QVERIFY(!action->isChecked());
+        QVERIFY(!circuit->pSpeaker->Sound().on);
+
+        QVERIFY(OpenCircuit(circuit));
+        QString shown;
+        bool marked = false;
+        QTimer::singleShot(0, [&] {
+            WaitFor([] { return QApplication::activePopupWidget() != nullptr; });
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            if (menu->actions().contains(action))
+                shown = action->shortcut().toString(QKeySequence::NativeText);
+            menu->close();
+            action->trigger();
+            marked = action->isChecked();
+        });
+        const QPoint at = circuit->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, circuit->mapToGlobal(at));
+        QApplication::sendEvent(circuit, &event);
+        QCOMPARE(shown, QStringLiteral("F9"));
+        QVERIFY(action->isShortcutVisibleInContextMenu());
+        QVERIFY(marked);
+        QVERIFY(circuit->pSpeaker->Sound().on);
+
+        // Kept while the program runs: closed and opened again, still on.
+        Click("btClose");
+        QVERIFY(OpenCircuit(circuit));
+        QVERIFY(action->isChecked());
+        QVERIFY(circuit->pSpeaker->Sound().on);
+        QTest::keyClick(circuit, Qt::Key_F9);
+        QVERIFY(!action->isChecked());
+        QVERIFY(!circuit->pSpeaker->Sound().on);
+    }
+
+    void scale_data()
+    {
+        QTest::addColumn<TTimeScale>("scale");
+        QTest::addColumn<bool>("tone");
+        QTest::addColumn<double>("hertz");
+        // C 100 nF, R1 = R2 = 1 kΩ: Tm 0.14 ms, Ts 0.07 ms.
+        QTest::newRow("real time") << TTimeScale::RealTime << true << 1000 / 0.21;
+        QTest::newRow("1/10") << TTimeScale::Slow10 << true << 100 / 0.21;
+        QTest::newRow("1/100: a buzz") << TTimeScale::Slow100 << true << 10 / 0.21;
+        QTest::newRow("1/1000: clicks") << TTimeScale::Slow1000 << false << 0.0;
+        QTest::newRow("10 times: beyond hearing") << TTimeScale::Fast10 << false << 0.0;
+    }
+
+    // The calculated oscillator sounds at its frequency over the time scale,
+    // however fast the real-time run; slower than hearing, it clicks.
+    void scale()
+    {
+        QFETCH(TTimeScale, scale);
+        QFETCH(bool, tone);
+        QFETCH(double, hertz);
+        QVERIFY(OpenCircuit(fAstable));
+        CalculateAstable("0.1", "1", "1");
+        SwitchOn(fAstable);
+        QVERIFY(!fAstable->pSpeaker->Sound().tone);   // nothing runs yet
+        Click("btStart");
+        TSpeakerSound sound = fAstable->pSpeaker->Sound();
+        QVERIFY(sound.tone);
+        QVERIFY(std::abs(sound.frequencyHz - 1000 / 0.21) < 0.01);
+        QVERIFY(std::abs(sound.duty - 2.0 / 3) < 1e-6);
+
+        SetScale(fAstable, scale);
+        sound = fAstable->pSpeaker->Sound();
+        QCOMPARE(sound.tone, tone);
+        QVERIFY2(std::abs(sound.frequencyHz - hertz) < 1e-3 * hertz + 1e-9, qPrintable(QString::number(sound.frequencyHz)));
+
+        // And back: the tone again.
+        SetScale(fAstable, TTimeScale::RealTime);
+        QVERIFY(fAstable->pSpeaker->Sound().tone);
+    }
+
+    // A new calculation, Stop and Close: the tone follows each.
+    void followsTheRun()
+    {
+        QVERIFY(OpenCircuit(fAstable));
+        CalculateAstable("0.1", "1", "1");
+        SwitchOn(fAstable);
+        Click("btStart");
+        QVERIFY(fAstable->pSpeaker->Sound().tone);
+
+        CalculateAstable("0.05", "1", "1");
+        QVERIFY(std::abs(fAstable->pSpeaker->Sound().frequencyHz - 2000 / 0.21) < 0.01);
+        CalculateAstable("1", "1", "1");
+        QVERIFY(std::abs(fAstable->pSpeaker->Sound().frequencyHz - 100 / 0.21) < 0.01);
+
+        Click("btStart");   // Stop
+        QVERIFY(!fAstable->pSpeaker->Sound().tone);
+        Click("btStart");
+        QVERIFY(fAstable->pSpeaker->Sound().tone);
+        Click("btClose");
+        QVERIFY(!fAstable->pSpeaker->Sound().tone);
+        QVERIFY(fAstable->pSpeaker->Sound().on);
+        // Once its fade is over, a closed window lets the output go.
+        QTRY_VERIFY(!fAstable->pSpeaker->Sound().open);
+    }
+
+    // Slower than hearing, each switch of the output is one click, as its
+    // LED changes.
+    void clicksWithTheLeds()
+    {
+        QVERIFY(OpenCircuit(fAstable));
+        CalculateAstable("10", "1", "10");
+        SwitchOn(fAstable);
+        FakeClock::Start(1000);
+        Click("btStart");
+        QVERIFY(Lit("shLed2"));
+        int clicks = 0;
+        QCOMPARE(fAstable->pSpeaker->Sound().clicks, clicks);
+        QVERIFY(!fAstable->pSpeaker->Sound().tone);
+        // Mark 77 ms, space 70 ms: each phase end switches the output.
+        double at = 1000;
+        for (double phase : {77.0, 70.0, 77.0, 70.0}) {
+            ClockTo(at + phase - 1);
+            QCOMPARE(fAstable->pSpeaker->Sound().clicks, clicks);
+            at += phase;
+            ClockTo(at);
+            QCOMPARE(fAstable->pSpeaker->Sound().clicks, ++clicks);
+            QCOMPARE(Lit("shLed2"), clicks % 2 == 0);
+        }
+    }
+
+    // The one-shot clicks as its period starts and as it ends.
+    void monostableClicks()
+    {
+        QVERIFY(OpenCircuit(fMonoStable));
+        Type("edC", "10");
+        Type("edR", "10");
+        Click("btCalc");
+        SwitchOn(fMonoStable);
+        FakeClock::Start(1000);
+        fMonoStable->imSwitch1Click();
+        QCOMPARE(fMonoStable->pSpeaker->Sound().clicks, 1);
+        QVERIFY(WaitFor([] { return fMonoStable->View().bRunning; }));
+        ClockTo(1000 + fMonoStable->View().dPeriodEnd - fMonoStable->View().dPeriodStart);
+        QVERIFY(WaitFor([] { return !fMonoStable->View().bRunning; }));
+        QCOMPARE(fMonoStable->pSpeaker->Sound().clicks, 2);
+        QVERIFY(!fMonoStable->pSpeaker->Sound().tone);
+    }
+
+    void noSound_data()
+    {
+        QTest::addColumn<bool>("astable");
+        QTest::newRow("astable") << true;
+        QTest::newRow("monostable") << false;
+    }
+
+    // Where nothing can sound: the choice is told, shown and spoken, and
+    // undone; the circuit goes on.
+    void noSound()
+    {
+        QFETCH(bool, astable);
+        TCircuitForm* circuit = astable ? static_cast<TCircuitForm*>(fAstable) : static_cast<TCircuitForm*>(fMonoStable);
+        TSoundOutput::UseSilentOutput(false);
+        QVERIFY(OpenCircuit(circuit));
+        TBoxAnswerer answerer;
+        QTest::keyClick(circuit, Qt::Key_F9);
+        QTRY_COMPARE(answerer.boxes.size(), 1);
+        QCOMPARE(answerer.boxes[0].text, QStringLiteral("No sound output is available"));
+        QCOMPARE(answerer.boxes[0].icon, QMessageBox::Information);
+        QCOMPARE(LastAnnouncement(circuit), QStringLiteral("No sound output is available"));
+        QVERIFY(!circuit->acSpeaker->isChecked());
+        QVERIFY(!circuit->pSpeaker->Sound().on);
+        if (astable) {
+            CalculateAstable("10", "1", "10");
+            Click("btStart");
+            QVERIFY(fAstable->Running());
+        }
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // No sound server is reached, and none is started for the suite.
+    qputenv("PULSE_SERVER", "unix:/nonexistent/kelvarin-test");
+    return RunGuiTest<TestSpeaker>(argc, argv);
+}
+
+#include "test_speaker.moc"
