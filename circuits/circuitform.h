@@ -41,6 +41,7 @@ public:
     TTimeScale TimeScale() const { return tTimeScale; }
     // A run is under way: the oscillator oscillates.
     bool Running() const { return bRunning; }
+    bool OutputHigh() const { return Timer555.pin(3) > 0.0; }
 
 signals:
     // It became the active window, whether or not that was an activation.

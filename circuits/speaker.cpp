@@ -80,10 +80,16 @@ void TSpeaker::Follow()
     dHz = wallPeriodMs > 0 ? 1000.0 / wallPeriodMs : 0.0;
     dDuty = values.periodMs > 0 ? values.markMs / values.periodMs : 0.0;
     bToneMode = !values.monostable && values.calculated && dHz >= ToneFromHz;
-    if (bToneMode && pCircuit->Running() && pCircuit->isVisible())
+    // A steady tone keeps more queued, so that a busy moment does not break
+    // it; a click must come with its LED.
+    pOutput->SetAheadMs(bToneMode ? ToneAheadMs : ClickAheadMs);
+    if (bToneMode && pCircuit->Running() && pCircuit->isVisible()) {
         Tone.PlayTone(dHz, dDuty);
-    else
+    } else {
         Tone.StopTone();
+        // Clicks start from the level the output stands at.
+        Tone.Settle(pCircuit->OutputHigh());
+    }
 }
 
 void TSpeaker::Switched(bool high)

@@ -29,6 +29,8 @@ class TSpeaker : public QObject {
 public:
     // Below this the output's switches are heard one by one.
     static constexpr double ToneFromHz = 20.0;
+    static constexpr int ToneAheadMs = 150;
+    static constexpr int ClickAheadMs = 25;
 
     TSpeaker(TCircuitForm* circuit, QAction* action);
 

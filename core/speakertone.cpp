@@ -90,6 +90,17 @@ void TSpeakerTone::Switch(bool high, double atSample)
     AddStep(std::clamp(atSample, 0.0, static_cast<double>(MaxChunk)), high ? dLevel : -dLevel);
 }
 
+void TSpeakerTone::Settle(bool high)
+{
+    if (bTone || high == bHigh)
+        return;
+    // The drive moves with the capacitor's input side, so the speaker hears nothing.
+    const double shift = high ? dLevel : -dLevel;
+    bHigh = high;
+    dFlat += shift;
+    dLastIn += shift;
+}
+
 void TSpeakerTone::PlayTone(double frequencyHz, double duty)
 {
     // Beyond the step's band the speaker hears nothing but the mean level.

@@ -24,6 +24,10 @@ public:
     // The output switches to high or low the given number of samples after
     // the next one rendered; a switch to the level it has is no switch.
     void Switch(bool high, double atSample = 0.0);
+    // The output has long been at this level, and the capacitor has settled
+    // to it: no sound now, and the next switch away from it clicks. Nothing
+    // changes while a tone plays.
+    void Settle(bool high);
     // A tone of this frequency and duty (the high part of its period, 0 to
     // 1): it fades in if none plays, else goes on from where it is and takes
     // the new timing at its next switch.

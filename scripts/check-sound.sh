@@ -36,7 +36,7 @@ echo "== a sound server with a null sink"
 export PULSE_RUNTIME_PATH="$WORK/runtime" PULSE_STATE_PATH="$WORK/state" HOME="$WORK"
 mkdir -p "$PULSE_RUNTIME_PATH" "$PULSE_STATE_PATH"
 pulseaudio --daemonize=no --exit-idle-time=-1 --disallow-exit -n --use-pid-file=no --log-target=stderr \
-    --log-level=error \
+    --log-level=error --enable-memfd=no \
     --load="module-null-sink sink_name=kelvarin rate=48000 channels=1" \
     --load="module-native-protocol-unix auth-anonymous=1 socket=$WORK/pulse.socket" &
 SERVER_PID=$!
@@ -65,4 +65,23 @@ echo "== C 100 nF, R1 = R2 = 1 kΩ: a tone"
 play tone 7
 echo "== C 10 µF, R1 1 kΩ, R2 10 kΩ: clicks"
 play clicks 8
+echo "== the server goes away during a run"
+./kelvarin_soundcheck lost "$WORK/lost.log" &
+DRIVER=$!
+for _ in $(seq 100); do
+    grep -q "^start" "$WORK/lost.log" 2>/dev/null && break
+    sleep 0.1
+done
+sleep 1
+kill "$SERVER_PID"
+wait "$SERVER_PID" 2>/dev/null || true
+SERVER_PID=
+wait "$DRIVER" || { echo "FAIL: the program did not go on without its sound server"; exit 1; }
+# The run went on to its Stop, with the loudspeaker's mark taken off.
+grep -q "^stop .* 0$" "$WORK/lost.log" || {
+    cat "$WORK/lost.log"
+    echo "FAIL: the loudspeaker is still marked on without a server"
+    exit 1
+}
+echo "the run went on, the loudspeaker switched itself off"
 echo "check-sound: all passed"

@@ -150,6 +150,8 @@ def check_clicks(recording, log):
     if abs(len(inside) - len(switches)) > 1:
         sys.exit("FAIL: not one click per switch")
     if np.abs(offsets).max() > 0.05:
+        print("each click after its switch, ms:", " ".join(f"{o * 1000:.1f}" for o in offsets))
+        print("between the switches, ms:", " ".join(f"{d * 1000:.1f}" for d in np.diff(switches)))
         sys.exit("FAIL: a click more than 50 ms from its LED")
 
 

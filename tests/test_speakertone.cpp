@@ -279,6 +279,23 @@ private slots:
         }
     }
 
+    // Settled at a level, the speaker is silent, a switch to that level is
+    // none, and the switch away from it clicks.
+    void settled()
+    {
+        TSpeakerTone tone(48000);
+        tone.Settle(true);
+        tone.Switch(true);
+        std::vector<float> samples(4800);
+        tone.Render(samples);
+        QCOMPARE(Peak(samples), 0.0f);
+        tone.Switch(false);
+        tone.Render(samples);
+        const auto [low, high] = std::minmax_element(samples.begin(), samples.end());
+        QVERIFY(*low < -0.8 * TSpeakerTone::DefaultLevel);
+        QVERIFY(*high < 0.1 * TSpeakerTone::DefaultLevel);
+    }
+
     void tooFastOrWrongIsSilence_data()
     {
         QTest::addColumn<double>("frequency");

@@ -3,6 +3,7 @@
 //   kelvarin_soundcheck tone <log>     C 100 nF, R1 = R2 = 1 kΩ for three seconds
 //   kelvarin_soundcheck clicks <log>   C 10 µF, R1 1 kΩ, R2 10 kΩ for four seconds
 //   kelvarin_soundcheck nosound <log>  the loudspeaker chosen with no output
+//   kelvarin_soundcheck lost <log>     the tone for four seconds, while the server is taken away
 // The log has one line per event: "<what> <seconds since 1970>" and values.
 #include "app/orvex.h"
 #include "app/startup.h"
@@ -67,7 +68,7 @@ void Run(int ms)
     Log(QStringLiteral("start %1").arg(WallSeconds(), 0, 'f', 6));
     WaitMs(ms);
     Click(fAstable, "btStart");
-    Log(QStringLiteral("stop %1").arg(WallSeconds(), 0, 'f', 6));
+    Log(QStringLiteral("stop %1 %2").arg(WallSeconds(), 0, 'f', 6).arg(fAstable->acSpeaker->isChecked() ? 1 : 0));
     QObject::disconnect(connection);
     WaitMs(500);
 }
@@ -77,7 +78,7 @@ void Run(int ms)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: kelvarin_soundcheck tone|clicks|nosound <log>\n");
+        std::fprintf(stderr, "usage: kelvarin_soundcheck tone|clicks|nosound|lost <log>\n");
         return 2;
     }
     const QString mode = QString::fromLocal8Bit(argv[1]);
@@ -104,12 +105,12 @@ int main(int argc, char** argv)
         WaitMs(100);
         return on ? 1 : 0;
     }
-    if (mode == QLatin1String("tone")) {
+    if (mode == QLatin1String("tone") || mode == QLatin1String("lost")) {
         Calculate("0.1", "1", "1");
         if (!SpeakerOn())
             return 1;
         WaitMs(300);
-        Run(3000);
+        Run(mode == QLatin1String("lost") ? 4000 : 3000);
         return 0;
     }
     if (mode == QLatin1String("clicks")) {

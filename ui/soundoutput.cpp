@@ -18,9 +18,6 @@ namespace {
 
 bool bSilent = false;
 constexpr int PumpMs = 5;
-// What the output holds ahead of what it plays: short, so that a click
-// comes with its LED; long enough for a busy moment of the program.
-constexpr int AheadMs = 30;
 constexpr int QuietPumpsBeforeClose = 200 / PumpMs;
 
 } // namespace
@@ -60,44 +57,8 @@ bool TSoundOutput::Open(TSource source)
     if (bSilentSink) {
         dRate = 48000;
         iSilentPlayed = 0;
-    } else {
-#if KELVARIN_HAVE_SOUND
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull())
-            return false;
-        QAudioFormat format;
-        format.setSampleRate(48000);
-        format.setChannelCount(1);
-        format.setSampleFormat(QAudioFormat::Int16);
-        if (!device.isFormatSupported(format)) {
-            format = device.preferredFormat();
-            if (format.sampleFormat() != QAudioFormat::Float)
-                format.setSampleFormat(QAudioFormat::Int16);
-        }
-        pSink->format = format;
-        pSink->sink = std::make_unique<QAudioSink>(device, format);
-        pSink->sink->setBufferSize(format.bytesForDuration(AheadMs * 1000));
-        pSink->io = pSink->sink->start();
-        if (!pSink->io || pSink->sink->error() != QAudio::NoError) {
-            pSink->sink.reset();
-            pSink->io = nullptr;
-            return false;
-        }
-        connect(pSink->sink.get(), &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-            // A server gone away stops the sink with an error: the sound stops, nothing else.
-            // The sink is not closed inside its own signal.
-            if (state == QAudio::StoppedState && pSink->sink && pSink->sink->error() != QAudio::NoError)
-                QMetaObject::invokeMethod(this, [this] {
-                    if (bOpen) {
-                        Close();
-                        emit lost();
-                    }
-                }, Qt::QueuedConnection);
-        });
-        dRate = format.sampleRate();
-#else
+    } else if (!StartSink()) {
         return false;
-#endif
     }
     bOpen = true;
     bClosing = false;
@@ -109,9 +70,49 @@ bool TSoundOutput::Open(TSource source)
     return true;
 }
 
-void TSoundOutput::Close()
+bool TSoundOutput::StartSink()
 {
-    tiPump->stop();
+#if KELVARIN_HAVE_SOUND
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull())
+        return false;
+    QAudioFormat format;
+    format.setSampleRate(48000);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    if (!device.isFormatSupported(format)) {
+        format = device.preferredFormat();
+        if (format.sampleFormat() != QAudioFormat::Float)
+            format.setSampleFormat(QAudioFormat::Int16);
+    }
+    pSink->format = format;
+    pSink->sink = std::make_unique<QAudioSink>(device, format);
+    pSink->sink->setBufferSize(format.bytesForDuration(qint64{iAheadMs} * 1000));
+    pSink->io = pSink->sink->start();
+    if (!pSink->io || pSink->sink->error() != QAudio::NoError) {
+        StopSink();
+        return false;
+    }
+    connect(pSink->sink.get(), &QAudioSink::stateChanged, this, [this](QAudio::State state) {
+        // A server gone away stops the sink with an error: the sound stops,
+        // nothing else. The sink is not closed inside its own signal.
+        if (state == QAudio::StoppedState && pSink->sink && pSink->sink->error() != QAudio::NoError)
+            QMetaObject::invokeMethod(this, [this] {
+                if (bOpen) {
+                    Close();
+                    emit lost();
+                }
+            }, Qt::QueuedConnection);
+    });
+    dRate = format.sampleRate();
+    return true;
+#else
+    return false;
+#endif
+}
+
+void TSoundOutput::StopSink()
+{
 #if KELVARIN_HAVE_SOUND
     if (pSink->sink) {
         pSink->sink->disconnect(this);
@@ -120,6 +121,27 @@ void TSoundOutput::Close()
     }
     pSink->io = nullptr;
 #endif
+}
+
+void TSoundOutput::SetAheadMs(int ms)
+{
+    if (ms == iAheadMs)
+        return;
+    iAheadMs = ms;
+    // The sink's buffer is what it holds ahead: a new one for the new length.
+    if (bOpen && !bSilentSink) {
+        StopSink();
+        if (!StartSink()) {
+            Close();
+            emit lost();
+        }
+    }
+}
+
+void TSoundOutput::Close()
+{
+    tiPump->stop();
+    StopSink();
     bOpen = false;
     bClosing = false;
 }

@@ -34,6 +34,11 @@ public:
     // Wanted again before it closed.
     void StayOpen() { bClosing = false; }
 
+    // How much it keeps queued ahead of what plays: little where a sound
+    // must come with what the window shows, more for a steady one that
+    // must not break off when the program is busy for a moment.
+    void SetAheadMs(int ms);
+
     double SampleRate() const { return dRate; }
     // Samples played since the last rendering: where in the next one a
     // sound that happens now belongs.
@@ -50,6 +55,8 @@ signals:
 
 private:
     void Pump();
+    bool StartSink();
+    void StopSink();
     struct TSink;
 
     TSource fSource;
@@ -64,4 +71,5 @@ private:
     bool bSilentSink = false;     // opened as a silent output
     bool bClosing = false;
     int iQuietPumps = 0;
+    int iAheadMs = 30;
 };
