@@ -30,6 +30,12 @@ public:
     TShape* shLed1;
     TShape* shLed2;
     QAction* acWaveforms = nullptr;
+    // Real time, slow motion 1/10, 1/100, 1/1000 and fast forward 10×.
+    QAction* acTimeScale1 = nullptr;
+    QAction* acTimeScale10 = nullptr;
+    QAction* acTimeScale100 = nullptr;
+    QAction* acTimeScale1000 = nullptr;
+    QAction* acTimeScaleFast10 = nullptr;
     QAction* acSpeaker = nullptr;
     TSpeaker* pSpeaker = nullptr;
 
@@ -39,6 +45,9 @@ public:
     // How fast the circuit runs against the wall clock; its context menu
     // chooses it.
     TTimeScale TimeScale() const { return tTimeScale; }
+    // The window's caption, and its title with the time scale where that is
+    // not real time: "Astable circuits – slow motion 1/100".
+    void SetTimeScale(TTimeScale scale);
     // A run is under way: the oscillator oscillates.
     bool Running() const { return bRunning; }
     bool OutputHigh() const { return Timer555.pin(3) > 0.0; }
@@ -58,6 +67,10 @@ protected:
     bool event(QEvent* event) override;
     // The context-menu item "Waveforms" with its key.
     void AddWaveformsAction();
+    // The context-menu items of the time scale, one checked.
+    void AddTimeScaleActions();
+    // The circuit's clock takes the new scale.
+    virtual void TimeScaleSet() {}
     // The context-menu item "Loudspeaker on the output", a mark with its key.
     void AddSpeakerAction();
     void SetRunning(bool running);
@@ -79,8 +92,13 @@ protected:
     TTimeScale tTimeScale = TTimeScale::RealTime;
 
 private:
+    QString sCaption;
     // The display and the hundredths it was last given.
     const QLineEdit* pShownDisplay = nullptr;
     std::int64_t iShownHundredths = -1;
     bool bRunning = false;
 };
+
+// "slow motion 1/100", "fast forward 10×", "real time": the scale as a part
+// of a sentence.
+QString TimeScaleName(TTimeScale scale);

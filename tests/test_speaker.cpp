@@ -9,19 +9,14 @@
 #include <QMenu>
 #include <QSignalSpy>
 
-Q_DECLARE_METATYPE(TTimeScale)
-
 namespace {
 
-// The time scale as the circuit's own menu sets it.
-struct TScaleAccess : TCircuitForm {
-    static constexpr TTimeScale TCircuitForm::* Scale = &TScaleAccess::tTimeScale;
-};
-
-void SetScale(TCircuitForm* circuit, TTimeScale scale)
+// The time scale chosen as in the circuit's context menu.
+void SetScale(TCircuitForm* circuit, const char* item)
 {
-    circuit->*TScaleAccess::Scale = scale;
-    emit circuit->timeScaleChanged();
+    QAction* action = circuit->findChild<QAction*>(QString::fromLatin1(item));
+    QVERIFY2(action, item);
+    action->trigger();
 }
 
 void ClockTo(double ms)
@@ -79,7 +74,7 @@ private slots:
     {
         for (TCircuitForm* circuit : {static_cast<TCircuitForm*>(fAstable), static_cast<TCircuitForm*>(fMonoStable)}) {
             SwitchOff(circuit);
-            SetScale(circuit, TTimeScale::RealTime);
+            SetScale(circuit, "acTimeScale1");
             circuit->close();
             // Switched off, the output fades out and closes.
             QTRY_VERIFY(!circuit->pSpeaker->Sound().open);
@@ -141,22 +136,22 @@ private slots:
 
     void scale_data()
     {
-        QTest::addColumn<TTimeScale>("scale");
+        QTest::addColumn<QString>("scale");   // the menu item
         QTest::addColumn<bool>("tone");
         QTest::addColumn<double>("hertz");
         // C 100 nF, R1 = R2 = 1 kΩ: Tm 0.14 ms, Ts 0.07 ms.
-        QTest::newRow("real time") << TTimeScale::RealTime << true << 1000 / 0.21;
-        QTest::newRow("1/10") << TTimeScale::Slow10 << true << 100 / 0.21;
-        QTest::newRow("1/100: a buzz") << TTimeScale::Slow100 << true << 10 / 0.21;
-        QTest::newRow("1/1000: clicks") << TTimeScale::Slow1000 << false << 0.0;
-        QTest::newRow("10 times: beyond hearing") << TTimeScale::Fast10 << false << 0.0;
+        QTest::newRow("real time") << "acTimeScale1" << true << 1000 / 0.21;
+        QTest::newRow("1/10") << "acTimeScale10" << true << 100 / 0.21;
+        QTest::newRow("1/100: a buzz") << "acTimeScale100" << true << 10 / 0.21;
+        QTest::newRow("1/1000: clicks") << "acTimeScale1000" << false << 0.0;
+        QTest::newRow("10 times: beyond hearing") << "acTimeScaleFast10" << false << 0.0;
     }
 
     // The calculated oscillator sounds at its frequency over the time scale,
     // however fast the real-time run; slower than hearing, it clicks.
     void scale()
     {
-        QFETCH(TTimeScale, scale);
+        QFETCH(QString, scale);
         QFETCH(bool, tone);
         QFETCH(double, hertz);
         QVERIFY(OpenCircuit(fAstable));
@@ -169,13 +164,13 @@ private slots:
         QVERIFY(std::abs(sound.frequencyHz - 1000 / 0.21) < 0.01);
         QVERIFY(std::abs(sound.duty - 2.0 / 3) < 1e-6);
 
-        SetScale(fAstable, scale);
+        SetScale(fAstable, qPrintable(scale));
         sound = fAstable->pSpeaker->Sound();
         QCOMPARE(sound.tone, tone);
         QVERIFY2(std::abs(sound.frequencyHz - hertz) < 1e-3 * hertz + 1e-9, qPrintable(QString::number(sound.frequencyHz)));
 
         // And back: the tone again.
-        SetScale(fAstable, TTimeScale::RealTime);
+        SetScale(fAstable, "acTimeScale1");
         QVERIFY(fAstable->pSpeaker->Sound().tone);
     }
 
