@@ -5,6 +5,7 @@
 #include "scope/export.h"
 #include "scope/placement.h"
 #include "scope/readout.h"
+#include "scope/tracelistener.h"
 #include "scope/waveplot.h"
 #include "ui/accessible.h"
 #include "ui/design.h"
@@ -42,6 +43,7 @@ constexpr int MeasuredHeight = 66;
 constexpr int CursorsHeight = 42;
 constexpr int PauseWidth = 100;
 constexpr int HoldWidth = 90;
+constexpr int ListenWidth = 90;
 constexpr int TimeScaleWidth = 190;
 constexpr int CopyWidth = 130;
 constexpr int SavePictureWidth = 140;
@@ -54,6 +56,7 @@ const TDesignRow Design[] = {
     {"laHint", TKind::Label, 10, 420, 920, HintHeight, ""},
     {"laMeasured", TKind::Label, 10, 466, 920, MeasuredHeight, ""},
     {"laCursors", TKind::Label, 10, 536, 920, CursorsHeight, ""},
+    {"btListen", TKind::Button, 130, 639, ListenWidth, ButtonHeight, "&Listen"},
     {"btHold", TKind::Button, 230, 639, HoldWidth, ButtonHeight, "&Hold"},
     {"btPause", TKind::Button, 330, 639, PauseWidth, ButtonHeight, "&Pause"},
     {"btCopy", TKind::Button, 440, 639, CopyWidth, ButtonHeight, "&Copy picture"},
@@ -65,6 +68,7 @@ const TAccessibleText Accessible[] = {
     {"laHint", "", "How to run the circuit and read the picture"},   // named by its text
     {"laMeasured", "", "The complete cycles measured, beside the calculated values; Up and Down read one quantity at a time"},
     {"laCursors", "", "The times and capacitor voltages at cursors A and B, and the time between them"},   // named by its text
+    {"btListen", "Listen", "Plays the sweep in view in about two seconds: the pitch follows the capacitor voltage, a soft tick marks each switch of the output. With the picture selected, a cursor moved sounds the voltage there"},
     {"btHold", "Hold", "Keeps the sweep in view as a pale trace under the live one, to compare after a change; pressed again, lets it go"},
     {"btPause", "Pause", "Freezes the picture; the circuit goes on running"},
     {"btCopy", "Copy picture", "Puts the picture with its caption on the clipboard as an image"},
@@ -94,6 +98,7 @@ TfWaveforms::TfWaveforms()
     BIND_CONTROL(laHint);
     BIND_CONTROL(laMeasured);
     BIND_CONTROL(laCursors);
+    BIND_CONTROL(btListen);
     BIND_CONTROL(btHold);
     BIND_CONTROL(btPause);
     BIND_CONTROL(btCopy);
@@ -134,7 +139,8 @@ TfWaveforms::TfWaveforms()
     setTabOrder(laMeasured, laCursors);
     setTabOrder(laCursors, cbTrigger);
     setTabOrder(cbTrigger, cobTimeScale);
-    setTabOrder(cobTimeScale, btHold);
+    setTabOrder(cobTimeScale, btListen);
+    setTabOrder(btListen, btHold);
     setTabOrder(btHold, btPause);
     setTabOrder(btPause, btCopy);
     setTabOrder(btCopy, btSavePicture);
@@ -152,6 +158,10 @@ TfWaveforms::TfWaveforms()
     connect(cbTrigger, &QCheckBox::toggled, this, Guarded(this, &TfWaveforms::cbTriggerClick));
     connect(cobTimeScale, &QComboBox::activated, this, Guarded(this, &TfWaveforms::cobTimeScaleChange));
     connect(imPlot, &TWavePlot::cursorsMoved, this, [this] { SetText(laCursors, imPlot->CursorText()); });
+    pListener = new TTraceListener(this);
+    connect(btListen, &QPushButton::clicked, this, Guarded(this, &TfWaveforms::btListenClick));
+    connect(pListener, &TTraceListener::sweepEnded, this, [this] { Announce(this, tr("End of the trace")); });
+    connect(imPlot, &TWavePlot::cursorPlaced, this, Guarded(this, &TfWaveforms::SoundCursor));
     // Escape closes it, as it closes a circuit window.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
@@ -370,7 +380,7 @@ void TfWaveforms::LayOut()
     int right = w - gap;
     for (auto [button, width] : {std::pair{btSaveData, SaveDataWidth}, std::pair{btSavePicture, SavePictureWidth},
                                  std::pair{btCopy, CopyWidth}, std::pair{btPause, PauseWidth},
-                                 std::pair{btHold, HoldWidth}}) {
+                                 std::pair{btHold, HoldWidth}, std::pair{btListen, ListenWidth}}) {
         const int buttonWidth = std::max(Px(width), button->sizeHint().width());
         button->setGeometry(right - buttonWidth, buttonTop, buttonWidth, Px(ButtonHeight));
         right = button->x() - gap;
@@ -464,6 +474,37 @@ void TfWaveforms::SetHeld(bool held)
         imPlot->Release();
     }
     btHold->setChecked(held);
+}
+
+void TfWaveforms::btListenClick()
+{
+    if (pListener->SweepPlaying()) {
+        pListener->Stop();
+        return;
+    }
+    const TWaveTrace* trace = imPlot->Shown();
+    const double from = imPlot->ViewStartMs();
+    const double to = std::min(imPlot->ViewEndMs(), imPlot->DrawnUntilMs());
+    if (!trace || !(to > from)) {
+        Announce(this, tr("Nothing to listen to: no trace is drawn"));
+        return;
+    }
+    if (!pListener->PlaySweep(*trace, from, to)) {
+        const QString text = tr("No sound output is available");
+        Announce(this, text);
+        ShowMessage(this, tr("Listen"), text, TMessageKind::Information);
+        return;
+    }
+    Announce(this, tr("Listening to the trace: the pitch follows the capacitor voltage, a tick marks each switch of the output"));
+}
+
+// With the picture selected, a cursor moved sounds the voltage there; with
+// no sound output it stays silent, as it was.
+void TfWaveforms::SoundCursor()
+{
+    const TWaveTrace* trace = imPlot->Shown();
+    if (trace && imPlot->hasFocus() && imPlot->CursorsShown())
+        pListener->PlayAt(*trace, imPlot->OriginMs() + imPlot->CursorMs(imPlot->ActiveCursor()));
 }
 
 void TfWaveforms::btHoldClick()

@@ -12,6 +12,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTimer;
+class TTraceListener;
 class TWavePlot;
 struct TPlotMoment;
 
@@ -36,6 +37,8 @@ public:
     // Shows the window beside the circuit, following it.
     void ShowBeside(TCircuitForm* circuit);
 
+    // Plays the sweep in view, or stops it playing.
+    void btListenClick();
     void btHoldClick();
     void btPauseClick();
     void btCopyClick();
@@ -61,6 +64,7 @@ public:
     QLabel* laCursors;
     QCheckBox* cbTrigger;
     QComboBox* cobTimeScale;
+    QPushButton* btListen;
     QPushButton* btHold;
     QPushButton* btPause;
     QPushButton* btCopy;
@@ -90,6 +94,7 @@ private:
     bool SaveData(const QString& fileName, const TSnapshot& snapshot);
     TReadOut ReadOut(const TPlotMoment& moment) const;
     void SetHeld(bool held);
+    void SoundCursor();
     void ShowTimeScale();
     const TWaveTrace* Trace() const;
     void LayOut();
@@ -107,6 +112,7 @@ private:
     std::uint64_t iMeasuredRevision = ~std::uint64_t{0};
     TReadOut tReadOut;
     int iSpokenLine = 0;
+    TTraceListener* pListener;
 };
 
 extern TfWaveforms* fWaveforms;

@@ -633,6 +633,7 @@ void TWavePlot::PlaceCursor(int which, double axisMs)
     tCursors.Place(which, axisMs);
     update();
     emit cursorsMoved();
+    emit cursorPlaced();
 }
 
 QStringList TWavePlot::CursorParts(bool spoken) const

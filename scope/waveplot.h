@@ -115,6 +115,9 @@ public:
 
 signals:
     void cursorsMoved();
+    // A cursor was put somewhere: by the mouse, a key or PlaceCursor, never
+    // by the view moving on.
+    void cursorPlaced();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

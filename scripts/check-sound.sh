@@ -3,7 +3,9 @@
 # with a null sink, plays the astable C 100 nF, R1 = R2 = 1 kΩ and records the
 # sink's monitor (the frequency within 1 % of the calculated), then the slow
 # one of the README (a click with each switch of the output, within 50 ms),
-# and runs once more with no server at all (the message).
+# then Listen in its Waveforms window (two seconds, the pitch within 220 to
+# 880 Hz); runs with no server at all (the message) and takes the server
+# away during a run (the program goes on).
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_missing pulseaudio pulseaudio-utils python3-numpy
 build --target kelvarin_soundcheck
@@ -65,6 +67,8 @@ echo "== C 100 nF, R1 = R2 = 1 kΩ: a tone"
 play tone 7
 echo "== C 10 µF, R1 1 kΩ, R2 10 kΩ: clicks"
 play clicks 8
+echo "== Listen to the trace of the slow oscillator"
+play listen 8
 echo "== the server goes away during a run"
 ./kelvarin_soundcheck lost "$WORK/lost.log" &
 DRIVER=$!

@@ -5,6 +5,7 @@ and checks a recording against the log of tools/soundcheck.cpp.
   sound_check.py record <source> <seconds> <out.npz>   (writes <out.npz>.ready at its first sound)
   sound_check.py tone <recording.npz> <log>     the frequency against the calculated
   sound_check.py clicks <recording.npz> <log>   a click with each switch of the output
+  sound_check.py listen <recording.npz> <log>   a sweep heard as a pitch within 220 to 880 Hz
 """
 import os
 import subprocess
@@ -155,6 +156,39 @@ def check_clicks(recording, log):
         sys.exit("FAIL: a click more than 50 ms from its LED")
 
 
+def check_listen(recording, log):
+    x, start = load(recording)
+    events = read_log(log)
+    began = float(events["listen"][0][0])
+    said = " ".join(events["listen"][0][3:])
+    ended = " ".join(events["listened"][0][1:])
+    if not said.startswith("Listening to the trace") or ended != "End of the trace":
+        sys.exit(f"FAIL: told \"{said}\" and \"{ended}\"")
+    # Where it sounds, from the button on.
+    first = max(int((began - start) * RATE), 0)
+    loud = np.flatnonzero(np.abs(x[first:]) > 0.02)
+    if len(loud) == 0:
+        sys.exit("FAIL: nothing heard")
+    heard = x[first + loud[0]:first + loud[-1]]
+    seconds = len(heard) / RATE
+    # The pitch of each 50 ms, from its strongest frequency below 1 kHz.
+    window = int(0.05 * RATE)
+    pitches = []
+    for i in range(0, len(heard) - window, window):
+        part = heard[i:i + window] * np.hanning(window)
+        spectrum = np.abs(np.fft.rfft(part, 8 * window))
+        hz = np.fft.rfftfreq(8 * window, 1 / RATE)
+        band = (hz > 150) & (hz < 1000)
+        pitches.append(hz[band][np.argmax(spectrum[band])])
+    pitches = np.array(pitches)
+    print(f"listen: {seconds:.2f} s heard, pitch {pitches.min():.0f} to {pitches.max():.0f} Hz, told "
+          f"\"{said}\" and \"{ended}\"")
+    if not 1.8 < seconds < 2.3:
+        sys.exit("FAIL: the sweep does not last about two seconds")
+    if pitches.min() < 215 or pitches.max() > 890 or pitches.max() - pitches.min() < 100:
+        sys.exit("FAIL: the pitch does not follow the capacitor between 220 and 880 Hz")
+
+
 def main():
     command = sys.argv[1]
     if command == "record":
@@ -163,6 +197,8 @@ def main():
         check_tone(sys.argv[2], sys.argv[3])
     elif command == "clicks":
         check_clicks(sys.argv[2], sys.argv[3])
+    elif command == "listen":
+        check_listen(sys.argv[2], sys.argv[3])
     else:
         sys.exit(__doc__)
 

@@ -1,6 +1,9 @@
 #include "guitest.h"
 
 #include "circuits/speaker.h"
+#include "scope/tracelistener.h"
+#include "scope/waveforms.h"
+#include "scope/waveplot.h"
 #include "ui/accessible.h"
 #include "ui/shape.h"
 #include "ui/soundoutput.h"
@@ -242,6 +245,55 @@ private slots:
         QVERIFY(!fMonoStable->pSpeaker->Sound().tone);
     }
 
+    // Listen plays the sweep in view and tells its start and end; a cursor
+    // moved in the selected picture sounds the voltage there.
+    void listen()
+    {
+        QVERIFY(OpenCircuit(fAstable));
+        CalculateAstable("10", "1", "10");
+        Click("btStart");
+        QTest::keyClick(fAstable, Qt::Key_F8);
+        QVERIFY(QTest::qWaitForWindowExposed(fWaveforms));
+        QTRY_VERIFY(fWaveforms->imPlot->DrawnUntilMs() > fWaveforms->imPlot->ViewStartMs() + 100);
+        auto* listener = fWaveforms->findChild<TTraceListener*>();
+        auto* output = listener->findChild<TSoundOutput*>();
+        QVERIFY(!output->IsOpen());
+
+        QElapsedTimer played;
+        played.start();
+        QTest::mouseClick(fWaveforms->findChild<QPushButton*>(QStringLiteral("btListen")), Qt::LeftButton);
+        QVERIFY(listener->SweepPlaying());
+        QVERIFY(output->IsOpen());
+        QVERIFY2(LastAnnouncement(fWaveforms).startsWith(QStringLiteral("Listening to the trace")),
+                 qPrintable(LastAnnouncement(fWaveforms)));
+        QTRY_VERIFY_WITH_TIMEOUT(!listener->SweepPlaying(), 4000);
+        QVERIFY(played.elapsed() >= 1900);
+        QCOMPARE(LastAnnouncement(fWaveforms), QStringLiteral("End of the trace"));
+        QTRY_VERIFY(!output->IsOpen());
+
+        // Pressed again while it plays, it stops.
+        fWaveforms->btListen->click();
+        QVERIFY(listener->SweepPlaying());
+        fWaveforms->btListen->click();
+        QVERIFY(!listener->SweepPlaying());
+        QCOMPARE(LastAnnouncement(fWaveforms), QStringLiteral("End of the trace"));
+        QTRY_VERIFY(!output->IsOpen());
+
+        // Not selected, the picture's cursor is silent; selected, it sounds.
+        fWaveforms->btPause->click();
+        fWaveforms->imPlot->PlaceCursor(0, 10);
+        QVERIFY(!output->IsOpen());
+        fWaveforms->activateWindow();
+        fWaveforms->imPlot->setFocus();
+        QTRY_VERIFY(fWaveforms->imPlot->hasFocus());
+        QTest::keyClick(fWaveforms->imPlot, Qt::Key_Right);
+        QVERIFY(output->IsOpen());
+        QVERIFY(!listener->SweepPlaying());
+        QTRY_VERIFY(!output->IsOpen());   // once the note has faded
+        fWaveforms->btPause->click();
+        fWaveforms->close();
+    }
+
     void noSound_data()
     {
         QTest::addColumn<bool>("astable");
@@ -269,6 +321,16 @@ private slots:
             CalculateAstable("10", "1", "10");
             Click("btStart");
             QVERIFY(fAstable->Running());
+
+            // Listen says the same.
+            fAstable->acWaveforms->trigger();
+            QVERIFY(QTest::qWaitForWindowExposed(fWaveforms));
+            QTRY_VERIFY(fWaveforms->imPlot->DrawnUntilMs() > fWaveforms->imPlot->ViewStartMs() + 100);
+            fWaveforms->btListen->click();
+            QTRY_COMPARE(answerer.boxes.size(), 2);
+            QCOMPARE(answerer.boxes[1].text, QStringLiteral("No sound output is available"));
+            QCOMPARE(LastAnnouncement(fWaveforms), QStringLiteral("No sound output is available"));
+            fWaveforms->close();
         }
     }
 };

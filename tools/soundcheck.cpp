@@ -3,12 +3,16 @@
 //   kelvarin_soundcheck tone <log>     C 100 nF, R1 = R2 = 1 kΩ for three seconds
 //   kelvarin_soundcheck clicks <log>   C 10 µF, R1 1 kΩ, R2 10 kΩ for four seconds
 //   kelvarin_soundcheck nosound <log>  the loudspeaker chosen with no output
+//   kelvarin_soundcheck listen <log>   Listen in the Waveforms window of the slow oscillator
 //   kelvarin_soundcheck lost <log>     the tone for four seconds, while the server is taken away
 // The log has one line per event: "<what> <seconds since 1970>" and values.
 #include "app/orvex.h"
 #include "app/startup.h"
 #include "circuits/astable.h"
 #include "drive/drive.h"
+#include "scope/waveforms.h"
+#include "scope/waveplot.h"
+#include "ui/accessible.h"
 
 #include <QAction>
 #include <QApplication>
@@ -78,7 +82,7 @@ void Run(int ms)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: kelvarin_soundcheck tone|clicks|nosound|lost <log>\n");
+        std::fprintf(stderr, "usage: kelvarin_soundcheck tone|clicks|listen|nosound|lost <log>\n");
         return 2;
     }
     const QString mode = QString::fromLocal8Bit(argv[1]);
@@ -119,6 +123,21 @@ int main(int argc, char** argv)
             return 1;
         WaitMs(300);
         Run(4000);
+        return 0;
+    }
+    if (mode == QLatin1String("listen")) {
+        Calculate("10", "1", "10");
+        Click(fAstable, "btStart");
+        fAstable->acWaveforms->trigger();
+        WaitMs(1500);
+        const double from = fWaveforms->imPlot->ViewStartMs();
+        const double to = std::min(fWaveforms->imPlot->ViewEndMs(), fWaveforms->imPlot->DrawnUntilMs());
+        fWaveforms->btListen->click();
+        Log(QStringLiteral("listen %1 %2 ms %3").arg(WallSeconds(), 0, 'f', 6).arg(to - from, 0, 'f', 1).arg(LastAnnouncement(fWaveforms)));
+        WaitMs(2600);
+        Log(QStringLiteral("listened %1 %2").arg(WallSeconds(), 0, 'f', 6).arg(LastAnnouncement(fWaveforms)));
+        Click(fAstable, "btStart");
+        WaitMs(300);
         return 0;
     }
     std::fprintf(stderr, "unknown mode %s\n", argv[1]);
