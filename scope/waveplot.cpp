@@ -19,7 +19,8 @@ const QColor TWavePlot::CapacitorColor{0, 0, 255};
 const QColor TWavePlot::OutputColor{200, 0, 0};
 const QColor TWavePlot::TriggerColor{0, 130, 0};
 const QColor TWavePlot::CursorColor{160, 0, 160};
-const QColor TWavePlot::HeldColor{150, 150, 150};
+// Pale, and unlike the grid, the live traces and the paper.
+const QColor TWavePlot::HeldColor{255, 185, 110};
 
 namespace {
 
