@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/waveform.h"
 #include "scope/placement.h"
+#include "scope/readout.h"
 #include "scope/waveforms.h"
 #include "scope/waveplot.h"
 #include "ui/accessible.h"
@@ -287,6 +288,65 @@ private slots:
     }
 
     // Beside the circuit where the screen has room, never off it.
+    // The numbers of the read-out: significant digits kept, zero unsigned.
+    void numberTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("12.5 Hz") << FrequencyText(12.5) << "12.50 Hz";
+        QTest::newRow("130 Hz") << FrequencyText(130) << "130.0 Hz";
+        QTest::newRow("6.803 Hz") << FrequencyText(1000 / 147.0) << "6.803 Hz";
+        QTest::newRow("476 Hz") << FrequencyText(1000 / 2.1) << "476.2 Hz";
+        QTest::newRow("4762 Hz") << FrequencyText(1e6 / 210) << "4762 Hz";
+        QTest::newRow("0.068 Hz") << FrequencyText(1000 / 14700.0) << "0.068 Hz";
+        QTest::newRow("147 ms") << TimeText(147) << "147.0 ms";
+        QTest::newRow("77 ms") << TimeText(77) << "77.0 ms";
+        QTest::newRow("2.1 ms") << TimeText(2.1) << "2.10 ms";
+        QTest::newRow("0.7 ms") << TimeText(0.7) << "0.700 ms";
+        QTest::newRow("0.07 ms") << TimeText(0.07) << "0.0700 ms";
+        QTest::newRow("0 ms") << TimeText(0) << "0.0 ms";
+        QTest::newRow("-55 ms") << TimeText(-55) << "-55.0 ms";
+        QTest::newRow("7.7 s") << TimeText(7700) << "7.700 s";
+        QTest::newRow("1.1 s beside an axis in seconds") << TimeText(1100, true) << "1.100 s";
+        QTest::newRow("-0.04 rounds to an unsigned zero") << Decimal(-0.04, 1) << "0.0";
+        QTest::newRow("-0.05 keeps its sign") << Decimal(-0.06, 1) << "-0.1";
+    }
+
+    void numberTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(text, expected);
+    }
+
+    // A difference that rounds to zero from below is "+0.0 %", not "+-0.1 %" or "-0.0 %".
+    void differenceSign_data()
+    {
+        QTest::addColumn<double>("measuredMs");
+        QTest::addColumn<QString>("difference");
+        QTest::newRow("a hair below") << 146.93 << "+0.0 %";
+        QTest::newRow("just below the rounding") << 146.92 << "-0.1 %";
+        QTest::newRow("a hair above") << 147.07 << "+0.0 %";
+        QTest::newRow("above") << 148.0 << "+0.7 %";
+    }
+
+    void differenceSign()
+    {
+        QFETCH(double, measuredMs);
+        QFETCH(QString, difference);
+        TMeasured measured;
+        measured.pulse = true;
+        measured.periodMs = measuredMs;
+        TRunValues values;
+        values.monostable = true;
+        values.calculated = true;
+        values.periodMs = 147;
+        const QString text = MeasuredReadOut(measured, values, TTimeScale::RealTime).Text();
+        QVERIFY2(text.startsWith(QStringLiteral("Time period %1 ms (calculated 147.0 ms, %2)")
+                                     .arg(Decimal(measuredMs, 1), difference)),
+                 qPrintable(text));
+    }
+
     void placeBeside_data()
     {
         QTest::addColumn<QRect>("circuit");
