@@ -380,14 +380,14 @@ private slots:
         // the schematic on the left, never over the fields and buttons on the right.
         QTest::newRow("1280×800, over the schematic, not the controls")
             << QRect(0, 0, 1010, 560) << QSize(760, 560) << QRect(0, 0, 1280, 800) << QRect(640, 30, 360, 500)
-            << QRect(0, 0, 512, 420);
+            << QRect(0, 0, 512, 560);
         QTest::newRow("1280×800, controls on the left: at the right edge")
             << QRect(0, 0, 1010, 560) << QSize(760, 560) << QRect(0, 0, 1280, 800) << QRect(20, 30, 300, 500)
-            << QRect(768, 0, 512, 420);
+            << QRect(768, 0, 512, 560);
         QTest::newRow("screen with an offset") << QRect(1920, 0, 1300, 700) << QSize(700, 500) << QRect(1920, 0, 2560, 1400)
                                                << QRect() << QRect(3220, 0, 700, 500);
         QTest::newRow("larger than the screen") << QRect(0, 0, 800, 600) << QSize(900, 700) << QRect(0, 0, 800, 600)
-                                                << QRect() << QRect(288, 0, 512, 420);
+                                                << QRect() << QRect(288, 0, 512, 600);
     }
 
     void placeBeside()
