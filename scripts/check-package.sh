@@ -8,7 +8,7 @@
 #   bash scripts/check-package.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-install_missing build-essential debhelper cmake libgl-dev qt6-base-dev qt6-svg-dev \
+install_missing build-essential debhelper cmake libgl-dev qt6-base-dev qt6-svg-dev qt6-multimedia-dev \
     lintian desktop-file-utils appstream man-db binutils git
 
 TEMP="$(mktemp -d)"
