@@ -156,7 +156,10 @@ double TSoundOutput::SamplesSinceRendering() const
 {
     if (!bOpen)
         return 0.0;
-    return static_cast<double>(tRendered.nsecsElapsed()) * 1e-9 * dRate;
+    // Held up longer than the output holds, the program has fallen behind:
+    // a sound belongs no further on than that.
+    const double ahead = iAheadMs * 1e-3 * dRate;
+    return std::min(static_cast<double>(tRendered.nsecsElapsed()) * 1e-9 * dRate, ahead);
 }
 
 void TSoundOutput::Pump()
