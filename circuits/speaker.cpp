@@ -55,7 +55,7 @@ void TSpeaker::Toggled(bool on)
         }
         const QString text = tr("No sound output is available");
         Announce(pCircuit, text);
-        ShowMessage(pCircuit, tr("Loudspeaker on the output"), text, TMessageKind::Information);
+        ShowMessage(pCircuit, tr("Loudspeaker"), text, TMessageKind::Information);
         return;
     }
     bOn = true;

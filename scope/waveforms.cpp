@@ -380,21 +380,37 @@ void TfWaveforms::LayOut()
     int right = w - gap;
     for (auto [button, width] : {std::pair{btSaveData, SaveDataWidth}, std::pair{btSavePicture, SavePictureWidth},
                                  std::pair{btCopy, CopyWidth}, std::pair{btPause, PauseWidth},
-                                 std::pair{btHold, HoldWidth}, std::pair{btListen, ListenWidth}}) {
+                                 std::pair{btHold, HoldWidth}}) {
         const int buttonWidth = std::max(Px(width), button->sizeHint().width());
         button->setGeometry(right - buttonWidth, buttonTop, buttonWidth, Px(ButtonHeight));
         right = button->x() - gap;
     }
     const int scaleWidth = std::max(Px(TimeScaleWidth), cobTimeScale->sizeHint().width());
     const int checkWidth = cbTrigger->sizeHint().width();
+    // Listen follows the time scale where there is room, else stands at the
+    // right of a row of its own above.
+    const int listenWidth = std::max(Px(ListenWidth), btListen->sizeHint().width());
+    const int row = Px(4) + Px(ButtonHeight);
     int bottom = buttonTop;
-    if (checkWidth + gap + scaleWidth <= right - gap) {
+    if (checkWidth + scaleWidth + listenWidth + 3 * gap <= right) {
         cbTrigger->setGeometry(gap, buttonTop, checkWidth, Px(ButtonHeight));
         cobTimeScale->setGeometry(gap + checkWidth + gap, buttonTop, scaleWidth, Px(ButtonHeight));
+        btListen->setGeometry(cobTimeScale->geometry().right() + 1 + gap, buttonTop, listenWidth, Px(ButtonHeight));
+    } else if (checkWidth + gap + scaleWidth <= right - gap) {
+        cbTrigger->setGeometry(gap, buttonTop, checkWidth, Px(ButtonHeight));
+        cobTimeScale->setGeometry(gap + checkWidth + gap, buttonTop, scaleWidth, Px(ButtonHeight));
+        bottom -= row;
+        btListen->setGeometry(w - gap - listenWidth, bottom, listenWidth, Px(ButtonHeight));
     } else {
-        bottom -= Px(4) + Px(ButtonHeight);
+        bottom -= row;
         cbTrigger->setGeometry(gap, bottom, std::min(checkWidth, w - 3 * gap - scaleWidth), Px(ButtonHeight));
         cobTimeScale->setGeometry(w - gap - scaleWidth, bottom, scaleWidth, Px(ButtonHeight));
+        if (checkWidth + scaleWidth + listenWidth + 4 * gap <= w) {
+            btListen->setGeometry(cobTimeScale->x() - gap - listenWidth, bottom, listenWidth, Px(ButtonHeight));
+        } else {
+            bottom -= row;
+            btListen->setGeometry(w - gap - listenWidth, bottom, listenWidth, Px(ButtonHeight));
+        }
     }
     // The hint gives way where the picture would keep less than two fifths
     // of the window: the picture is what the window is for.
