@@ -9,6 +9,9 @@
 #include "ui/soundoutput.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
 
@@ -291,6 +294,22 @@ private slots:
         QVERIFY(!listener->SweepPlaying());
         QTRY_VERIFY(!output->IsOpen());   // once the note has faded
         fWaveforms->btPause->click();
+
+        // Whole and on its own at any size the window can take.
+        const QSize before = fWaveforms->size();
+        for (const QSize size : {fWaveforms->minimumSize(), QSize(fWaveforms->minimumWidth() + 150, fWaveforms->minimumHeight()),
+                                 QSize(fWaveforms->minimumWidth() * 2, fWaveforms->minimumHeight())}) {
+            fWaveforms->resize(size);
+            WaitMs(20);
+            const QRect listen = fWaveforms->btListen->geometry();
+            QVERIFY2(fWaveforms->rect().contains(listen), qPrintable(QStringLiteral("%1 wide").arg(size.width())));
+            const QList<QWidget*> others = {fWaveforms->cbTrigger, fWaveforms->cobTimeScale, fWaveforms->btHold,
+                                            fWaveforms->btPause, fWaveforms->btCopy, fWaveforms->btSavePicture,
+                                            fWaveforms->btSaveData, fWaveforms->laCursors};
+            for (QWidget* other : others)
+                QVERIFY2(!listen.intersects(other->geometry()), qPrintable(other->objectName()));
+        }
+        fWaveforms->resize(before);
         fWaveforms->close();
     }
 
