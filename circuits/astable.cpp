@@ -94,6 +94,7 @@ void TfAstable::BuildContents()
 
     PrepareTexts();
     AddWaveformsAction();
+    setAccessibleDescription(tr("F8 shows the Waveforms; Alt+L says the last notice again; Escape closes the window."));
     tValues.circuit = tr("Astable circuit");
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/accessible.h"
 #include "ui/shape.h"
+#include "ui/spoken.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -178,8 +179,10 @@ private slots:
                                                                  QAccessible::TextCaretMoved});
             QVERIFY2(shown.size() > 100, qPrintable(QString::number(shown.size())));
             QVERIFY2(told.size() >= 3 && told.size() <= 4, qPrintable(QString::number(told.size())));
-            QCOMPARE(told.last().text, fMonoStable->edTime->text());
-            QCOMPARE(told.last().text, shown.last());
+            // Told as a speech engine should say it; the field shows the stopwatch.
+            QCOMPARE(shown.last(), fMonoStable->edTime->text());
+            QCOMPARE(told.last().text, SpokenText(shown.last()));
+            QCOMPARE(told.last().text, QStringLiteral("2.2 seconds"));
         }
         disconnect(connection);
         fMonoStable->btCloseClick();
