@@ -15,7 +15,9 @@ import time
 
 PROGRAM, WORK = sys.argv[1], sys.argv[2]
 LOG = os.path.join(WORK, "orca-debug.out")
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?\{|$)", re.MULTILINE)
+# A line is quoted and followed by its voice, in braces, or in a list of
+# them where Orca speaks what is on screen (flat review).
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?\[?\{|$)", re.MULTILINE)
 
 faults = []
 processes = []

@@ -311,9 +311,33 @@ bool QuietNoise(QAccessibleEvent* event)
     return true;
 }
 
+// What happens in a window that is not shown is told to nobody. A screen
+// reader looks at the state of every object it hears of, and keeps it: an
+// object it heard of while its window was hidden (built, filled in, named)
+// it would keep as invisible for good, since on showing Qt 6.4 tells it only
+// that the object is showing, never that it is visible, and a review of the
+// window then skips it. Heard of first when shown, it is seen as it is.
+// Menus are left alone: their items change marks while closed.
+bool InHiddenWindow(QAccessibleEvent* event)
+{
+    switch (event->type()) {
+    case QAccessible::ObjectShow:
+    case QAccessible::ObjectHide:
+    case QAccessible::ObjectDestroyed:
+        return false;
+    default:
+        break;
+    }
+    QObject* object = event->object();
+    if (!object || !object->isWidgetType())
+        return false;
+    const QWidget* window = static_cast<QWidget*>(object)->window();
+    return !window->isVisible() && window->windowType() != Qt::Popup;
+}
+
 void UpdateFilter(QAccessibleEvent* event)
 {
-    if (QuietNoise(event))
+    if (QuietNoise(event) || InHiddenWindow(event))
         return;
     // Hands the event on as if this filter were not there.
     QAccessible::installUpdateHandler(NextHandler);
