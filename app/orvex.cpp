@@ -258,8 +258,6 @@ void TfOrvex::BuildMenu()
     mHelpAbout = item(mHelp, "mHelpAbout", "&About", false, &TfOrvex::mHelpAboutClick, false);
 
     bar->installEventFilter(this);
-    for (QMenu* title : {mCircuit, mSettings, mView, mHelp})
-        connect(title, &QMenu::aboutToHide, this, [this] { QTimer::singleShot(0, this, [this] { GiveFocusBack(); }); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && now != menuBar() && centralWidget()->isAncestorOf(now))
             pLastFocus = now;
@@ -303,8 +301,6 @@ void TfOrvex::GiveFocusBack()
     const QWidget* focus = QApplication::focusWidget();
     if (focus && focus != menuBar())
         return;
-    // A menu bar still in its keyboard mode keeps its title lit: it is left too.
-    menuBar()->setActiveAction(nullptr);
     if (active != this)
         activateWindow();
     (pLastFocus ? pLastFocus.data() : static_cast<QWidget*>(btBistable))->setFocus(Qt::OtherFocusReason);

@@ -79,9 +79,9 @@ private:
     // No browser opened the page: it shows in the program's own window.
     void ShowHelpHere(const QString& page);
 
-    // Menus closed by Escape leave the focus where it was before them: the
-    // menu bar keeps it at times, where a screen reader says nothing and
-    // Space does nothing.
+    // Escape that leaves the menu bar gives the focus back to where it was
+    // before the menus: the menu bar keeps it at times, where a screen
+    // reader says nothing and Space does nothing.
     void GiveFocusBack();
 
     bool bPainted = false;

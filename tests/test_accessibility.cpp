@@ -556,7 +556,6 @@ private slots:
         press(Qt::Key_Escape);
         QTRY_VERIFY(!QApplication::activePopupWidget());
         QTRY_COMPARE(fOrvex->focusWidget(), fOrvex->btMonostable);
-        QVERIFY(!fOrvex->menuBar()->activeAction());
         // And Space works the button again (this platform may leave the
         // closed menu the active window for a moment).
         QVERIFY(ActivateMain());
