@@ -93,12 +93,15 @@ void TfMonoStable::BuildContents()
     imSwitch2->setToolTip(tr("Reset switch (Alt+R)"));
     connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_S), this), &QShortcut::activated, this,
             Guarded(this, &TfMonoStable::imSwitch1Click));
-    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_R), this), &QShortcut::activated, this, Guarded(this, &TfMonoStable::ResetKeyPress));
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_R), this), &QShortcut::activated, this,
+            Guarded(this, &TfMonoStable::ResetKeyPress));
     setAccessibleDescription(tr("Alt+S pushes the Set switch; Alt+R the Reset switch, where the circuit has one "
-                                "(Settings, Monostable circuits); F8 shows the Waveforms; Alt+L says the last notice again; "
+                                "(Settings, Monostable circuits); F8 shows the Waveforms; Ctrl+1 runs the circuit in "
+                                "real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; "
                                 "Escape closes the window."));
 
     AddWaveformsAction();
+    AddTimeScaleActions();
     tValues.circuit = tr("Monostable circuit");
     tValues.monostable = true;
 }
@@ -130,13 +133,16 @@ void TfMonoStable::btCalcClick()
     edTime->clear();
     const TMonostableResult result = MonostableCalculate(pCalc->Input(QString(), pResistors));
     // The period is taken before the writes, which cannot fail.
-    if (result.error.empty())
+    if (result.error.empty()) {
         iPeriodMs = result.periodMs;
+        dPeriodMs = result.t * 1000;
+    }
     if (pCalc->Apply(result, bWarnings, "Time period has been adapted for standard resistor value.")) {
         tValues.values = QStringList{FieldValue("C", "edC", "cobUC"), FieldValue("R", "edR", "cobUR"),
                                      FieldValue("T", "edT", "cobUT")};
         tValues.calculated = true;
-        tValues.periodMs = iPeriodMs;
+        tValues.periodMs = dPeriodMs;
+        pPeriod->NewValues();
     }
 }
 
@@ -180,7 +186,8 @@ void TfMonoStable::tiSwitchesTimer()
     if (released == 1 && !bRunning) {
         bRunning = true;
         edTime->clear();
-        pPeriod->Begin(iPeriodMs, TWavePhase::Period);
+        // Real time runs whole milliseconds, any other scale the calculated period.
+        pPeriod->Begin(tTimeScale == TTimeScale::RealTime ? iPeriodMs : dPeriodMs, TWavePhase::Period);
         pPeriod->TriggerReleasedAt(pPeriod->PhaseStart());
         Announce(this, QStringLiteral("Time period started: output high"));
     } else if (released == 1) {
@@ -227,6 +234,11 @@ void TfMonoStable::EndPeriodEarly()
     pPeriod->EndRun();
     SetPin(6, 15.0);
     SetPin(6, 0.0);
+}
+
+void TfMonoStable::TimeScaleSet()
+{
+    pPeriod->SetTimeScale(tTimeScale);
 }
 
 const TWaveTrace* TfMonoStable::Record() const

@@ -712,9 +712,9 @@ private slots:
         QTest::addColumn<QStringList>("switches");
         QTest::newRow("bistable") << "fBistable" << QStringList{"Alt+S", "Alt+R", "Alt+L", "Escape"}
                                   << QStringList{"SET switch (Alt+S)", "RESET switch (Alt+R)"};
-        QTest::newRow("monostable") << "fMonoStable" << QStringList{"Alt+S", "Alt+R", "F8", "Alt+L", "Escape"}
+        QTest::newRow("monostable") << "fMonoStable" << QStringList{"Alt+S", "Alt+R", "F8", "Ctrl+1", "Ctrl+5", "Alt+L", "Escape"}
                                     << QStringList{"Set switch (Alt+S)", "Reset switch (Alt+R)"};
-        QTest::newRow("astable") << "fAstable" << QStringList{"F8", "Alt+L", "Escape"} << QStringList{};
+        QTest::newRow("astable") << "fAstable" << QStringList{"F8", "Ctrl+1", "Ctrl+5", "Alt+L", "Escape"} << QStringList{};
     }
 
     void keysAreTold()
