@@ -3,12 +3,16 @@
 #include "ui/accessible.h"
 #include "ui/scale.h"
 
+#include <QApplication>
 #include <QKeySequence>
+#include <QScreen>
 #include <QLabel>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 THelpWindow::THelpWindow() : QWidget(nullptr, Qt::Window)
 {
@@ -43,6 +47,15 @@ THelpWindow::THelpWindow() : QWidget(nullptr, Qt::Window)
 void THelpWindow::ShowPage(const QString& page)
 {
     edPage->setSource(QUrl::fromLocalFile(page));
+    if (!isVisible()) {
+        // Whole on the screen the program runs on, in its middle.
+        const QScreen* shown = QGuiApplication::primaryScreen();
+        if (const QWidget* active = QApplication::activeWindow())
+            shown = active->screen();
+        const QRect area = shown->availableGeometry();
+        resize(std::min(width(), area.width() * 9 / 10), std::min(height(), area.height() * 9 / 10));
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
     show();
     raise();
     activateWindow();
