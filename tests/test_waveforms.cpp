@@ -380,14 +380,14 @@ private slots:
         // the schematic on the left, never over the fields and buttons on the right.
         QTest::newRow("1280×800, over the schematic, not the controls")
             << QRect(0, 0, 1010, 560) << QSize(760, 560) << QRect(0, 0, 1280, 800) << QRect(640, 30, 360, 500)
-            << QRect(0, 0, 512, 420);
+            << QRect(0, 0, 512, 560);
         QTest::newRow("1280×800, controls on the left: at the right edge")
             << QRect(0, 0, 1010, 560) << QSize(760, 560) << QRect(0, 0, 1280, 800) << QRect(20, 30, 300, 500)
-            << QRect(768, 0, 512, 420);
+            << QRect(768, 0, 512, 560);
         QTest::newRow("screen with an offset") << QRect(1920, 0, 1300, 700) << QSize(700, 500) << QRect(1920, 0, 2560, 1400)
                                                << QRect() << QRect(3220, 0, 700, 500);
         QTest::newRow("larger than the screen") << QRect(0, 0, 800, 600) << QSize(900, 700) << QRect(0, 0, 800, 600)
-                                                << QRect() << QRect(288, 0, 512, 420);
+                                                << QRect() << QRect(288, 0, 512, 600);
     }
 
     void placeBeside()
@@ -956,6 +956,33 @@ private slots:
         QVERIFY(fAstable->acTimeScale1->isChecked());
         QCOMPARE(fAstable->windowTitle(), QStringLiteral("Astable circuits"));
         QCOMPARE(fWaveforms->windowTitle(), QStringLiteral("Waveforms – astable circuit"));
+    }
+
+    // The one-shot in slow motion 1/10: its 110 ms period lasts 1.1 s on the
+    // clock and is measured as 110 ms of its own time.
+    void monostableInSlowMotion()
+    {
+        QVERIFY(CalculateMonostable());
+        QVERIFY(fMonoStable->actions().contains(fMonoStable->acTimeScale10));
+        QTest::keyClick(fMonoStable, Qt::Key_2, Qt::ControlModifier);
+        QVERIFY(fMonoStable->acTimeScale10->isChecked());
+        QCOMPARE(fMonoStable->windowTitle(), QStringLiteral("Monostable circuits – slow motion 1/10"));
+        FakeClock::Start(10000);
+        fMonoStable->imSwitch1Click();
+        FakeClock::now = 10025;
+        QVERIFY(WaitFor([] { return fMonoStable->View().bRunning; }));
+        const double start = fMonoStable->View().dPeriodStart;
+        QVERIFY(std::abs(fMonoStable->View().dPeriodEnd - start - 110) < 1e-9);
+        FakeClock::now = 10025 + 1000;
+        WaitMs(20);
+        QVERIFY(fMonoStable->View().bRunning);
+        FakeClock::now = 10025 + 1100;
+        QVERIFY(WaitFor([] { return !fMonoStable->View().bRunning; }));
+        FakeClock::now = 12000;
+        QVERIFY(WaitFor([] { return fWaveforms->laMeasured->text().startsWith(QStringLiteral("Time period")); }));
+        QVERIFY2(fWaveforms->laMeasured->text().startsWith(
+                     QStringLiteral("Time period 110.0 ms (calculated 110.0 ms, +0.0 %)   in circuit time (slow motion 1/10)")),
+                 qPrintable(fWaveforms->laMeasured->text()));
     }
 
     // Stopped, calculated anew and started: the old run is neither measured
