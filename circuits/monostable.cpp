@@ -97,6 +97,7 @@ void TfMonoStable::BuildContents()
     connect(scResetSwitch, &QShortcut::activated, this, Guarded(this, &TfMonoStable::imSwitch2Click));
 
     AddWaveformsAction();
+    AddTimeScaleActions();
     tValues.circuit = tr("Monostable circuit");
     tValues.monostable = true;
 }
@@ -129,13 +130,16 @@ void TfMonoStable::btCalcClick()
     edTime->clear();
     const TMonostableResult result = MonostableCalculate(pCalc->Input(QString(), pResistors));
     // The period is taken before the writes, which cannot fail.
-    if (result.error.empty())
+    if (result.error.empty()) {
         iPeriodMs = result.periodMs;
+        dPeriodMs = result.t * 1000;
+    }
     if (pCalc->Apply(result, bWarnings, "Time period has been adapted for standard resistor value.")) {
         tValues.values = QStringList{FieldValue("C", "edC", "cobUC"), FieldValue("R", "edR", "cobUR"),
                                      FieldValue("T", "edT", "cobUT")};
         tValues.calculated = true;
-        tValues.periodMs = iPeriodMs;
+        tValues.periodMs = dPeriodMs;
+        pPeriod->NewValues();
     }
 }
 
@@ -169,7 +173,8 @@ void TfMonoStable::tiSwitchesTimer()
     if (released == 1 && !bRunning) {
         bRunning = true;
         edTime->clear();
-        pPeriod->Begin(iPeriodMs, TWavePhase::Period);
+        // Real time runs whole milliseconds, any other scale the calculated period.
+        pPeriod->Begin(tTimeScale == TTimeScale::RealTime ? iPeriodMs : dPeriodMs, TWavePhase::Period);
         pPeriod->TriggerReleasedAt(pPeriod->PhaseStart());
         Announce(this, QStringLiteral("Time period started: output high"));
     } else if (released == 1) {
@@ -216,6 +221,11 @@ void TfMonoStable::EndPeriodEarly()
     pPeriod->EndRun();
     SetPin(6, 15.0);
     SetPin(6, 0.0);
+}
+
+void TfMonoStable::TimeScaleSet()
+{
+    pPeriod->SetTimeScale(tTimeScale);
 }
 
 const TWaveTrace* TfMonoStable::Record() const

@@ -16,3 +16,24 @@ constexpr double WallPerCircuit(TTimeScale scale)
     }
     return 1;
 }
+
+// The circuit's own clock against the wall clock: real time reads the wall
+// clock itself; a change of scale goes on from the same instant, so a run's
+// record never jumps.
+class TCircuitClock {
+public:
+    TTimeScale Scale() const { return tScale; }
+    double CircuitMs(double wallMs) const { return dCircuitBase + (wallMs - dWallBase) / WallPerCircuit(tScale); }
+    double WallMs(double circuitMs) const { return dWallBase + (circuitMs - dCircuitBase) * WallPerCircuit(tScale); }
+    void SetScale(TTimeScale scale, double wallMs)
+    {
+        dCircuitBase = CircuitMs(wallMs);
+        dWallBase = wallMs;
+        tScale = scale;
+    }
+
+private:
+    TTimeScale tScale = TTimeScale::RealTime;
+    double dWallBase = 0;
+    double dCircuitBase = 0;
+};

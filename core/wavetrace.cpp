@@ -94,7 +94,7 @@ double TWaveTrace::KnownUntilMs(double nowMs) const
 double TWaveTrace::SpanMs() const
 {
     const double span = bMonostable ? dHoldMs + 1.25 * dPeriodMs : 3 * (dMarkMs + dSpaceMs);
-    return std::max(MinSpanMs, span);
+    return std::max(std::min(MinSpanMs, MinSpanMs / WallPerCircuit(tClock.Scale())), span);
 }
 
 bool TWaveTrace::HeldHigh(double atMs, bool before) const
