@@ -109,7 +109,7 @@ QString FocusOutside(QMessageBox* box)
             if (afterCalculation)
                 SetQuietly(names[i], inputs[i]);
             else
-                Type(names[i], inputs[i]);
+                QVERIFY(Type(names[i], inputs[i]));
         }
     });
 }
