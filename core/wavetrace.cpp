@@ -18,6 +18,8 @@ void TWaveTrace::StartAfresh(double atMs)
         segments.clear();
         pulses.clear();
     }
+    if (dValuesMs > atMs)
+        dValuesMs = -1e300;
     if (Empty())
         dRecordStart = atMs;
 }

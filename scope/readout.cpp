@@ -24,7 +24,7 @@ QString TimeText(double ms, bool seconds)
 {
     if (seconds || std::abs(ms) >= 2000)
         return Decimal(ms / 1000, 3) + QStringLiteral(" s");
-    const int magnitude = ms != 0 ? static_cast<int>(std::floor(std::log10(std::abs(ms)))) : 0;
+    const int magnitude = ms != 0 ? static_cast<int>(std::floor(std::log10(std::abs(ms)))) : 1;
     return Decimal(ms, std::clamp(2 - magnitude, 1, 4)) + QStringLiteral(" ms");
 }
 
@@ -58,7 +58,8 @@ TReadOutLine Quantity(const QString& name, const QString& measured, const std::o
     if (!calculated)
         return {Tr("%1 %2 (calculated: none)").arg(name, measured), Tr("%1 %2, none calculated").arg(name, measured)};
     const double percent = RoundedPercent(m, c);
-    const QString difference = (percent > 0 ? QStringLiteral("+") : QString()) + Decimal(percent, 1) + QStringLiteral(" %");
+    // Zero is "+0.0 %", whichever side it was rounded from.
+    const QString difference = (percent >= 0 ? QStringLiteral("+") : QString()) + Decimal(percent, 1) + QStringLiteral(" %");
     TReadOutLine line{Tr("%1 %2 (calculated %3, %4)").arg(name, measured, *calculated, difference), QString()};
     if (percent == 0)
         line.spoken = Tr("%1 %2, as calculated").arg(name, measured);
@@ -91,11 +92,13 @@ void AddNotes(TReadOut& readOut, const TMeasured& measured, const TRunValues& va
 QString TReadOut::Text() const
 {
     QStringList lines;
-    if (!heading.isEmpty())
+    if (quantities.empty() && !heading.isEmpty())
         lines << heading;
     QString line;
     for (const TReadOutLine& quantity : quantities) {
         line += quantity.shown;
+        if (quantity.period && !besidePeriod.isEmpty())
+            line += QStringLiteral("   ") + besidePeriod;
         if (quantity.besideNext) {
             line += QStringLiteral("   ");
         } else {
@@ -123,7 +126,8 @@ QStringList TReadOut::Spoken() const
 TReadOut MeasuredReadOut(const TMeasured& measured, const TRunValues& values, TTimeScale scale, bool secondsAxis)
 {
     TReadOut readOut;
-    const QString at = scale == TTimeScale::RealTime ? QString() : Tr(", in circuit time (%1)").arg(TimeScaleName(scale));
+    const bool real = scale == TTimeScale::RealTime;
+    const QString named = TimeScaleName(scale);
     const auto calculated = [&](double ms) {
         return values.calculated ? std::optional<QString>(TimeText(ms, secondsAxis)) : std::nullopt;
     };
@@ -131,9 +135,13 @@ TReadOut MeasuredReadOut(const TMeasured& measured, const TRunValues& values, TT
         if (!measured.pulse) {
             readOut.heading = Tr("No complete time period yet: the read-out measures the last one.");
         } else {
-            readOut.heading = Tr("Last complete time period%1:").arg(at);
+            readOut.heading = real ? Tr("Last complete time period:")
+                                   : Tr("Last complete time period, in circuit time (%1):").arg(named);
             readOut.quantities.push_back(Quantity(Tr("Time period"), TimeText(measured.periodMs, secondsAxis),
                                                   calculated(values.periodMs), measured.periodMs, values.periodMs));
+            readOut.quantities.back().period = true;
+            if (!real)
+                readOut.besidePeriod = Tr("in circuit time (%1)").arg(named);
             const QString pulse =
                 Tr("Pulse width %1: the output is high while Set is held (%2) and for the time period")
                     .arg(TimeText(measured.pulseWidthMs, secondsAxis), TimeText(measured.holdMs, secondsAxis));
@@ -147,8 +155,11 @@ TReadOut MeasuredReadOut(const TMeasured& measured, const TRunValues& values, TT
         AddNotes(readOut, measured, values, scale, secondsAxis);
         return readOut;
     }
-    readOut.heading = measured.cycles == 1 ? Tr("One complete cycle%1:").arg(at)
-                                           : Tr("Mean of %1 complete cycles%2:").arg(measured.cycles).arg(at);
+    if (measured.cycles == 1)
+        readOut.heading = real ? Tr("One complete cycle:") : Tr("One complete cycle, in circuit time (%1):").arg(named);
+    else
+        readOut.heading = real ? Tr("Mean of %1 complete cycles:").arg(measured.cycles)
+                               : Tr("Mean of %1 complete cycles, in circuit time (%2):").arg(measured.cycles).arg(named);
     readOut.quantities.push_back(Quantity(Tr("Mark"), TimeText(measured.markMs, secondsAxis),
                                           calculated(values.markMs), measured.markMs, values.markMs));
     readOut.quantities.back().besideNext = true;
@@ -156,6 +167,12 @@ TReadOut MeasuredReadOut(const TMeasured& measured, const TRunValues& values, TT
                                           calculated(values.spaceMs), measured.spaceMs, values.spaceMs));
     readOut.quantities.push_back(Quantity(Tr("Period"), TimeText(measured.periodMs, secondsAxis),
                                           calculated(values.periodMs), measured.periodMs, values.periodMs));
+    readOut.quantities.back().period = true;
+    if (real)
+        readOut.besidePeriod = measured.cycles == 1 ? Tr("one cycle") : Tr("mean of %1 cycles").arg(measured.cycles);
+    else
+        readOut.besidePeriod = measured.cycles == 1 ? Tr("one cycle, in circuit time (%1)").arg(named)
+                                                    : Tr("mean of %1 cycles, in circuit time (%2)").arg(measured.cycles).arg(named);
     const std::optional<double> frequency = FrequencyHz(measured.periodMs);
     const std::optional<double> calculatedFrequency = values.calculated ? FrequencyHz(values.periodMs) : std::nullopt;
     if (frequency) {

@@ -25,12 +25,17 @@ struct TReadOutLine {
     QString shown;
     QString spoken;
     bool besideNext = false;   // shown on one line with the next
+    bool period = false;       // the heading's count goes beside it
 };
 
 // The read-out: a heading, the quantities, and notes on what is not the
 // circuit's (the computer's lateness, phases too short for real time).
+// Shown, the heading stands alone only without quantities; with them, what
+// they are the mean of is shown beside the period, so the read-out keeps to
+// three lines and leaves the picture its room.
 struct TReadOut {
     QString heading;
+    QString besidePeriod;
     std::vector<TReadOutLine> quantities;
     QStringList notes;
 

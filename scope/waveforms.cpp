@@ -622,7 +622,8 @@ bool TfWaveforms::SaveData(const QString& fileName, const TSnapshot& snapshot)
                          .toStdString());
     const std::vector<TSample> rows = imPlot->Rows(moment);
     // Enough decimals for the steps between rows.
-    const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(view.perDivision / 100))) + 1, 3, 6);
+    const double step = view.perDivision >= 1 ? 1.0 : view.perDivision / 100;
+    const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(step))) + 1, 3, 6);
     const std::string text = CsvText(header, imPlot->Columns(moment), rows, view.origin, decimals);
     const QString why = WriteData(fileName, QByteArray::fromStdString(text));
     if (why.isEmpty()) {

@@ -34,7 +34,7 @@ constexpr int CaptionLine = 20;
 constexpr int Divisions = 10;
 // 12 pixels at 96 dpi: readable from the back of a classroom.
 constexpr int TextSize = 15;
-constexpr int TraceWidth = 3;
+constexpr int TraceWidth = 2;
 // One point of a curve every this many pixels.
 constexpr double SampleStep = 3;
 constexpr int DescribeEvery = 8;
@@ -532,8 +532,8 @@ std::vector<TSample> TWavePlot::Rows(const TPlotMoment& moment) const
     if (!moment.trace)
         return {};
     const TPlotView view = ViewAt(moment);
-    // Steps of a millisecond, or of a hundredth of a division where the circuit is faster.
-    const double step = std::min(1.0, view.perDivision / 100);
+    // Steps of a millisecond, or of a hundredth of a division shorter than that.
+    const double step = view.perDivision >= 1 ? 1.0 : view.perDivision / 100;
     return SampleRows(*moment.trace, FirstShownMs(*moment.trace, view), view.drawnUntil, step);
 }
 

@@ -227,15 +227,20 @@ private slots:
         QVERIFY(fWaveforms->btSaveData->geometry().right() < fWaveforms->width());
         QVERIFY(fWaveforms->btSaveData->geometry().bottom() < fWaveforms->height());
 
-        // Every control named as the user reads it.
+        // Every control named as the user reads it, each with an access key of its own.
         const QList<std::pair<QWidget*, QString>> controls = {
-            {fWaveforms->cbTrigger, QStringLiteral("Trigger on the rising edge")},
-            {fWaveforms->btPause, QStringLiteral("Pause")},
-            {fWaveforms->btCopy, QStringLiteral("Copy picture")},
-            {fWaveforms->btSavePicture, QStringLiteral("Save picture…")},
-            {fWaveforms->btSaveData, QStringLiteral("Save data…")}};
-        for (const auto& [control, text] : controls)
+            {fWaveforms->cbTrigger, QStringLiteral("&Trigger on the rising edge")},
+            {fWaveforms->btHold, QStringLiteral("&Hold")},
+            {fWaveforms->btPause, QStringLiteral("&Pause")},
+            {fWaveforms->btCopy, QStringLiteral("&Copy picture")},
+            {fWaveforms->btSavePicture, QStringLiteral("Save p&icture…")},
+            {fWaveforms->btSaveData, QStringLiteral("Save &data…")}};
+        QSet<QChar> keys;
+        for (const auto& [control, text] : controls) {
             QCOMPARE(control->property("text").toString(), text);
+            keys.insert(text.at(text.indexOf(QLatin1Char('&')) + 1).toLower());
+        }
+        QCOMPARE(keys.size(), controls.size());
         for (QWidget* control : {static_cast<QWidget*>(Plot()), static_cast<QWidget*>(fWaveforms->laMeasured),
                                  static_cast<QWidget*>(fWaveforms->laCursors), static_cast<QWidget*>(fWaveforms->cbTrigger),
                                  static_cast<QWidget*>(fWaveforms->btSavePicture), static_cast<QWidget*>(fWaveforms->btSaveData)})
@@ -262,24 +267,42 @@ private slots:
         QTest::addColumn<QRect>("circuit");
         QTest::addColumn<QSize>("frame");
         QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("keep");   // the circuit's fields and buttons
         QTest::addColumn<QRect>("placed");
         const QRect screen(0, 0, 1920, 1080);
-        QTest::newRow("right") << QRect(100, 100, 950, 730) << QSize(800, 600) << screen
-                               << QRect(1050, 100, 800, 600);
-        QTest::newRow("right, moved up to fit") << QRect(100, 600, 950, 400) << QSize(800, 600) << screen
+        QTest::newRow("right") << QRect(100, 100, 950, 730) << QSize(800, 600) << screen << QRect() << QRect(1050, 100, 800, 600);
+        QTest::newRow("right, to the pixel") << QRect(100, 100, 1020, 730) << QSize(800, 600) << screen << QRect()
+                                             << QRect(1120, 100, 800, 600);
+        QTest::newRow("right, moved up to fit") << QRect(100, 600, 950, 400) << QSize(800, 600) << screen << QRect()
                                                 << QRect(1050, 480, 800, 600);
-        QTest::newRow("left") << QRect(900, 100, 950, 730) << QSize(800, 600) << screen
-                              << QRect(100, 100, 800, 600);
-        QTest::newRow("below") << QRect(300, 0, 1300, 400) << QSize(800, 600) << screen
-                               << QRect(300, 400, 800, 600);
-        QTest::newRow("above") << QRect(300, 600, 1300, 480) << QSize(800, 500) << screen
-                               << QRect(300, 100, 800, 500);
-        QTest::newRow("no room: at the right edge, off the schematic")
-            << QRect(100, 100, 1300, 800) << QSize(800, 600) << screen << QRect(1120, 100, 800, 600);
-        QTest::newRow("screen with an offset") << QRect(1920, 0, 1300, 700) << QSize(700, 500)
-                                               << QRect(1920, 0, 2560, 1400) << QRect(3220, 0, 700, 500);
-        QTest::newRow("larger than the screen") << QRect(0, 0, 800, 600) << QSize(900, 700)
-                                                << QRect(0, 0, 800, 600) << QRect(0, 0, 900, 700);
+        QTest::newRow("left") << QRect(900, 100, 950, 730) << QSize(800, 600) << screen << QRect() << QRect(100, 100, 800, 600);
+        QTest::newRow("left, to the pixel") << QRect(800, 100, 1000, 730) << QSize(800, 600) << screen << QRect()
+                                            << QRect(0, 100, 800, 600);
+        QTest::newRow("below") << QRect(300, 0, 1300, 400) << QSize(800, 600) << screen << QRect() << QRect(300, 400, 800, 600);
+        QTest::newRow("below, to the pixel") << QRect(300, 0, 1300, 480) << QSize(800, 600) << screen << QRect()
+                                             << QRect(300, 480, 800, 600);
+        QTest::newRow("above") << QRect(300, 600, 1300, 480) << QSize(800, 500) << screen << QRect() << QRect(300, 100, 800, 500);
+        QTest::newRow("above, to the pixel") << QRect(300, 500, 1300, 580) << QSize(800, 500) << screen << QRect()
+                                             << QRect(300, 0, 800, 500);
+        // 1900×1200: the circuit ends at 1244, 656 pixels are free on the right: shrunk, not over it.
+        QTest::newRow("1900×1200, shrunk into the free side")
+            << QRect(0, 0, 1245, 700) << QSize(940, 720) << QRect(0, 0, 1900, 1200) << QRect(800, 40, 440, 600)
+            << QRect(1245, 0, 655, 720);
+        QTest::newRow("3840×2160, shrunk into the roomier side")
+            << QRect(1000, 300, 1990, 1100) << QSize(1880, 1400) << QRect(0, 0, 3840, 2160) << QRect()
+            << QRect(0, 300, 1000, 1400);
+        // A projector's 1280×800 at 96 dpi: no side holds the minimum; over
+        // the schematic on the left, never over the fields and buttons on the right.
+        QTest::newRow("1280×800, over the schematic, not the controls")
+            << QRect(0, 0, 1010, 560) << QSize(760, 560) << QRect(0, 0, 1280, 800) << QRect(640, 30, 360, 500)
+            << QRect(0, 0, 512, 420);
+        QTest::newRow("1280×800, controls on the left: at the right edge")
+            << QRect(0, 0, 1010, 560) << QSize(760, 560) << QRect(0, 0, 1280, 800) << QRect(20, 30, 300, 500)
+            << QRect(768, 0, 512, 420);
+        QTest::newRow("screen with an offset") << QRect(1920, 0, 1300, 700) << QSize(700, 500) << QRect(1920, 0, 2560, 1400)
+                                               << QRect() << QRect(3220, 0, 700, 500);
+        QTest::newRow("larger than the screen") << QRect(0, 0, 800, 600) << QSize(900, 700) << QRect(0, 0, 800, 600)
+                                                << QRect() << QRect(288, 0, 512, 420);
     }
 
     void placeBeside()
@@ -287,8 +310,9 @@ private slots:
         QFETCH(QRect, circuit);
         QFETCH(QSize, frame);
         QFETCH(QRect, available);
+        QFETCH(QRect, keep);
         QFETCH(QRect, placed);
-        QCOMPARE(PlaceBeside(circuit, frame, available), placed);
+        QCOMPARE(PlaceBeside(circuit, frame, QSize(512, 420), available, keep), placed);
     }
 
     // From the circuit, by its context menu and by its key: the circuit
@@ -379,10 +403,12 @@ private slots:
             QVERIFY(fMonoStable->View().bRunning);
         }
 
-        // Beside the circuit as far as the screen allows (the table above).
+        // Beside the circuit as far as the screen allows (the table above):
+        // over none of it where there is room.
         const QRect available = circuit->screen()->availableGeometry();
         const QRect frame = fWaveforms->frameGeometry();
-        QCOMPARE(frame.topLeft(), PlaceBeside(circuit->frameGeometry(), frame.size(), available).topLeft());
+        if (available.width() - circuit->frameGeometry().width() >= frame.width())
+            QVERIFY(!frame.intersects(circuit->frameGeometry()));
     }
 
     void followsTheCircuitActivatedLast()
@@ -419,7 +445,9 @@ private slots:
         QVERIFY(Activate(fWaveforms));
         fWaveforms->btPause->click();
         QVERIFY(Paused());
-        QCOMPARE(fWaveforms->btPause->text(), QStringLiteral("Resume"));
+        QCOMPARE(fWaveforms->btPause->text(), QStringLiteral("&Resume"));
+        QCOMPARE(fWaveforms->btPause->accessibleName(), QStringLiteral("Resume"));
+        QCOMPARE(LastAnnouncement(fWaveforms), QStringLiteral("Paused: the picture stands while the circuit runs on"));
         const QImage frozen = Picture();
         QVERIFY(RunAstableTo(1300));
         QCOMPARE(Picture(), frozen);
@@ -432,7 +460,7 @@ private slots:
         fWaveforms->close();
         QVERIFY(OpenWaveforms());
         QVERIFY(!Paused());
-        QCOMPARE(fWaveforms->btPause->text(), QStringLiteral("Pause"));
+        QCOMPARE(fWaveforms->btPause->text(), QStringLiteral("&Pause"));
 
         fWaveforms->btPause->click();
         QVERIFY(Paused());
@@ -504,22 +532,25 @@ private slots:
         QVERIFY(Plot()->accessibleDescription().endsWith(QStringLiteral("Not running")));
     }
 
-    // The read-out of the last complete cycle against the calculation; an
-    // end noticed late is measured, and the curve waits at the threshold.
+    // The read-out of the complete cycles against the calculation; an end
+    // noticed late is the computer's lag, told apart, and the curve waits at
+    // the threshold meanwhile.
     void readOut()
     {
         QVERIFY(StartAstable(0));
         QVERIFY(WaitFor([] {
             return fWaveforms->laMeasured->text()
-                   == QStringLiteral("No complete cycle yet: the read-out measures the last mark and space.");
+                   == QStringLiteral("No complete cycle yet: the read-out measures the complete cycles of this run.");
         }));
         QVERIFY(RunAstableTo(150));
         QVERIFY(WaitFor([] { return fWaveforms->laMeasured->text().startsWith(QStringLiteral("Mark")); }));
         QCOMPARE(fWaveforms->laMeasured->text(),
-                 QStringLiteral("Mark 77.0 ms (calculated 77 ms, +0.0 %)   Space 70.0 ms (calculated 70 ms, +0.0 %)\n"
-                                "Period 147.0 ms (calculated 147 ms, +0.0 %)\n"
+                 QStringLiteral("Mark 77.0 ms (calculated 77.0 ms, +0.0 %)   Space 70.0 ms (calculated 70.0 ms, +0.0 %)\n"
+                                "Period 147.0 ms (calculated 147.0 ms, +0.0 %)   one cycle\n"
                                 "Frequency 6.803 Hz (calculated 6.803 Hz, +0.0 %)   "
-                                "Duty cycle 52.4 % (calculated 52.4 %, +0.0 %)"));
+                                "Duty cycle 52.38 % (calculated 52.38 %, +0.0 %)"));
+        // Heard a line at a time: the first line names it.
+        QCOMPARE(fWaveforms->laMeasured->accessibleName(), QStringLiteral("One complete cycle:"));
 
         // The mark of the next cycle is noticed 15 ms late: the capacitor
         // waits at the threshold meanwhile.
@@ -527,6 +558,8 @@ private slots:
         QCOMPARE(fAstable->View().sPhase, QStringLiteral("discharge"));
         QCOMPARE(fAstable->View().dDischargeStart, 239.0);
         fWaveforms->cbTrigger->click();
+        // Tall enough to tell 10 V from 10.6 V.
+        fWaveforms->resize(fWaveforms->width(), 760);
         const QImage late = Picture();
         for (double ms : {226.0, 232.0, 238.0}) {
             QVERIFY(TraceAt(late, Plot()->CapacitorPoint(ms, 10), TWavePlot::CapacitorColor));
@@ -535,11 +568,13 @@ private slots:
         // Where the curve would be had it gone on past the threshold.
         QVERIFY(!TraceAt(late, Plot()->CapacitorPoint(238, 15 - 10 * std::exp2(-91.0 / 77)), TWavePlot::CapacitorColor));
         QVERIFY(ClockTo(Ticks(fAstable), 309));
-        QVERIFY(WaitFor([] { return fWaveforms->laMeasured->text().startsWith(QStringLiteral("Mark 92.0")); }));
-        QVERIFY2(fWaveforms->laMeasured->text().startsWith(
-                     QStringLiteral("Mark 92.0 ms (calculated 77 ms, +19.5 %)   Space 70.0 ms (calculated 70 ms, +0.0 %)\n"
-                                    "Period 162.0 ms (calculated 147 ms, +10.2 %)")),
-                 qPrintable(fWaveforms->laMeasured->text()));
+        QVERIFY(WaitFor([] { return fWaveforms->laMeasured->text().contains(QStringLiteral("mean of 2")); }));
+        QCOMPARE(fWaveforms->laMeasured->text(),
+                 QStringLiteral("Mark 77.0 ms (calculated 77.0 ms, +0.0 %)   Space 70.0 ms (calculated 70.0 ms, +0.0 %)\n"
+                                "Period 147.0 ms (calculated 147.0 ms, +0.0 %)   mean of 2 cycles\n"
+                                "Frequency 6.803 Hz (calculated 6.803 Hz, +0.0 %)   "
+                                "Duty cycle 52.38 % (calculated 52.38 %, +0.0 %)\n"
+                                "The computer ran up to 15 ms late; the times above leave that out."));
     }
 
     // The monostable triggers on its Set switch; its pin 2 is drawn; the
@@ -579,7 +614,7 @@ private slots:
         fWaveforms->tiRepaint->start();
         QVERIFY(WaitFor([] { return fWaveforms->laMeasured->text().startsWith(QStringLiteral("Time period")); }));
         QCOMPARE(fWaveforms->laMeasured->text(),
-                 QStringLiteral("Time period 110.0 ms (calculated 110 ms, +0.0 %)\n"
+                 QStringLiteral("Time period 110.0 ms (calculated 110.0 ms, +0.0 %)\n"
                                 "Pulse width 135.0 ms: the output is high while Set is held (25.0 ms) and for the "
                                 "time period"));
         const QImage ended = Picture();
@@ -642,17 +677,18 @@ private slots:
                      .arg(QString::number(CapacitorVolts(TWavePhase::Mark, 77, 25), 'f', 2),
                           QString::number(CapacitorVolts(TWavePhase::Mark, 77, 3), 'f', 2)));
         // Moved by keys, the cursor's reading and the time between is said at once.
+        // Said as words a speech engine reads right: "cursor B", "minus".
         QCOMPARE(LastAnnouncement(fWaveforms),
-                 QStringLiteral("B at 150.0 ms: %1 V; B − A = 125.0 ms, 1/(B − A) = 8.000 Hz")
+                 QStringLiteral("Cursor B at 150.0 ms: %1 V; B minus A is 125.0 ms, 1 over that is 8.000 Hz")
                      .arg(QString::number(CapacitorVolts(TWavePhase::Mark, 77, 3), 'f', 2)));
         QTest::keyClick(Plot(), Qt::Key_A);
-        QVERIFY(LastAnnouncement(fWaveforms).startsWith(QStringLiteral("A at 25.0 ms: ")));
+        QVERIFY(LastAnnouncement(fWaveforms).startsWith(QStringLiteral("Cursor A at 25.0 ms: ")));
         QTest::keyClick(Plot(), Qt::Key_B);
         QTest::keyClick(Plot(), Qt::Key_Home);
         QCOMPARE(Plot()->CursorMs(1), 0.0);
-        QVERIFY2(LastAnnouncement(fWaveforms).startsWith(QStringLiteral("B at 0.0 ms: ")),
+        QVERIFY2(LastAnnouncement(fWaveforms).startsWith(QStringLiteral("Cursor B at 0.0 ms: ")),
                  qPrintable(LastAnnouncement(fWaveforms)));
-        QVERIFY(LastAnnouncement(fWaveforms).contains(QStringLiteral("; B − A = ")));
+        QVERIFY(LastAnnouncement(fWaveforms).contains(QStringLiteral("; B minus A is ")));
 
         // A click moves the nearer cursor there.
         const QPointF at = Plot()->CapacitorPoint(77, 0);
@@ -698,7 +734,8 @@ private slots:
         QCOMPARE(lines.value(0), QStringLiteral("# Kelvarin waveforms"));
         QVERIFY2(lines.value(1).startsWith(QStringLiteral("# Astable circuit, standard: C = 10 µF, R₁ = 1 kΩ, R₂ = 10 kΩ")),
                  qPrintable(lines.value(1)));
-        QVERIFY(lines.contains(QStringLiteral("# Mark 77.0 ms (calculated 77 ms, +0.0 %)   Space 70.0 ms (calculated 70 ms, +0.0 %)")));
+        QVERIFY(lines.contains(
+            QStringLiteral("# Mark 77.0 ms (calculated 77.0 ms, +0.0 %)   Space 70.0 ms (calculated 70.0 ms, +0.0 %)")));
         const int columns = lines.indexOf(QStringLiteral("Time (ms),Capacitor (V),Output (V)"));
         QVERIFY(columns > 0);
         QStringList rows = lines.mid(columns + 1);
@@ -721,7 +758,7 @@ private slots:
         QVERIFY(drawing.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(drawing.readAll());
         QVERIFY(text.contains(QStringLiteral("Astable circuit, standard: C = 10 µF")));
-        QVERIFY(text.contains(QStringLiteral("Period 147.0 ms (calculated 147 ms, +0.0 %)")));
+        QVERIFY(text.contains(QStringLiteral("Period 147.0 ms (calculated 147.0 ms, +0.0 %)")));
         QVERIFY(text.contains(QStringLiteral("⅔ VS = 10 V")));
 
         // The picture on the screen bears a focus frame the saved one has not.
