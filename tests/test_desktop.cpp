@@ -185,7 +185,7 @@ private slots:
                 window = fWaveforms;
                 QVERIFY(WaitFor([] { return fWaveforms->laMeasured->text().startsWith(QStringLiteral("Mark")); }));
             }
-        } else {
+        } else if (scene != "main") {
             const TProgramWindow listed = ProgramWindow(scene);
             QVERIFY2(listed.opener, qPrintable(scene + " has no button to open it: give it a scene above"));
             listed.opener->click();

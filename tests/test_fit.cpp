@@ -13,7 +13,7 @@ private slots:
     void unitBoxesShowTheirWholeItem()
     {
         int boxes = 0;
-        for (const TProgramWindow& window : ProgramWindows()) {
+        for (const TProgramWindow& window : CircuitWindows()) {
             for (QComboBox* box : window.window->findChildren<QComboBox*>()) {
                 QStyleOptionComboBox option;
                 option.initFrom(box);

@@ -1105,6 +1105,10 @@ private slots:
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         for (const TProgramWindow& listed : ProgramWindows()) {
             QWidget* window = listed.window;
+            // The Waveforms window is placed beside its circuit as it is
+            // shown, which test_waveforms checks.
+            if (window == fWaveforms)
+                continue;
             const QRect frame = window->frameGeometry();
             QVERIFY2(area.contains(frame.topLeft()), qPrintable(window->objectName()));
             if (frame.width() <= area.width())
