@@ -90,5 +90,7 @@ double TPhaseClock::Elapsed() const
 bool TPhaseClock::Over()
 {
     dLastReading = Now();
-    return dLastReading >= dEnd;
+    // Slow motion divides the wall clock's milliseconds: 100630 / 100 may
+    // fall a rounding short of 1005.6 + 0.7.
+    return dLastReading >= dEnd - 1e-9;
 }

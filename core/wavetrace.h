@@ -47,7 +47,11 @@ public:
     bool Empty() const { return segments.empty() && pulses.empty(); }
     // The circuit's clock: how its time is read from the wall clock.
     const TCircuitClock& Clock() const { return tClock; }
-    void SetTimeScale(TTimeScale scale, double wallMs) { tClock.SetScale(scale, wallMs); ++iRevision; }
+    void SetTimeScale(TTimeScale scale, double wallMs)
+    {
+        tClock.SetScale(scale, wallMs, Running() || (!pulses.empty() && pulses.back().open));
+        ++iRevision;
+    }
     // The circuit was calculated anew at this time: what ran before ran on
     // other values.
     void NewValues(double atMs) { dValuesMs = atMs; ++iRevision; }

@@ -49,13 +49,14 @@ QRect PlaceBeside(const QRect& circuitFrame, QSize wanted, QSize minimum, const 
     if (std::max(below, above) >= least.height())
         return below >= above ? onBelow(below) : onAbove(above);
 
-    // Over the circuit, at its minimum: at the screen's right or left edge,
-    // and the edge that covers least of the circuit, sparing its controls.
-    const int y = Clamp(circuitFrame.top(), available.top(), available.bottom() + 1 - least.height());
+    // Over the circuit, at its least width and the height the screen gives
+    // it: at the screen's right or left edge, the edge that covers least of
+    // the circuit, sparing its controls.
+    const int y = top;
     QRect best;
     qint64 bestKept = 0, bestCircuit = 0;
     for (int x : {available.right() + 1 - least.width(), available.left()}) {
-        const QRect place(Clamp(x, available.left(), available.right()), y, least.width(), least.height());
+        const QRect place(Clamp(x, available.left(), available.right()), y, least.width(), fullHeight);
         const qint64 kept = Overlap(place, keep);
         const qint64 circuit = Overlap(place, circuitFrame);
         if (best.isNull() || kept < bestKept || (kept == bestKept && circuit < bestCircuit)) {

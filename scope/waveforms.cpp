@@ -386,8 +386,17 @@ void TfWaveforms::LayOut()
         cbTrigger->setGeometry(gap, bottom, std::min(checkWidth, w - 3 * gap - scaleWidth), Px(ButtonHeight));
         cobTimeScale->setGeometry(w - gap - scaleWidth, bottom, scaleWidth, Px(ButtonHeight));
     }
+    // The hint gives way where the picture would keep less than two fifths
+    // of the window: the picture is what the window is for.
+    const int hintHeight = std::max(Px(HintHeight), laHint->heightForWidth(w - 2 * gap));
+    int below = bottom;
+    for (auto [label, least] : {std::pair{laCursors, CursorsHeight}, std::pair{laMeasured, MeasuredHeight}})
+        below -= Px(4) + std::max(Px(least), label->heightForWidth(w - 2 * gap));
+    laHint->setVisible(below - Px(4) - hintHeight - gap >= 2 * h / 5);
     for (auto [label, least] : {std::pair{laCursors, CursorsHeight}, std::pair{laMeasured, MeasuredHeight},
                                 std::pair{laHint, HintHeight}}) {
+        if (label->isHidden())
+            continue;
         const int height = std::max(Px(least), label->heightForWidth(w - 2 * gap));
         bottom -= Px(4) + height;
         label->setGeometry(gap, bottom, w - 2 * gap, height);

@@ -19,7 +19,8 @@ const QColor TWavePlot::CapacitorColor{0, 0, 255};
 const QColor TWavePlot::OutputColor{200, 0, 0};
 const QColor TWavePlot::TriggerColor{0, 130, 0};
 const QColor TWavePlot::CursorColor{160, 0, 160};
-const QColor TWavePlot::HeldColor{150, 150, 150};
+// Pale, and unlike the grid, the live traces and the paper.
+const QColor TWavePlot::HeldColor{255, 185, 110};
 
 namespace {
 
@@ -348,13 +349,13 @@ void TWavePlot::DrawBackground(QPainter& painter, QSizeF size, bool monostable) 
 
 void TWavePlot::DrawLegend(QPainter& painter, const TPanels& panels, bool monostable) const
 {
-    // Above the capacitor panel, in place of its title: each trace drawn
-    // there by name, the held one last, as many as the width holds (the
-    // lower panels carry their own titles). Its line stands clear of the
-    // trigger mark, which sits just above the panel.
+    // Above the capacitor panel, in place of its title: each live trace by
+    // name, the held one last, as many as the width holds (the lower panels
+    // carry their own titles too). Its line stands clear of the trigger
+    // mark, which sits just above the panel.
     std::vector<std::pair<QColor, QString>> entries;
     for (const TTraceRow& row : Traces)
-        if (!row.held && (monostable || !row.monostableOnly) && row.panel == TPanelKind::Capacitor)
+        if (!row.held && (monostable || !row.monostableOnly))
             entries.push_back({*row.color, Tr(monostable ? row.monostableLegend : row.legend)});
     if (bHeld)
         entries.push_back({HeldColor, tr("held: %1").arg(tHeld.name)});
