@@ -4,6 +4,7 @@
 #include "ui/accessible.h"
 #include "ui/design.h"
 #include "ui/messages.h"
+#include "ui/spoken.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -79,10 +80,10 @@ void TCalcPanel::TellUnit(const TQuantity& quantity)
     const QString unit = UnitText(quantity);
     if (unit.isEmpty())
         return;
-    const QString name = quantity.name + QStringLiteral(", in ") + unit;
+    const QString name = SpokenText(quantity.name + QStringLiteral(", in ") + unit);
     if (quantity.edit->accessibleName() != name)
         quantity.edit->setAccessibleName(name);
-    const QString description = QStringLiteral("In ") + unit + QStringLiteral(". ") + quantity.description;
+    const QString description = SpokenText(QStringLiteral("In ") + unit + QStringLiteral(". ") + quantity.description);
     if (quantity.edit->accessibleDescription() != description)
         quantity.edit->setAccessibleDescription(description);
 }
@@ -95,7 +96,7 @@ void TCalcPanel::TakeTypedUnit(TQuantity& quantity)
         SplitTypedUnit(quantity.edit->text().toStdString(), quantity.row->units, DecimalSeparator());
     if (!typed)
         return;
-    quantity.edit->setText(QString::fromStdString(typed->number));
+    SetTextQuietly(quantity.edit, QString::fromStdString(typed->number));
     quantity.unitBox->setCurrentIndex(typed->unit);
     quantity.remembered = typed->unit;
 }
@@ -190,7 +191,7 @@ bool TCalcPanel::Apply(const TCalcResult& result, bool warnings, const char* ada
     for (TQuantity& quantity : Quantities) {
         const auto& text = result.Text(quantity.row->field);
         if (text)
-            quantity.edit->setText(QString::fromStdString(*text));
+            SetTextQuietly(quantity.edit, QString::fromStdString(*text));
         if (const auto& unit = result.Unit(quantity.row->field)) {
             if (quantity.unitBox) {
                 quantity.unitBox->setCurrentIndex(*unit);
@@ -204,7 +205,7 @@ bool TCalcPanel::Apply(const TCalcResult& result, bool warnings, const char* ada
             spoken << (quantity.name + QLatin1Char(' ') + quantity.edit->text() + QLatin1Char(' ') + UnitText(quantity)).trimmed();
     }
     bCalcDone = true;
-    Announce(pForm, spoken.join(QStringLiteral(", ")));
+    Announce(pForm, SpokenText(spoken.join(QStringLiteral(", "))));
     return true;
 }
 

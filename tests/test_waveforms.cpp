@@ -965,6 +965,33 @@ private slots:
         QCOMPARE(fWaveforms->windowTitle(), QStringLiteral("Waveforms – astable circuit"));
     }
 
+    // The one-shot in slow motion 1/10: its 110 ms period lasts 1.1 s on the
+    // clock and is measured as 110 ms of its own time.
+    void monostableInSlowMotion()
+    {
+        QVERIFY(CalculateMonostable());
+        QVERIFY(fMonoStable->actions().contains(fMonoStable->acTimeScale10));
+        QTest::keyClick(fMonoStable, Qt::Key_2, Qt::ControlModifier);
+        QVERIFY(fMonoStable->acTimeScale10->isChecked());
+        QCOMPARE(fMonoStable->windowTitle(), QStringLiteral("Monostable circuits – slow motion 1/10"));
+        FakeClock::Start(10000);
+        fMonoStable->imSwitch1Click();
+        FakeClock::now = 10025;
+        QVERIFY(WaitFor([] { return fMonoStable->View().bRunning; }));
+        const double start = fMonoStable->View().dPeriodStart;
+        QVERIFY(std::abs(fMonoStable->View().dPeriodEnd - start - 110) < 1e-9);
+        FakeClock::now = 10025 + 1000;
+        WaitMs(20);
+        QVERIFY(fMonoStable->View().bRunning);
+        FakeClock::now = 10025 + 1100;
+        QVERIFY(WaitFor([] { return !fMonoStable->View().bRunning; }));
+        FakeClock::now = 12000;
+        QVERIFY(WaitFor([] { return fWaveforms->laMeasured->text().startsWith(QStringLiteral("Time period")); }));
+        QVERIFY2(fWaveforms->laMeasured->text().startsWith(
+                     QStringLiteral("Time period 110.0 ms (calculated 110.0 ms, +0.0 %)   in circuit time (slow motion 1/10)")),
+                 qPrintable(fWaveforms->laMeasured->text()));
+    }
+
     // Stopped, calculated anew and started: the old run is neither measured
     // nor drawn before the new trigger.
     void newRunIsMeasuredAlone()

@@ -5,6 +5,7 @@
 #include "ui/framepacer.h"
 #include "ui/image.h"
 #include "ui/shape.h"
+#include "ui/spoken.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -415,8 +416,8 @@ void DescribeControls(QWidget* parent, std::span<const TAccessibleText> texts)
 {
     for (const TAccessibleText& text : texts) {
         QWidget* control = Control<QWidget>(parent, text.control);
-        control->setAccessibleName(QString::fromUtf8(text.name));
-        control->setAccessibleDescription(QString::fromUtf8(text.description));
+        control->setAccessibleName(SpokenText(QString::fromUtf8(text.name)));
+        control->setAccessibleDescription(SpokenText(QString::fromUtf8(text.description)));
     }
 }
 
