@@ -9,6 +9,7 @@
 #include "ui/accessible.h"
 #include "ui/design.h"
 #include "ui/messages.h"
+#include "ui/spoken.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -320,7 +321,7 @@ void TfWaveforms::ShowMeasured()
     const QStringList spoken = tReadOut.Spoken();
     // Heard whole, the read-out is long: its name is its first line, and Up
     // and Down read the others one at a time.
-    laMeasured->setAccessibleName(spoken.value(0));
+    laMeasured->setAccessibleName(SpokenText(spoken.value(0)));
     if (iSpokenLine >= spoken.size())
         iSpokenLine = 0;
 }
@@ -334,7 +335,7 @@ bool TfWaveforms::eventFilter(QObject* watched, QEvent* event)
             if (!spoken.isEmpty()) {
                 iSpokenLine = std::clamp(iSpokenLine + (key->key() == Qt::Key_Down ? 1 : -1), 0,
                                          static_cast<int>(spoken.size()) - 1);
-                Announce(this, spoken.at(iSpokenLine));
+                Announce(this, SpokenText(spoken.at(iSpokenLine)));
             }
             return true;
         }

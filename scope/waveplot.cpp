@@ -4,6 +4,7 @@
 #include "scope/readout.h"
 #include "ui/accessible.h"
 #include "ui/design.h"
+#include "ui/spoken.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -652,13 +653,13 @@ QStringList TWavePlot::CursorParts(bool spoken) const
             reading = Decimal(capacitor, 2) + QStringLiteral(" V");
         else
             reading = tr("no voltage recorded");
-        parts << (spoken ? tr("Cursor %1 at %2: %3") : tr("%1 at %2: %3")).arg(name, TimeText(at), reading);
+        parts << tr("%1 at %2: %3").arg(name, TimeText(at), reading);
     }
     const double between = tCursors.Between();
     const std::optional<double> inverse = FrequencyHz(std::abs(between));
     if (spoken)
-        parts << (inverse ? tr("B minus A is %1, 1 over that is %2").arg(TimeText(between), FrequencyText(*inverse))
-                          : tr("B minus A is %1").arg(TimeText(between)));
+        parts << (inverse ? tr("cursor B minus cursor A is %1, 1 over that is %2").arg(TimeText(between), FrequencyText(*inverse))
+                          : tr("cursor B minus cursor A is %1").arg(TimeText(between)));
     else
         parts << (inverse ? tr("B − A = %1, 1/(B − A) = %2").arg(TimeText(between), FrequencyText(*inverse))
                           : tr("B − A = %1").arg(TimeText(between)));
@@ -676,8 +677,9 @@ QString TWavePlot::SpokenCursorText() const
 {
     if (!tCursors.Shown())
         return CursorText();
+    // Said with its units as words and the cursors named as cursors.
     const QStringList parts = CursorParts(true);
-    return parts.at(tCursors.Active()) + QStringLiteral("; ") + parts.at(2);
+    return SpokenText(parts.at(tCursors.Active()) + QStringLiteral("; ") + parts.at(2));
 }
 
 void TWavePlot::mousePressEvent(QMouseEvent* event)

@@ -769,18 +769,19 @@ private slots:
                      .arg(QString::number(CapacitorVolts(TWavePhase::Mark, 77, 25), 'f', 2),
                           QString::number(CapacitorVolts(TWavePhase::Mark, 77, 3), 'f', 2)));
         // Moved by keys, the cursor's reading and the time between is said at once.
-        // Said as words a speech engine reads right: "cursor B", "minus".
+        // Said as words a speech engine reads right: "cursor B", "minus", units.
         QCOMPARE(LastAnnouncement(fWaveforms),
-                 QStringLiteral("Cursor B at 150.0 ms: %1 V; B minus A is 125.0 ms, 1 over that is 8.000 Hz")
+                 QStringLiteral("cursor B at 150.0 milliseconds: %1 volts; cursor B minus cursor A is 125.0 "
+                                "milliseconds, 1 over that is 8.000 hertz")
                      .arg(QString::number(CapacitorVolts(TWavePhase::Mark, 77, 3), 'f', 2)));
         QTest::keyClick(Plot(), Qt::Key_A);
-        QVERIFY(LastAnnouncement(fWaveforms).startsWith(QStringLiteral("Cursor A at 25.0 ms: ")));
+        QVERIFY(LastAnnouncement(fWaveforms).startsWith(QStringLiteral("cursor A at 25.0 milliseconds: ")));
         QTest::keyClick(Plot(), Qt::Key_B);
         QTest::keyClick(Plot(), Qt::Key_Home);
         QCOMPARE(Plot()->CursorMs(1), 0.0);
-        QVERIFY2(LastAnnouncement(fWaveforms).startsWith(QStringLiteral("Cursor B at 0.0 ms: ")),
+        QVERIFY2(LastAnnouncement(fWaveforms).startsWith(QStringLiteral("cursor B at 0.0 milliseconds: ")),
                  qPrintable(LastAnnouncement(fWaveforms)));
-        QVERIFY(LastAnnouncement(fWaveforms).contains(QStringLiteral("; B minus A is ")));
+        QVERIFY(LastAnnouncement(fWaveforms).contains(QStringLiteral("; cursor B minus cursor A is ")));
 
         // A click moves the nearer cursor there.
         const QPointF at = Plot()->CapacitorPoint(77, 0);
