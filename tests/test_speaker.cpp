@@ -18,20 +18,23 @@
 namespace {
 
 // The time scale chosen as in the circuit's context menu.
-void SetScale(TCircuitForm* circuit, const char* item)
+[[nodiscard]] bool SetScale(TCircuitForm* circuit, const char* item)
 {
-    QAction* action = circuit->findChild<QAction*>(QString::fromLatin1(item));
-    QVERIFY2(action, item);
-    action->trigger();
+    return Checked([&] {
+        QAction* action = circuit->findChild<QAction*>(QString::fromLatin1(item));
+        QVERIFY2(action, item);
+        action->trigger();
+    });
 }
 
-void ClockTo(double ms)
+// Runs the fake clock on to the given time and lets two ticks see it.
+[[nodiscard]] bool ClockTo(double ms)
 {
-    FakeClock::now = ms;
-    if (QTest::currentTestFailed())
-        return;
-    QSignalSpy ticks(Find<QTimer>("tiCapacitor"), &QTimer::timeout);
-    QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 2, 1000);
+    return Checked([&] {
+        FakeClock::now = ms;
+        QSignalSpy ticks(Find<QTimer>("tiCapacitor"), &QTimer::timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 2, 1000);
+    });
 }
 
 bool OpenCircuit(TCircuitForm* circuit)
@@ -41,12 +44,12 @@ bool OpenCircuit(TCircuitForm* circuit)
 }
 
 // C and the resistors of an astable, calculated.
-void CalculateAstable(const char* c, const char* r1, const char* r2)
+[[nodiscard]] bool CalculateAstable(const char* c, const char* r1, const char* r2)
 {
-    Type("edC", QString::fromLatin1(c));
-    Type("edR1", QString::fromLatin1(r1));
-    Type("edR2", QString::fromLatin1(r2));
+    if (!Type("edC", QString::fromLatin1(c)) || !Type("edR1", QString::fromLatin1(r1)) || !Type("edR2", QString::fromLatin1(r2)))
+        return false;
     Click("btCalc");
+    return true;
 }
 
 void SwitchOn(TCircuitForm* circuit)
@@ -80,7 +83,7 @@ private slots:
     {
         for (TCircuitForm* circuit : {static_cast<TCircuitForm*>(fAstable), static_cast<TCircuitForm*>(fMonoStable)}) {
             SwitchOff(circuit);
-            SetScale(circuit, "acTimeScale1");
+            QVERIFY(SetScale(circuit, "acTimeScale1"));
             circuit->close();
             // Switched off, the output fades out and closes.
             QTRY_VERIFY(!circuit->pSpeaker->Sound().open);
@@ -161,7 +164,7 @@ private slots:
         QFETCH(bool, tone);
         QFETCH(double, hertz);
         QVERIFY(OpenCircuit(fAstable));
-        CalculateAstable("0.1", "1", "1");
+        QVERIFY(CalculateAstable("0.1", "1", "1"));
         SwitchOn(fAstable);
         QVERIFY(!fAstable->pSpeaker->Sound().tone);   // nothing runs yet
         Click("btStart");
@@ -170,13 +173,13 @@ private slots:
         QVERIFY(std::abs(sound.frequencyHz - 1000 / 0.21) < 0.01);
         QVERIFY(std::abs(sound.duty - 2.0 / 3) < 1e-6);
 
-        SetScale(fAstable, qPrintable(scale));
+        QVERIFY(SetScale(fAstable, qPrintable(scale)));
         sound = fAstable->pSpeaker->Sound();
         QCOMPARE(sound.tone, tone);
         QVERIFY2(std::abs(sound.frequencyHz - hertz) < 1e-3 * hertz + 1e-9, qPrintable(QString::number(sound.frequencyHz)));
 
         // And back: the tone again.
-        SetScale(fAstable, "acTimeScale1");
+        QVERIFY(SetScale(fAstable, "acTimeScale1"));
         QVERIFY(fAstable->pSpeaker->Sound().tone);
     }
 
@@ -184,14 +187,14 @@ private slots:
     void followsTheRun()
     {
         QVERIFY(OpenCircuit(fAstable));
-        CalculateAstable("0.1", "1", "1");
+        QVERIFY(CalculateAstable("0.1", "1", "1"));
         SwitchOn(fAstable);
         Click("btStart");
         QVERIFY(fAstable->pSpeaker->Sound().tone);
 
-        CalculateAstable("0.05", "1", "1");
+        QVERIFY(CalculateAstable("0.05", "1", "1"));
         QVERIFY(std::abs(fAstable->pSpeaker->Sound().frequencyHz - 2000 / 0.21) < 0.01);
-        CalculateAstable("1", "1", "1");
+        QVERIFY(CalculateAstable("1", "1", "1"));
         QVERIFY(std::abs(fAstable->pSpeaker->Sound().frequencyHz - 100 / 0.21) < 0.01);
 
         Click("btStart");   // Stop
@@ -210,7 +213,7 @@ private slots:
     void clicksWithTheLeds()
     {
         QVERIFY(OpenCircuit(fAstable));
-        CalculateAstable("10", "1", "10");
+        QVERIFY(CalculateAstable("10", "1", "10"));
         SwitchOn(fAstable);
         FakeClock::Start(1000);
         Click("btStart");
@@ -221,10 +224,10 @@ private slots:
         // Mark 77 ms, space 70 ms: each phase end switches the output.
         double at = 1000;
         for (double phase : {77.0, 70.0, 77.0, 70.0}) {
-            ClockTo(at + phase - 1);
+            QVERIFY(ClockTo(at + phase - 1));
             QCOMPARE(fAstable->pSpeaker->Sound().clicks, clicks);
             at += phase;
-            ClockTo(at);
+            QVERIFY(ClockTo(at));
             QCOMPARE(fAstable->pSpeaker->Sound().clicks, ++clicks);
             QCOMPARE(Lit("shLed2"), clicks % 2 == 0);
         }
@@ -234,15 +237,15 @@ private slots:
     void monostableClicks()
     {
         QVERIFY(OpenCircuit(fMonoStable));
-        Type("edC", "10");
-        Type("edR", "10");
+        QVERIFY(Type("edC", "10"));
+        QVERIFY(Type("edR", "10"));
         Click("btCalc");
         SwitchOn(fMonoStable);
         FakeClock::Start(1000);
         fMonoStable->imSwitch1Click();
         QCOMPARE(fMonoStable->pSpeaker->Sound().clicks, 1);
         QVERIFY(WaitFor([] { return fMonoStable->View().bRunning; }));
-        ClockTo(1000 + fMonoStable->View().dPeriodEnd - fMonoStable->View().dPeriodStart);
+        QVERIFY(ClockTo(1000 + fMonoStable->View().dPeriodEnd - fMonoStable->View().dPeriodStart));
         QVERIFY(WaitFor([] { return !fMonoStable->View().bRunning; }));
         QCOMPARE(fMonoStable->pSpeaker->Sound().clicks, 2);
         QVERIFY(!fMonoStable->pSpeaker->Sound().tone);
@@ -253,7 +256,7 @@ private slots:
     void listen()
     {
         QVERIFY(OpenCircuit(fAstable));
-        CalculateAstable("10", "1", "10");
+        QVERIFY(CalculateAstable("10", "1", "10"));
         Click("btStart");
         QTest::keyClick(fAstable, Qt::Key_F8);
         QVERIFY(QTest::qWaitForWindowExposed(fWaveforms));
@@ -337,7 +340,7 @@ private slots:
         QVERIFY(!circuit->acSpeaker->isChecked());
         QVERIFY(!circuit->pSpeaker->Sound().on);
         if (astable) {
-            CalculateAstable("10", "1", "10");
+            QVERIFY(CalculateAstable("10", "1", "10"));
             Click("btStart");
             QVERIFY(fAstable->Running());
 
