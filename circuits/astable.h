@@ -69,7 +69,6 @@ protected:
     void BuildContents() override;
 
 private:
-    void PrepareTexts();
     // A phase begins: its pins, then its timing.
     void BeginPhase(bool charge);
     // Stop, Close and activation: the phase cleared, the run recorded as

@@ -22,10 +22,18 @@ namespace {
 #include "circuits/bistable.tables"
 
 const TLedPanelLayout LedPanel = {
-    "LED1 goes on, if the timer output is logic low: LED1 = on indicates that the flip-flop is reset, LED1 = out "
-    "that the flip-flop is set.",
-    "LED2 goes on, if the timer output is logic high: LED2 = on indicates that the flip-flop is set, LED2 = out "
-    "that the flip-flop is reset.",
+    QT_TRANSLATE_NOOP("TfBistable",
+     "LED₁ goes on, if the timer output is logic low: LED₁ = on indicates that the flip-flop is reset, "
+     "LED₁ = out that the flip-flop is set."),
+    QT_TRANSLATE_NOOP("TfBistable",
+     "LED₂ goes on, if the timer output is logic high: LED₂ = on indicates that the flip-flop is set, "
+     "LED₂ = out that the flip-flop is reset."),
+    QT_TRANSLATE_NOOP("TfBistable",
+     "The LED goes on, if the timer output is logic low: LED = on indicates that the flip-flop is reset, "
+     "LED = out that the flip-flop is set."),
+    QT_TRANSLATE_NOOP("TfBistable",
+     "The LED goes on, if the timer output is logic high: LED = on indicates that the flip-flop is set, "
+     "LED = out that the flip-flop is reset."),
     172, 382, 490,
     80, 290, 500,
 };
@@ -59,7 +67,7 @@ constexpr int ResetReleased = 75, SetReleased = 175;
 
 } // namespace
 
-TfBistable::TfBistable() : TCircuitForm("fBistable", "Bistable circuit", {937, 696}, {303, 171}) {}
+TfBistable::TfBistable() : TCircuitForm("fBistable", QT_TRANSLATE_NOOP("TForm", "Bistable circuit"), {937, 696}, {303, 171}) {}
 
 void TfBistable::BuildContents()
 {
@@ -106,16 +114,6 @@ void TfBistable::BuildContents()
             Guarded(this, &TfBistable::imSwitch2Click));
     connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_R), this), &QShortcut::activated, this,
             Guarded(this, &TfBistable::imSwitch1Click));
-
-    PrepareTexts();
-}
-
-// The creation handler's part that needs the controls.
-void TfBistable::PrepareTexts()
-{
-    SetCaption(laR1, QStringLiteral("R₁"));
-    SetCaption(laR2, QStringLiteral("R₂"));
-    SubscriptResistors();
 }
 
 void TfBistable::FormCreate()
@@ -123,8 +121,6 @@ void TfBistable::FormCreate()
     sReset = QStringLiteral("reset");
     bLed1 = false;
     bLed2 = true;
-    if (Built())
-        PrepareTexts();
 }
 
 void TfBistable::FormActivate()

@@ -37,10 +37,18 @@ using F = TCalcField;
 #include "circuits/monostable.tables"
 
 const TLedPanelLayout LedPanel = {
-    "LED1 goes on, if the timer output is logic low: LED1 = on indicates the stable (default) state, LED1 = out "
-    "indicates the unstable state (triggered time period).",
-    "LED2 goes on, if the timer output is logic high: LED2 = on indicates the unstable state (triggered time "
-    "period), LED2 = out indicates the stable (default) state.",
+    QT_TRANSLATE_NOOP("TfMonoStable",
+     "LED₁ goes on, if the timer output is logic low: LED₁ = on indicates the stable (default) state, "
+     "LED₁ = out indicates the unstable state (triggered time period)."),
+    QT_TRANSLATE_NOOP("TfMonoStable",
+     "LED₂ goes on, if the timer output is logic high: LED₂ = on indicates the unstable state (triggered "
+     "time period), LED₂ = out indicates the stable (default) state."),
+    QT_TRANSLATE_NOOP("TfMonoStable",
+     "The LED goes on, if the timer output is logic low: LED = on indicates the stable (default) state, "
+     "LED = out indicates the unstable state (triggered time period)."),
+    QT_TRANSLATE_NOOP("TfMonoStable",
+     "The LED goes on, if the timer output is logic high: LED = on indicates the unstable state "
+     "(triggered time period), LED = out indicates the stable (default) state."),
     208, 418, 530,
     117, 326, 540,
 };
@@ -57,7 +65,7 @@ const char* const ResetControls[] = {"shReset2", "shReset3", "shReset4", "shRese
 
 } // namespace
 
-TfMonoStable::TfMonoStable() : TCircuitForm("fMonoStable", "Monostable circuits", {940, 696}, {303, 171}) {}
+TfMonoStable::TfMonoStable() : TCircuitForm("fMonoStable", QT_TRANSLATE_NOOP("TForm", "Monostable circuits"), {940, 696}, {303, 171}) {}
 
 void TfMonoStable::BuildContents()
 {
@@ -129,9 +137,9 @@ void TfMonoStable::btCalcClick()
     edTime->clear();
     const TMonostableResult result = MonostableCalculate(pCalc->Input(QString(), pResistors));
     // The period is taken before the writes, which cannot fail.
-    if (result.error.empty())
+    if (!result.Failed())
         iPeriodMs = result.periodMs;
-    if (pCalc->Apply(result, bWarnings, "Time period has been adapted for standard resistor value.")) {
+    if (pCalc->Apply(result, bWarnings, tr("Time period has been adapted for standard resistor value."))) {
         tValues.values = QStringList{FieldValue("C", "edC", "cobUC"), FieldValue("R", "edR", "cobUR"),
                                      FieldValue("T", "edT", "cobUT")};
         tValues.calculated = true;
@@ -142,8 +150,7 @@ void TfMonoStable::btCalcClick()
 void TfMonoStable::imSwitch1Click()
 {
     if (!pCalc->Done()) {
-        ShowMessage(this, QStringLiteral("Input error"), QStringLiteral("Circuit calculation has not yet been done!"),
-                    TMessageKind::Error);
+        ShowMessage(this, tr("Input error"), tr("Circuit calculation has not yet been done!"), TMessageKind::Error);
         return;
     }
     pSwitches->Push(1);
@@ -153,7 +160,7 @@ void TfMonoStable::imSwitch1Click()
 void TfMonoStable::imSwitch2Click()
 {
     pSwitches->Push(2);
-    Announce(this, QStringLiteral("Reset pushed: output low"));
+    Announce(this, tr("Reset pushed: output low"));
     if (bRunning)
         AnnounceDisplay(edTime, true);
     bRunning = false;
@@ -171,7 +178,7 @@ void TfMonoStable::tiSwitchesTimer()
         edTime->clear();
         pPeriod->Begin(iPeriodMs, TWavePhase::Period);
         pPeriod->TriggerReleasedAt(pPeriod->PhaseStart());
-        Announce(this, QStringLiteral("Time period started: output high"));
+        Announce(this, tr("Time period started: output high"));
     } else if (released == 1) {
         pPeriod->TriggerReleased();
     }
@@ -192,7 +199,7 @@ void TfMonoStable::tiCapacitorTimer()
     ShowElapsed(edTime, elapsedMs);
     AnnounceDisplay(edTime, !bRunning);
     if (!bRunning)
-        Announce(this, QStringLiteral("Time period over: output low"));
+        Announce(this, tr("Time period over: output low"));
 }
 
 // Close never leaves a switch drawn pushed: it is let go as the timer would

@@ -4,9 +4,11 @@
 // result's optional texts and units read in a data table.
 
 #include "calc/calcunits.h"
+#include "circuits/calcerror.h"
 #include "core/errors.h"
 #include "core/formatting.h"
 #include "core/resistors.h"
+#include "ui/errortext.h"
 
 #include <QString>
 #include <QTest>
@@ -46,7 +48,7 @@ QString ConvertErrorOf(Call call)
     try {
         call();
     } catch (const EConvertError& error) {
-        return QString::fromUtf8(error.what());
+        return ErrorText(error);
     }
     return QStringLiteral("(no error)");
 }
@@ -68,7 +70,7 @@ void CheckRefused(const Result& result, std::initializer_list<TCalcField> fields
 {
     QFETCH(QString, message);
     QFETCH(QString, focus);
-    QCOMPARE(QString::fromStdString(result.error), message);
+    QCOMPARE(CalcErrorText(result), message);
     QCOMPARE(QString::fromLatin1(FieldName(result.focus)), focus);
     QVERIFY(!result.adapted);
     for (const TCalcField field : fields)
@@ -88,7 +90,7 @@ struct TExpectedField {
 template <class Result>
 void CheckAccepted(const Result& result, bool adapted, std::initializer_list<TExpectedField> fields)
 {
-    QCOMPARE(QString::fromStdString(result.error), QString());
+    QCOMPARE(CalcErrorText(result), QString());
     QCOMPARE(result.adapted, adapted);
     for (const TExpectedField& expected : fields) {
         const QString name = QString::fromLatin1(FieldName(expected.field)) + QLatin1Char(' ');

@@ -181,9 +181,9 @@ TShape* MakeShape(QWidget* parent, TKind kind)
     return shape;
 }
 
-QLabel* MakeLabel(QWidget* parent, const TDesignRow& row)
+QLabel* MakeLabel(QWidget* parent, const TDesignRow& row, const QString& text, const QString& hint)
 {
-    auto* label = new QLabel(QString::fromUtf8(row.text), parent);
+    auto* label = new QLabel(text, parent);
     label->setFont(DesignFont(row.look & lkTitle ? 20 : 17, row.look & (lkBold | lkTitle), row.look & lkUnderline));
     if (row.look & lkCentre)
         label->setAlignment(Qt::AlignCenter);
@@ -193,14 +193,21 @@ QLabel* MakeLabel(QWidget* parent, const TDesignRow& row)
         SetBackground(label, QPalette::Window, Qt::black);
         SetTextColor(label, Colors::Yellow);
     }
-    if (*row.hint)
-        label->setToolTip(QString::fromUtf8(row.hint));
+    if (!hint.isEmpty())
+        label->setToolTip(hint);
     return label;
 }
 
-QWidget* MakeControl(QWidget* parent, const TDesignRow& row)
+// A table's text in the user's language; symbols and empty texts are not in
+// the catalogues and come back as they are.
+QString Translated(const char* context, const char* text)
 {
-    const QString text = QString::fromUtf8(row.text);
+    return *text ? QCoreApplication::translate(context, text) : QString();
+}
+
+QWidget* MakeControl(QWidget* parent, const TDesignRow& row, const char* context)
+{
+    const QString text = Translated(context, row.text);
     switch (row.kind) {
     case TKind::Panel:
     case TKind::Chip:
@@ -212,13 +219,15 @@ QWidget* MakeControl(QWidget* parent, const TDesignRow& row)
         return MakeShape(parent, row.kind);
     case TKind::Label:
     case TKind::StaticText:
-        return MakeLabel(parent, row);
+        return MakeLabel(parent, row, text, Translated(context, row.hint));
     case TKind::Memo: {
         auto* memo = new QPlainTextEdit(parent);
         memo->setReadOnly(true);
         memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // A text longer than its box, as a translation may be, scrolls;
+        // one that fits shows no bar.
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         memo->setFocusPolicy(Qt::ClickFocus);
         memo->setFont(ConsolasFont(15));
         memo->document()->setDocumentMargin(2);
@@ -368,11 +377,17 @@ void MarkDrawing(QWidget* parent, std::span<const TDesignRow> rows)
 
 } // namespace
 
-void BuildDesign(QWidget* parent, std::span<const TDesignRow> rows)
+const char* TextContext(const QWidget* parent, const char* context)
+{
+    return context ? context : parent->window()->metaObject()->className();
+}
+
+void BuildDesign(QWidget* parent, std::span<const TDesignRow> rows, const char* context)
 {
     InstallAccessibility();
+    context = TextContext(parent, context);
     for (const TDesignRow& row : rows) {
-        QWidget* control = MakeControl(parent, row);
+        QWidget* control = MakeControl(parent, row, context);
         control->setObjectName(QString::fromLatin1(row.name));
         SetDesignGeometry(control, row.left, row.top, row.width, row.height);
         if (auto* label = qobject_cast<QLabel*>(control)) {
@@ -411,12 +426,13 @@ void ShowText(QLineEdit* display, const QString& text)
         TFramePacer::Of(display)->Change(display, [&] { display->setText(text); });
 }
 
-void DescribeControls(QWidget* parent, std::span<const TAccessibleText> texts)
+void DescribeControls(QWidget* parent, std::span<const TAccessibleText> texts, const char* context)
 {
+    context = TextContext(parent, context);
     for (const TAccessibleText& text : texts) {
         QWidget* control = Control<QWidget>(parent, text.control);
-        control->setAccessibleName(QString::fromUtf8(text.name));
-        control->setAccessibleDescription(QString::fromUtf8(text.description));
+        control->setAccessibleName(Translated(context, text.name));
+        control->setAccessibleDescription(Translated(context, text.description));
     }
 }
 

@@ -1,0 +1,1274 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>DataFiles</name>
+    <message>
+        <source>File not found: %1 (looked in %2)</source>
+        <translation>Fichier introuvable : %1 (cherché dans %2)</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorText</name>
+    <message>
+        <source>%1 is an invalid float</source>
+        <translation>%1 n’est pas un nombre décimal valide</translation>
+    </message>
+    <message>
+        <source>%1 is an invalid integer</source>
+        <translation>%1 n’est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Opération en virgule flottante invalide</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Dépassement de capacité en virgule flottante</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>Division par zéro</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>resistors.txt is not a regular file</source>
+        <translation>resistors.txt n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>resistors.txt is larger than 64 KiB</source>
+        <translation>resistors.txt dépasse 64 Kio</translation>
+    </message>
+    <message>
+        <source>resistors.txt holds more than 24 base values</source>
+        <translation>resistors.txt contient plus de 24 valeurs de base</translation>
+    </message>
+    <message>
+        <source>resistors.txt line %1: the base value %2 is outside 10 to 99</source>
+        <translation>resistors.txt, ligne %1 : la valeur de base %2 n’est pas comprise entre 10 et 99</translation>
+    </message>
+    <message>
+        <source>resistors.txt line %1: the base value %2 is not greater than the one before</source>
+        <translation>resistors.txt, ligne %1 : la valeur de base %2 n’est pas supérieure à la précédente</translation>
+    </message>
+    <message>
+        <source>resistors.txt gives %1 standard values of at least 2 Ω; the table needs exactly 161</source>
+        <translation>resistors.txt donne %1 valeurs normalisées d’au moins 2 Ω ; la table en demande exactement 161</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>&amp;End program</source>
+        <translation>&amp;Quitter le programme</translation>
+    </message>
+</context>
+<context>
+    <name>TCalcError</name>
+    <message>
+        <source>No standard resistor values are loaded: check the file resistors.txt.</source>
+        <translation>Aucune valeur normalisée de résistance n’est chargée : vérifiez le fichier resistors.txt.</translation>
+    </message>
+    <message>
+        <source>Capacitor C must be greater than 0</source>
+        <translation>Le condensateur C doit être supérieur à 0</translation>
+    </message>
+    <message>
+        <source>Capacitance C must be greater than 0</source>
+        <translation>La capacité C doit être supérieure à 0</translation>
+    </message>
+    <message>
+        <source>Mark time Tm must be greater than 0!</source>
+        <translation>La durée de l’état haut Tm doit être supérieure à 0 !</translation>
+    </message>
+    <message>
+        <source>Space time Ts must be greater than 0!</source>
+        <translation>La durée de l’état bas Ts doit être supérieure à 0 !</translation>
+    </message>
+    <message>
+        <source>These mark and space times are not possible with this circuit!</source>
+        <translation>Ces durées d’état haut et d’état bas sont impossibles avec ce montage !</translation>
+    </message>
+    <message>
+        <source>Time period T must be greater than 0!</source>
+        <translation>La durée T doit être supérieure à 0 !</translation>
+    </message>
+    <message>
+        <source>Resistance R must be greater than 0!</source>
+        <translation>La résistance R doit être supérieure à 0 !</translation>
+    </message>
+    <message>
+        <source>Resistance R1 must be greater than 0!</source>
+        <translation>La résistance R1 doit être supérieure à 0 !</translation>
+    </message>
+    <message>
+        <source>Resistance R2 must be greater than 0!</source>
+        <translation>La résistance R2 doit être supérieure à 0 !</translation>
+    </message>
+    <message>
+        <source>Resistance R should be between 100Ω and 10MΩ!</source>
+        <translation>La résistance R doit être comprise entre 100 Ω et 10 MΩ !</translation>
+    </message>
+    <message>
+        <source>Resistance R1 should be between 100Ω and 10MΩ!</source>
+        <translation>La résistance R1 doit être comprise entre 100 Ω et 10 MΩ !</translation>
+    </message>
+    <message>
+        <source>Resistance R2 should be between 100Ω and 10MΩ!</source>
+        <translation>La résistance R2 doit être comprise entre 100 Ω et 10 MΩ !</translation>
+    </message>
+    <message>
+        <source>Resistance R should be a standard resistor!</source>
+        <translation>La résistance R doit être une valeur normalisée !</translation>
+    </message>
+    <message>
+        <source>Resistance R1 should be a standard resistor!</source>
+        <translation>La résistance R1 doit être une valeur normalisée !</translation>
+    </message>
+    <message>
+        <source>Resistance R2 should be a standard resistor!</source>
+        <translation>La résistance R2 doit être une valeur normalisée !</translation>
+    </message>
+    <message>
+        <source>Resistance R should be between 100Ω and 10MΩ. Actually would be %1Ω!</source>
+        <translation>La résistance R doit être comprise entre 100 Ω et 10 MΩ. Elle vaudrait %1 Ω !</translation>
+    </message>
+    <message>
+        <source>Resistance R1 should be between 100Ω and 10MΩ. Actually would be %1Ω!</source>
+        <translation>La résistance R1 doit être comprise entre 100 Ω et 10 MΩ. Elle vaudrait %1 Ω !</translation>
+    </message>
+    <message>
+        <source>Resistance R2 should be between 100Ω and 10MΩ. Actually would be %1Ω!</source>
+        <translation>La résistance R2 doit être comprise entre 100 Ω et 10 MΩ. Elle vaudrait %1 Ω !</translation>
+    </message>
+    <message>
+        <source>Resistance R should be between 100Ω and 10MΩ. Actually would be %1MΩ!</source>
+        <translation>La résistance R doit être comprise entre 100 Ω et 10 MΩ. Elle vaudrait %1 MΩ !</translation>
+    </message>
+    <message>
+        <source>Resistance R1 should be between 100Ω and 10MΩ. Actually would be %1MΩ!</source>
+        <translation>La résistance R1 doit être comprise entre 100 Ω et 10 MΩ. Elle vaudrait %1 MΩ !</translation>
+    </message>
+    <message>
+        <source>Resistance R2 should be between 100Ω and 10MΩ. Actually would be %1MΩ!</source>
+        <translation>La résistance R2 doit être comprise entre 100 Ω et 10 MΩ. Elle vaudrait %1 MΩ !</translation>
+    </message>
+    <message>
+        <source>Time period T is too long: at most 24 days!</source>
+        <translation>La durée T est trop longue : 24 jours au plus !</translation>
+    </message>
+    <message>
+        <source>Mark time Tm is too long: at most 24 days!</source>
+        <translation>La durée de l’état haut Tm est trop longue : 24 jours au plus !</translation>
+    </message>
+    <message>
+        <source>Space time Ts is too long: at most 24 days!</source>
+        <translation>La durée de l’état bas Ts est trop longue : 24 jours au plus !</translation>
+    </message>
+</context>
+<context>
+    <name>TCalcPanel</name>
+    <message>
+        <source>%1, in %2</source>
+        <comment>a field&apos;s name and its unit</comment>
+        <translation>%1, en %2</translation>
+    </message>
+    <message>
+        <source>In %1. %2</source>
+        <comment>a field&apos;s unit and its description</comment>
+        <translation>En %1. %2</translation>
+    </message>
+    <message>
+        <source>Input error</source>
+        <translation>Erreur de saisie</translation>
+    </message>
+    <message>
+        <source>Input adaption</source>
+        <translation>Saisie ajustée</translation>
+    </message>
+</context>
+<context>
+    <name>TCircuitForm</name>
+    <message>
+        <source>Waveforms</source>
+        <translation>Chronogrammes</translation>
+    </message>
+    <message>
+        <source>What the LEDs show</source>
+        <translation>Ce qu’indiquent les LED</translation>
+    </message>
+    <message>
+        <source>Which output level lights which LED</source>
+        <translation>Quel niveau de sortie allume quelle LED</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation>Composants</translation>
+    </message>
+    <message>
+        <source>Supply voltage and resistor values</source>
+        <translation>Tension d’alimentation et valeurs des résistances</translation>
+    </message>
+    <message>
+        <source>Lit while the timer output is low</source>
+        <translation>Allumée tant que la sortie du temporisateur est à l’état bas</translation>
+    </message>
+    <message>
+        <source>Lit while the timer output is high</source>
+        <translation>Allumée tant que la sortie du temporisateur est à l’état haut</translation>
+    </message>
+</context>
+<context>
+    <name>TCommandLine</name>
+    <message>
+        <source>Kelvarin teaches how the 555 timer chip works: its pins, and the bistable,
+monostable and astable circuits built around it, calculated and run in real time.
+
+It reads resistors.txt and opens help.html from the working folder, else from
+share/kelvarin beside the folder of the program, else from the standard data
+folders (~/.local/share/kelvarin, /usr/local/share/kelvarin, /usr/share/kelvarin).</source>
+        <translation>Kelvarin explique le fonctionnement du circuit temporisateur 555 : ses broches,
+et les montages bistable, monostable et astable réalisés avec lui, calculés et
+simulés en temps réel.
+
+Il lit resistors.txt et ouvre help.html depuis le dossier de travail, sinon depuis
+share/kelvarin à côté du dossier du programme, sinon depuis les dossiers de données
+standard (~/.local/share/kelvarin, /usr/local/share/kelvarin, /usr/share/kelvarin).</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Affiche cette aide et termine.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Affiche la version et termine.</translation>
+    </message>
+    <message>
+        <source>Finds and reads the data files, runs one calculation, prints what it found and ends: 0 when all is well, 1 if not.</source>
+        <translation>Cherche et lit les fichiers de données, fait un calcul, affiche ce qu’il a trouvé et termine : 0 si tout va bien, 1 sinon.</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>valeur</translation>
+    </message>
+    <message>
+        <source>
+Try &quot;%1 --help&quot;.
+</source>
+        <translation>
+Essayez « %1 --help ».
+</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &quot;%2&quot;</source>
+        <translation>%1 : argument inattendu « %2 »</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Utilisation : %1 [options]</translation>
+    </message>
+</context>
+<context>
+    <name>TForm</name>
+    <message>
+        <source>Astable circuits</source>
+        <translation>Montages astables</translation>
+    </message>
+    <message>
+        <source>Bistable circuit</source>
+        <translation>Montage bistable</translation>
+    </message>
+    <message>
+        <source>Monostable circuits</source>
+        <translation>Montages monostables</translation>
+    </message>
+</context>
+<context>
+    <name>TWavePlot</name>
+    <message>
+        <source>Waveforms plot</source>
+        <translation>Tracé des chronogrammes</translation>
+    </message>
+    <message>
+        <source>No run yet</source>
+        <translation>Pas encore de fonctionnement</translation>
+    </message>
+    <message>
+        <source>Paused; </source>
+        <translation>En pause ; </translation>
+    </message>
+    <message>
+        <source>sweep from the rising edge, %1 a division; </source>
+        <translation>balayage depuis le front montant, %1 par division ; </translation>
+    </message>
+    <message>
+        <source>Not running</source>
+        <translation>À l’arrêt</translation>
+    </message>
+    <message>
+        <source>; output %1; capacitor %2 V</source>
+        <translation> ; sortie %1 ; condensateur %2 V</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>haute</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>basse</translation>
+    </message>
+    <message>
+        <source>Output %1; capacitor %2 V, %3 towards %4 V</source>
+        <translation>Sortie %1 ; condensateur %2 V, %3 vers %4 V</translation>
+    </message>
+    <message>
+        <source>rising</source>
+        <translation>en hausse</translation>
+    </message>
+    <message>
+        <source>falling</source>
+        <translation>en baisse</translation>
+    </message>
+    <message>
+        <source>Output, pin 3 (V)</source>
+        <translation>Sortie, broche 3 (V)</translation>
+    </message>
+    <message>
+        <source>Trigger input, pin 2 (V)</source>
+        <translation>Entrée de déclenchement, broche 2 (V)</translation>
+    </message>
+    <message>
+        <source>Capacitor voltage, pins 6 and 7 (V)</source>
+        <translation>Tension du condensateur, broches 6 et 7 (V)</translation>
+    </message>
+    <message>
+        <source>Capacitor voltage, pins 2 and 6 (V)</source>
+        <translation>Tension du condensateur, broches 2 et 6 (V)</translation>
+    </message>
+    <message>
+        <source> s/div</source>
+        <translation> s/div</translation>
+    </message>
+    <message>
+        <source> ms/div</source>
+        <translation> ms/div</translation>
+    </message>
+    <message>
+        <source>Time from the trigger (s)</source>
+        <translation>Temps depuis le déclenchement (s)</translation>
+    </message>
+    <message>
+        <source>Time from the trigger (ms)</source>
+        <translation>Temps depuis le déclenchement (ms)</translation>
+    </message>
+    <message>
+        <source>Time since the start (s)</source>
+        <translation>Temps depuis le démarrage (s)</translation>
+    </message>
+    <message>
+        <source>Time since the start (ms)</source>
+        <translation>Temps depuis le démarrage (ms)</translation>
+    </message>
+    <message>
+        <source>no voltage recorded</source>
+        <translation>aucune tension enregistrée</translation>
+    </message>
+    <message>
+        <source>Cursors: click in the picture, or select it and use the arrow keys (Space switches between A and B).</source>
+        <translation>Curseurs : cliquez dans l’image, ou sélectionnez-la et utilisez les flèches (Espace passe de A à B).</translation>
+    </message>
+</context>
+<context>
+    <name>TfAstable</name>
+    <message>
+        <source>Astable circuit</source>
+        <translation>Montage astable</translation>
+    </message>
+    <message>
+        <source>Astable circuit, standard</source>
+        <translation>Montage astable, standard</translation>
+    </message>
+    <message>
+        <source>Astable circuit with diode</source>
+        <translation>Montage astable avec diode</translation>
+    </message>
+    <message>
+        <source>Using IC-555 to implement astable circuits.</source>
+        <translation>Montages astables à circuit intégré 555.</translation>
+    </message>
+    <message>
+        <source>When the output (pin 3) is high (+Vs), the capacitor C is charged by the current flowing through R₁ and R₂. The threshold and trigger inputs monitor the capacitor voltage and when it reaches ⅔Vs (threshold voltage), the output becomes low and the discharge output (pin 7) is connected to 0V.
+
+The  capacitor now discharges with the current flowing through  R₂ into the discharge pin.  When the voltage falls to ⅓Vs (trigger voltage), the  output becomes high again and the discharge pin is disconnected, allowing the capacitor to start charging again. </source>
+        <translation>Quand la sortie (broche 3) est à l’état haut (+Vs), le condensateur C se charge par le courant qui traverse R₁ et R₂. Les entrées de seuil et de déclenchement surveillent la tension du condensateur ; quand elle atteint ⅔Vs (tension de seuil), la sortie passe à l’état bas et la sortie de décharge (broche 7) est reliée à 0 V.
+
+Le condensateur se décharge alors par le courant qui traverse R₂ vers la broche de décharge. Quand la tension descend à ⅓Vs (tension de déclenchement), la sortie repasse à l’état haut et la broche de décharge est déconnectée : le condensateur recommence à se charger.</translation>
+    </message>
+    <message>
+        <source>The supply voltage VS should best be between +4.5V and +15V.
+R₁ and R₂ should be between 1kΩ to 1MΩ.</source>
+        <translation>La tension d’alimentation VS sera de préférence comprise entre +4,5 V et +15 V.
+R₁ et R₂ doivent être comprises entre 1 kΩ et 1 MΩ.</translation>
+    </message>
+    <message>
+        <source>555 timer</source>
+        <translation>Temporisateur 555</translation>
+    </message>
+    <message>
+        <source>Ground</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Déclenchement</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Remise à zéro</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Contrôle</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>Discharge</source>
+        <translation>Décharge</translation>
+    </message>
+    <message>
+        <source>Supply voltage</source>
+        <translation>Tension d’alimentation</translation>
+    </message>
+    <message>
+        <source>Capacitance (C)</source>
+        <translation>Capacité (C)</translation>
+    </message>
+    <message>
+        <source>Mark time (Tm)</source>
+        <translation>État haut (Tm)</translation>
+    </message>
+    <message>
+        <source>Space time (Ts)</source>
+        <translation>État bas (Ts)</translation>
+    </message>
+    <message>
+        <source>Time period (T)</source>
+        <translation>Période (T)</translation>
+    </message>
+    <message>
+        <source>Frequency (f)</source>
+        <translation>Fréquence (f)</translation>
+    </message>
+    <message>
+        <source>Duty cycle</source>
+        <translation>Rapport cyclique</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>How the oscillator works</source>
+        <translation>Fonctionnement de l’oscillateur</translation>
+    </message>
+    <message>
+        <source>How the capacitor charges and discharges</source>
+        <translation>Comment le condensateur se charge et se décharge</translation>
+    </message>
+    <message>
+        <source>Capacitance C</source>
+        <translation>Capacité C</translation>
+    </message>
+    <message>
+        <source>The timing capacitor</source>
+        <translation>Le condensateur de temporisation</translation>
+    </message>
+    <message>
+        <source>Capacitance unit</source>
+        <translation>Unité de la capacité</translation>
+    </message>
+    <message>
+        <source>Microfarad or nanofarad</source>
+        <translation>Microfarad ou nanofarad</translation>
+    </message>
+    <message>
+        <source>Resistance R₁</source>
+        <translation>Résistance R₁</translation>
+    </message>
+    <message>
+        <source>A standard value, or computed</source>
+        <translation>Une valeur normalisée, ou calculée</translation>
+    </message>
+    <message>
+        <source>Resistance R₁ unit</source>
+        <translation>Unité de la résistance R₁</translation>
+    </message>
+    <message>
+        <source>Kilohm or megohm</source>
+        <translation>Kiloohm ou mégohm</translation>
+    </message>
+    <message>
+        <source>Resistance R₂</source>
+        <translation>Résistance R₂</translation>
+    </message>
+    <message>
+        <source>Resistance R₂ unit</source>
+        <translation>Unité de la résistance R₂</translation>
+    </message>
+    <message>
+        <source>Mark time Tm</source>
+        <translation>Durée de l’état haut Tm</translation>
+    </message>
+    <message>
+        <source>Time the output stays high: given, or computed</source>
+        <translation>Temps pendant lequel la sortie reste à l’état haut : donné, ou calculé</translation>
+    </message>
+    <message>
+        <source>Mark time unit</source>
+        <translation>Unité de la durée de l’état haut</translation>
+    </message>
+    <message>
+        <source>Milliseconds, seconds or minutes</source>
+        <translation>Millisecondes, secondes ou minutes</translation>
+    </message>
+    <message>
+        <source>Space time Ts</source>
+        <translation>Durée de l’état bas Ts</translation>
+    </message>
+    <message>
+        <source>Time the output stays low: given, or computed</source>
+        <translation>Temps pendant lequel la sortie reste à l’état bas : donné, ou calculé</translation>
+    </message>
+    <message>
+        <source>Space time unit</source>
+        <translation>Unité de la durée de l’état bas</translation>
+    </message>
+    <message>
+        <source>Time period T</source>
+        <translation>Période T</translation>
+    </message>
+    <message>
+        <source>Mark time plus space time, computed</source>
+        <translation>Durée de l’état haut plus durée de l’état bas, calculée</translation>
+    </message>
+    <message>
+        <source>Frequency f</source>
+        <translation>Fréquence f</translation>
+    </message>
+    <message>
+        <source>One over the time period, in hertz, computed</source>
+        <translation>Inverse de la période, en hertz, calculée</translation>
+    </message>
+    <message>
+        <source>Share of the mark time in the period, in percent, computed</source>
+        <translation>Part de l’état haut dans la période, en pour cent, calculée</translation>
+    </message>
+    <message>
+        <source>Mark time elapsed</source>
+        <translation>Temps écoulé à l’état haut</translation>
+    </message>
+    <message>
+        <source>Time since the mark phase began</source>
+        <translation>Temps depuis le début de l’état haut</translation>
+    </message>
+    <message>
+        <source>Space time elapsed</source>
+        <translation>Temps écoulé à l’état bas</translation>
+    </message>
+    <message>
+        <source>Time since the space phase began</source>
+        <translation>Temps depuis le début de l’état bas</translation>
+    </message>
+    <message>
+        <source>Computes the missing values from the given ones</source>
+        <translation>Calcule les valeurs manquantes à partir des valeurs données</translation>
+    </message>
+    <message>
+        <source>Runs the oscillator in real time, or stops it</source>
+        <translation>Fait fonctionner l’oscillateur en temps réel, ou l’arrête</translation>
+    </message>
+    <message>
+        <source>Stops the oscillator and hides this window</source>
+        <translation>Arrête l’oscillateur et masque cette fenêtre</translation>
+    </message>
+    <message>
+        <source>LED₁ goes on, if the timer output is logic low: LED₁ = on indicates the space time period, LED₁ = out the mark time period.</source>
+        <translation>LED₁ s’allume quand la sortie du temporisateur est au niveau logique bas : LED₁ allumée indique l’état bas, LED₁ éteinte l’état haut.</translation>
+    </message>
+    <message>
+        <source>LED₂ goes on, if the timer output is logic high: LED₂ = on indicates the mark time period, LED₂ = out the space time period.</source>
+        <translation>LED₂ s’allume quand la sortie du temporisateur est au niveau logique haut : LED₂ allumée indique l’état haut, LED₂ éteinte l’état bas.</translation>
+    </message>
+    <message>
+        <source>The LED goes on, if the timer output is logic low: LED = on indicates the space time period, LED = out the mark time period.</source>
+        <translation>La LED s’allume quand la sortie du temporisateur est au niveau logique bas : LED allumée indique l’état bas, LED éteinte l’état haut.</translation>
+    </message>
+    <message>
+        <source>The LED goes on, if the timer output is logic high: LED = on indicates the mark time period, LED = out the space time period.</source>
+        <translation>La LED s’allume quand la sortie du temporisateur est au niveau logique haut : LED allumée indique l’état haut, LED éteinte l’état bas.</translation>
+    </message>
+    <message>
+        <source>Time periods have been adapted for standard resistor value.</source>
+        <translation>Les durées ont été ajustées aux valeurs normalisées des résistances.</translation>
+    </message>
+    <message>
+        <source>Oscillator stopped. Start</source>
+        <translation>Oscillateur arrêté. Démarrer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Oscillator running. Stop</source>
+        <translation>Oscillateur en marche. Arrêter</translation>
+    </message>
+    <message>
+        <source>Input error</source>
+        <translation>Erreur de saisie</translation>
+    </message>
+    <message>
+        <source>Circuit calculation has not yet been done!</source>
+        <translation>Le calcul du montage n’a pas encore été fait !</translation>
+    </message>
+</context>
+<context>
+    <name>TfBistable</name>
+    <message>
+        <source>SET switch (Alt+S)</source>
+        <translation>Bouton SET (Alt+S)</translation>
+    </message>
+    <message>
+        <source>RESET switch (Alt+R)</source>
+        <translation>Bouton RESET (Alt+R)</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Remise à zéro</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Déclenchement</translation>
+    </message>
+    <message>
+        <source>Supply voltage</source>
+        <translation>Tension d’alimentation</translation>
+    </message>
+    <message>
+        <source>Ground</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>555 timer</source>
+        <translation>Temporisateur 555</translation>
+    </message>
+    <message>
+        <source>Using IC-555 to implement bistable circuits.</source>
+        <translation>Montages bistables à circuit intégré 555.</translation>
+    </message>
+    <message>
+        <source>The supply voltage VS should best be between +4.5V and +15V.
+R₁ = R₂ ≈ 10 kΩ.</source>
+        <translation>La tension d’alimentation VS sera de préférence comprise entre +4,5 V et +15 V.
+R₁ = R₂ ≈ 10 kΩ.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>What the switches do</source>
+        <translation>Rôle des boutons-poussoirs</translation>
+    </message>
+    <message>
+        <source>How SET and RESET act on the latch of the 555</source>
+        <translation>Comment SET et RESET agissent sur la bascule du 555</translation>
+    </message>
+    <message>
+        <source>SET switch</source>
+        <translation>Bouton SET</translation>
+    </message>
+    <message>
+        <source>Push button to 0 V on the Trigger input; sets the flip-flop (Alt+S)</source>
+        <translation>Bouton-poussoir vers 0 V sur l’entrée de déclenchement ; met la bascule à 1 (Alt+S)</translation>
+    </message>
+    <message>
+        <source>RESET switch</source>
+        <translation>Bouton RESET</translation>
+    </message>
+    <message>
+        <source>Push button that resets the flip-flop (Alt+R)</source>
+        <translation>Bouton-poussoir qui remet la bascule à 0 (Alt+R)</translation>
+    </message>
+    <message>
+        <source>Hides this window; the flip-flop keeps its state</source>
+        <translation>Masque cette fenêtre ; la bascule garde son état</translation>
+    </message>
+    <message>
+        <source>LED₁ goes on, if the timer output is logic low: LED₁ = on indicates that the flip-flop is reset, LED₁ = out that the flip-flop is set.</source>
+        <translation>LED₁ s’allume quand la sortie du temporisateur est au niveau logique bas : LED₁ allumée indique que la bascule est à 0, LED₁ éteinte qu’elle est à 1.</translation>
+    </message>
+    <message>
+        <source>LED₂ goes on, if the timer output is logic high: LED₂ = on indicates that the flip-flop is set, LED₂ = out that the flip-flop is reset.</source>
+        <translation>LED₂ s’allume quand la sortie du temporisateur est au niveau logique haut : LED₂ allumée indique que la bascule est à 1, LED₂ éteinte qu’elle est à 0.</translation>
+    </message>
+    <message>
+        <source>The LED goes on, if the timer output is logic low: LED = on indicates that the flip-flop is reset, LED = out that the flip-flop is set.</source>
+        <translation>La LED s’allume quand la sortie du temporisateur est au niveau logique bas : LED allumée indique que la bascule est à 0, LED éteinte qu’elle est à 1.</translation>
+    </message>
+    <message>
+        <source>The LED goes on, if the timer output is logic high: LED = on indicates that the flip-flop is set, LED = out that the flip-flop is reset.</source>
+        <translation>La LED s’allume quand la sortie du temporisateur est au niveau logique haut : LED allumée indique que la bascule est à 1, LED éteinte qu’elle est à 0.</translation>
+    </message>
+</context>
+<context>
+    <name>TfMonoStable</name>
+    <message>
+        <source>Set switch (Alt+S)</source>
+        <translation>Bouton Set (Alt+S)</translation>
+    </message>
+    <message>
+        <source>Reset switch (Alt+R)</source>
+        <translation>Bouton Reset (Alt+R)</translation>
+    </message>
+    <message>
+        <source>Monostable circuit</source>
+        <translation>Montage monostable</translation>
+    </message>
+    <message>
+        <source>Using IC-555 to implement monostable circuits.</source>
+        <translation>Montages monostables à circuit intégré 555.</translation>
+    </message>
+    <message>
+        <source>The supply voltage VS should best be between +4.5V and +15V.
+R should be between 1kΩ to 1MΩ.</source>
+        <translation>La tension d’alimentation VS sera de préférence comprise entre +4,5 V et +15 V.
+R doit être comprise entre 1 kΩ et 1 MΩ.</translation>
+    </message>
+    <message>
+        <source>Capacitance (C)</source>
+        <translation>Capacité (C)</translation>
+    </message>
+    <message>
+        <source>Resistance (R)</source>
+        <translation>Résistance (R)</translation>
+    </message>
+    <message>
+        <source>Time period (T)</source>
+        <translation>Période (T)</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>555 timer</source>
+        <translation>Temporisateur 555</translation>
+    </message>
+    <message>
+        <source>Discharge</source>
+        <translation>Décharge</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Déclenchement</translation>
+    </message>
+    <message>
+        <source>Supply voltage</source>
+        <translation>Tension d’alimentation</translation>
+    </message>
+    <message>
+        <source>Ground</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Contrôle</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Remise à zéro</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>How the one-shot works</source>
+        <translation>Fonctionnement du monostable</translation>
+    </message>
+    <message>
+        <source>What happens when the Set switch is pushed</source>
+        <translation>Ce qui se passe quand on appuie sur le bouton Set</translation>
+    </message>
+    <message>
+        <source>Capacitance C</source>
+        <translation>Capacité C</translation>
+    </message>
+    <message>
+        <source>The timing capacitor</source>
+        <translation>Le condensateur de temporisation</translation>
+    </message>
+    <message>
+        <source>Capacitance unit</source>
+        <translation>Unité de la capacité</translation>
+    </message>
+    <message>
+        <source>Microfarad or nanofarad</source>
+        <translation>Microfarad ou nanofarad</translation>
+    </message>
+    <message>
+        <source>Resistance R</source>
+        <translation>Résistance R</translation>
+    </message>
+    <message>
+        <source>The timing resistor: a standard value, or computed</source>
+        <translation>La résistance de temporisation : une valeur normalisée, ou calculée</translation>
+    </message>
+    <message>
+        <source>Resistance unit</source>
+        <translation>Unité de la résistance</translation>
+    </message>
+    <message>
+        <source>Kilohm or megohm</source>
+        <translation>Kiloohm ou mégohm</translation>
+    </message>
+    <message>
+        <source>Time period T</source>
+        <translation>Période T</translation>
+    </message>
+    <message>
+        <source>T = 1.1 x R x C: given, or computed</source>
+        <translation>T = 1,1 × R × C : donnée, ou calculée</translation>
+    </message>
+    <message>
+        <source>Time period unit</source>
+        <translation>Unité de la durée</translation>
+    </message>
+    <message>
+        <source>Milliseconds, seconds or minutes</source>
+        <translation>Millisecondes, secondes ou minutes</translation>
+    </message>
+    <message>
+        <source>Computes the time period, or the resistance, from the other values</source>
+        <translation>Calcule la durée, ou la résistance, à partir des autres valeurs</translation>
+    </message>
+    <message>
+        <source>Stops the circuit and hides this window</source>
+        <translation>Arrête le montage et masque cette fenêtre</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Temps écoulé</translation>
+    </message>
+    <message>
+        <source>Time since the period began, in minutes, seconds and hundredths</source>
+        <translation>Temps depuis le début de la temporisation, en minutes, secondes et centièmes</translation>
+    </message>
+    <message>
+        <source>Set switch</source>
+        <translation>Bouton Set</translation>
+    </message>
+    <message>
+        <source>Push button that triggers a time period (Alt+S)</source>
+        <translation>Bouton-poussoir qui déclenche une temporisation (Alt+S)</translation>
+    </message>
+    <message>
+        <source>Reset switch</source>
+        <translation>Bouton Reset</translation>
+    </message>
+    <message>
+        <source>Push button that ends a time period at once (Alt+R)</source>
+        <translation>Bouton-poussoir qui termine aussitôt une temporisation (Alt+R)</translation>
+    </message>
+    <message>
+        <source>LED₁ goes on, if the timer output is logic low: LED₁ = on indicates the stable (default) state, LED₁ = out indicates the unstable state (triggered time period).</source>
+        <translation>LED₁ s’allume quand la sortie du temporisateur est au niveau logique bas : LED₁ allumée indique l’état stable (repos), LED₁ éteinte l’état instable (temporisation déclenchée).</translation>
+    </message>
+    <message>
+        <source>LED₂ goes on, if the timer output is logic high: LED₂ = on indicates the unstable state (triggered time period), LED₂ = out indicates the stable (default) state.</source>
+        <translation>LED₂ s’allume quand la sortie du temporisateur est au niveau logique haut : LED₂ allumée indique l’état instable (temporisation déclenchée), LED₂ éteinte l’état stable (repos).</translation>
+    </message>
+    <message>
+        <source>The LED goes on, if the timer output is logic low: LED = on indicates the stable (default) state, LED = out indicates the unstable state (triggered time period).</source>
+        <translation>La LED s’allume quand la sortie du temporisateur est au niveau logique bas : LED allumée indique l’état stable (repos), LED éteinte l’état instable (temporisation déclenchée).</translation>
+    </message>
+    <message>
+        <source>The LED goes on, if the timer output is logic high: LED = on indicates the unstable state (triggered time period), LED = out indicates the stable (default) state.</source>
+        <translation>La LED s’allume quand la sortie du temporisateur est au niveau logique haut : LED allumée indique l’état instable (temporisation déclenchée), LED éteinte l’état stable (repos).</translation>
+    </message>
+    <message>
+        <source>Time period has been adapted for standard resistor value.</source>
+        <translation>La durée a été ajustée à la valeur normalisée de la résistance.</translation>
+    </message>
+    <message>
+        <source>Input error</source>
+        <translation>Erreur de saisie</translation>
+    </message>
+    <message>
+        <source>Circuit calculation has not yet been done!</source>
+        <translation>Le calcul du montage n’a pas encore été fait !</translation>
+    </message>
+    <message>
+        <source>Reset pushed: output low</source>
+        <translation>Reset appuyé : sortie à l’état bas</translation>
+    </message>
+    <message>
+        <source>Time period started: output high</source>
+        <translation>Temporisation lancée : sortie à l’état haut</translation>
+    </message>
+    <message>
+        <source>Time period over: output low</source>
+        <translation>Temporisation terminée : sortie à l’état bas</translation>
+    </message>
+</context>
+<context>
+    <name>TfOrvex</name>
+    <message>
+        <source>IC-55 pins:
+===========
+Pin 1 - Ground
+Pin 2 - Trigger:  when &lt; ⅓Vs (active low), the output becomes high (+Vs)
+Pin 3 - Output
+Pin 4 - Reset: when less than about 0.7V (active low), the output becomes low (0V); other inputs are overwritten
+Pin 5 - Control
+Pin 6 - Threshold: when &gt; ⅔Vs (active high), the output becomes low (0V); overwritten by Trigger input
+Pin 7 - Discharge: it is connected to 0V when the timer output is low and is used to discharge the timing capacitor in astable and monostable circuits
+Pin 8 - Supply voltage Vs</source>
+        <translation>Broches du CI 555 :
+===================
+Broche 1 - Masse
+Broche 2 - Déclenchement (Trigger) : si &lt; ⅓Vs (actif à l’état bas), la sortie passe à l’état haut (+Vs)
+Broche 3 - Sortie
+Broche 4 - Remise à zéro (Reset) : sous environ 0,7 V (actif à l’état bas), la sortie passe à l’état bas (0 V) ; les autres entrées sont ignorées
+Broche 5 - Contrôle
+Broche 6 - Seuil (Threshold) : si &gt; ⅔Vs (actif à l’état haut), la sortie passe à l’état bas (0 V) ; l’entrée de déclenchement est prioritaire
+Broche 7 - Décharge : reliée à 0 V quand la sortie est à l’état bas, elle décharge le condensateur de temporisation des montages astables et monostables
+Broche 8 - Tension d’alimentation Vs</translation>
+    </message>
+    <message>
+        <source>Using IC-555 to implement timer circuits.</source>
+        <translation>Montages temporisateurs à circuit intégré 555.</translation>
+    </message>
+    <message>
+        <source>Bistable circuit.</source>
+        <translation>Montage bistable.</translation>
+    </message>
+    <message>
+        <source>A bistable circuit, or flip-flop, is a circuit that is stable in two states: output high and output low. Setting or resetting the flip-flop results in the corresponding output state: flip-flops are memory circuits.</source>
+        <translation>Un montage bistable, ou bascule, est stable dans deux états : sortie haute et sortie basse. Mettre la bascule à 1 ou à 0 donne l’état de sortie correspondant : les bascules sont des circuits de mémoire.</translation>
+    </message>
+    <message>
+        <source>Bistable</source>
+        <translation>Bistable</translation>
+    </message>
+    <message>
+        <source>Monostable circuit.</source>
+        <translation>Montage monostable.</translation>
+    </message>
+    <message>
+        <source>A monostable circuit produces a single output pulse when triggered. It is called monostable because it is stable in just one state: output low. The output high state is temporary.</source>
+        <translation>Un montage monostable produit une seule impulsion en sortie quand il est déclenché. On l’appelle monostable car il n’est stable que dans un état : sortie basse. L’état haut de la sortie est temporaire.</translation>
+    </message>
+    <message>
+        <source>Monostable</source>
+        <translation>Monostable</translation>
+    </message>
+    <message>
+        <source>Astable circuit.</source>
+        <translation>Montage astable.</translation>
+    </message>
+    <message>
+        <source>An astable circuit produces a square wave, this is a digital waveform with sharp transitions between low (0V) and high (+Vs). It is called astable because it is not stable in any state: the output is continually changing between low and high.</source>
+        <translation>Un montage astable produit un signal carré, c’est-à-dire un signal numérique aux fronts raides entre l’état bas (0 V) et l’état haut (+Vs). On l’appelle astable car il n’est stable dans aucun état : la sortie passe sans cesse de l’état bas à l’état haut.</translation>
+    </message>
+    <message>
+        <source>Astable</source>
+        <translation>Astable</translation>
+    </message>
+    <message>
+        <source>IC-555 pins</source>
+        <translation>Broches du CI 555</translation>
+    </message>
+    <message>
+        <source>What each of the eight pins of the 555 does</source>
+        <translation>Le rôle de chacune des huit broches du 555</translation>
+    </message>
+    <message>
+        <source>Bistable circuit</source>
+        <translation>Montage bistable</translation>
+    </message>
+    <message>
+        <source>What a flip-flop is</source>
+        <translation>Ce qu’est une bascule</translation>
+    </message>
+    <message>
+        <source>Monostable circuit</source>
+        <translation>Montage monostable</translation>
+    </message>
+    <message>
+        <source>What a one-shot is</source>
+        <translation>Ce qu’est un monostable</translation>
+    </message>
+    <message>
+        <source>Astable circuit</source>
+        <translation>Montage astable</translation>
+    </message>
+    <message>
+        <source>What an oscillator is</source>
+        <translation>Ce qu’est un oscillateur</translation>
+    </message>
+    <message>
+        <source>Opens the window of the bistable circuit, a flip-flop</source>
+        <translation>Ouvre la fenêtre du montage bistable, une bascule</translation>
+    </message>
+    <message>
+        <source>Opens the window of the monostable circuit, a one-shot</source>
+        <translation>Ouvre la fenêtre du montage monostable</translation>
+    </message>
+    <message>
+        <source>Opens the window of the astable circuit, an oscillator</source>
+        <translation>Ouvre la fenêtre du montage astable, un oscillateur</translation>
+    </message>
+    <message>
+        <source>Timer circuits</source>
+        <translation>Montages temporisateurs</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>&amp;Circuit</source>
+        <translation>&amp;Montage</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Réglages</translation>
+    </message>
+    <message>
+        <source>&amp;Bistable circuits</source>
+        <translation>Montages &amp;bistables</translation>
+    </message>
+    <message>
+        <source>Use &amp;Reset pin to reset flip-flop</source>
+        <translation>Remettre la bascule à 0 par la broche &amp;Reset</translation>
+    </message>
+    <message>
+        <source>Use &amp;Threshold pin to reset flip-flop</source>
+        <translation>Remettre la bascule à 0 par la broche de &amp;seuil</translation>
+    </message>
+    <message>
+        <source>&amp;Monostable circuits</source>
+        <translation>Montages &amp;monostables</translation>
+    </message>
+    <message>
+        <source>&amp;Trigger switch only</source>
+        <translation>Bouton de &amp;déclenchement seul</translation>
+    </message>
+    <message>
+        <source>Trigger and Reset &amp;switches</source>
+        <translation>&amp;Boutons de déclenchement et de Reset</translation>
+    </message>
+    <message>
+        <source>Calculate time &amp;period</source>
+        <translation>Calculer la &amp;durée</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;resistance</source>
+        <translation>Calculer la &amp;résistance</translation>
+    </message>
+    <message>
+        <source>&amp;Astable circuits</source>
+        <translation>Montages &amp;astables</translation>
+    </message>
+    <message>
+        <source>&amp;Standard circuit</source>
+        <translation>Montage &amp;standard</translation>
+    </message>
+    <message>
+        <source>Circuit with &amp;diode</source>
+        <translation>Montage avec &amp;diode</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;mark and space time</source>
+        <translation>Calculer les durées &amp;haute et basse</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;resistances</source>
+        <translation>Calculer les &amp;résistances</translation>
+    </message>
+    <message>
+        <source>&amp;Output LEDs</source>
+        <translation>&amp;LED de sortie</translation>
+    </message>
+    <message>
+        <source>LED on when output &amp;high</source>
+        <translation>LED allumée quand la sortie est &amp;haute</translation>
+    </message>
+    <message>
+        <source>LED on when output &amp;low</source>
+        <translation>LED allumée quand la sortie est &amp;basse</translation>
+    </message>
+    <message>
+        <source>&amp;Two LEDs output</source>
+        <translation>Sortie à &amp;deux LED</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t display warnings</source>
+        <translation>&amp;Ne pas afficher les avertissements</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Waveforms</source>
+        <translation>&amp;Chronogrammes</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;À propos</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>The help page %1 could not be opened: this system has no program set up to open web pages. Install xdg-utils and a web browser, then choose Help again.</source>
+        <translation>La page d’aide %1 n’a pas pu être ouverte : aucun programme n’est configuré sur ce système pour ouvrir les pages web. Installez xdg-utils et un navigateur web, puis choisissez à nouveau Aide.</translation>
+    </message>
+    <message>
+        <source>Electronics - 555 timer IC:<byte value="xd"/>
+Bistable, monostable and astable circuits.</source>
+        <translation>Électronique - circuit temporisateur 555 :<byte value="xd"/>
+montages bistables, monostables et astables.</translation>
+    </message>
+    <message>
+        <source>Version %1, %2 %3</source>
+        <comment>version number, release month and year</comment>
+        <translation>Version %1, %2 %3</translation>
+    </message>
+    <message>
+        <source>About &quot;Kelvarin&quot;</source>
+        <translation>À propos de « Kelvarin »</translation>
+    </message>
+</context>
+<context>
+    <name>TfWaveforms</name>
+    <message>
+        <source>Trigger on the rising edge</source>
+        <translation>Déclencher sur le front montant</translation>
+    </message>
+    <message>
+        <source>Each sweep starts at a rising edge of the output, so a steady picture stands still</source>
+        <translation>Chaque balayage commence sur un front montant de la sortie : une image stable reste immobile</translation>
+    </message>
+    <message>
+        <source>Click or drag in the picture to place the cursors; with the picture selected the arrow keys move them, Space switches between A and B.</source>
+        <translation>Cliquez ou faites glisser dans l’image pour placer les curseurs ; l’image sélectionnée, les flèches les déplacent, Espace passe de A à B.</translation>
+    </message>
+    <message>
+        <source>Calculate, then push the Set switch in the monostable window: the traces show the time period.</source>
+        <translation>Calculez, puis appuyez sur le bouton Set dans la fenêtre du monostable : les courbes montrent la temporisation.</translation>
+    </message>
+    <message>
+        <source>Calculate, then press Start in the astable window: the traces follow the oscillator.</source>
+        <translation>Calculez, puis appuyez sur Démarrer dans la fenêtre de l’astable : les courbes suivent l’oscillateur.</translation>
+    </message>
+    <message>
+        <source>Open the monostable or astable window and run the circuit: this window follows the one used last (F8 there opens it beside the circuit).</source>
+        <translation>Ouvrez la fenêtre du monostable ou de l’astable et faites fonctionner le montage : cette fenêtre suit le dernier utilisé (F8 l’y ouvre à côté du montage).</translation>
+    </message>
+    <message>
+        <source>The read-out measures the last complete cycle of the circuit followed.</source>
+        <translation>Les mesures portent sur le dernier cycle complet du montage suivi.</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>: no calculation yet</source>
+        <translation> : pas encore de calcul</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Enregistrer les données</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as &quot;%1&quot;: %2.</source>
+        <translation>L’image n’a pas pu être enregistrée sous « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>The data could not be saved as &quot;%1&quot;: %2.</source>
+        <translation>Les données n’ont pas pu être enregistrées sous « %1 » : %2.</translation>
+    </message>
+</context>
+</TS>
