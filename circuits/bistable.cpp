@@ -38,18 +38,18 @@ const TLedPanelLayout LedPanel = {
     80, 290, 500,
 };
 
-const char* const SetText =
+const char* const SetText = QT_TRANSLATE_NOOP("TfBistable",
     "When the SET switch is pushed, the active low Trigger input (pin 2) sets the 555 internal RS latch. The logic "
     "low at the latch output is inverted and the timer's  output (pin 3) becomes  logic high. It will stay  high, "
-    "when the  switch is released (the RS latch memorizes the logic high state).\r\n";
-const char* const ResetPinText =
+    "when the  switch is released (the RS latch memorizes the logic high state).");
+const char* const ResetPinText = QT_TRANSLATE_NOOP("TfBistable",
     "When the  RESET switch is pushed, the active low  Reset input (pin 4) resets the 555 internal RS latch. The "
     "logic high at the latch  output is inverted and the  timer's output (pin 3) becomes logic  low. It will stay  "
-    "low, when the switch is released (the RS latch memorizes the logic low state).";
-const char* const ThresholdPinText =
+    "low, when the switch is released (the RS latch memorizes the logic low state).");
+const char* const ThresholdPinText = QT_TRANSLATE_NOOP("TfBistable",
     "When the  RESET switch is pushed, the  active high  Threshold input (pin 6) resets the 555 internal RS latch. "
     "The logic high at the  latch output is  inverted and the timer's output (pin 3) becomes logic  low. It will "
-    "stay low, when the switch is released (the RS latch memorizes the logic low state).";
+    "stay low, when the switch is released (the RS latch memorizes the logic low state).");
 
 // The two ways of wiring the RESET switch: on pin 4 between R1 and 0 V, or on
 // pin 6 between the supply and R1.
@@ -129,22 +129,23 @@ void TfBistable::FormActivate()
                              static_cast<QWidget*>(shTh4b), static_cast<QWidget*>(shRs6a), static_cast<QWidget*>(shRs6b)})
         control->hide();
 
-    QString explanation = QString::fromUtf8(SetText);
+    // Two paragraphs: what SET does, then what RESET does on the chosen pin.
+    QString explanation = tr(SetText) + QStringLiteral("\r\n");
     const bool resetPin = sReset == QLatin1String("reset");
     const TResetVariant& variant = resetPin ? ResetPinVariant : ThresholdPinVariant;
     if (resetPin) {
-        explanation += QString::fromUtf8(ResetPinText);
+        explanation += tr(ResetPinText);
         laRs6->show();
         shRs6a->show();
         shRs6b->show();
     } else {
-        explanation += QString::fromUtf8(ThresholdPinText);
+        explanation += tr(ThresholdPinText);
         laTh4->show();
         shTh4a->show();
         shTh4b->show();
     }
     SetCaption(laReset, QString::fromUtf8(variant.pin));
-    laReset->setToolTip(QString::fromUtf8(variant.hint));
+    laReset->setToolTip(tr(variant.hint));
     SetDesignHeight(shReset1, variant.reset1Height);
     SetDesignTop(shReset2, variant.reset2Top);
     SetDesignHeight(shReset2, variant.reset2Height);

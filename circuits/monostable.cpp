@@ -24,13 +24,13 @@ TfMonoStable* fMonoStable = nullptr;
 
 namespace {
 
-const char* const DescriptionText =
+const char* const DescriptionText = QT_TRANSLATE_NOOP("TfMonoStable",
     "When the SET switch is pushed, the active low Trigger input (pin 2) sets the 555 internal RS latch, the logic "
     "low at the  latch output is  inverted and the timer's  output (pin 3) becomes  logic high. The  capacitor C "
     "starts to charge through resistor R. Once the time period has started further trigger pulses are ignored.\n"
     "The active high Threshold input (pin 6) monitors the  voltage across C and when this reaches ⅔Vs, the time "
     "period is over and the output becomes low. At the same time the Discharge output (pin 7) is connected to 0V, "
-    "discharging the capacitor ready for the next trigger.";
+    "discharging the capacitor ready for the next trigger.");
 
 using F = TCalcField;
 

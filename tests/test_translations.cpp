@@ -71,7 +71,8 @@ const std::pair<const char*, const char*> SameAsEnglish[] = {
     {"de", "Trigger"}, {"de", "Version %1, %2 %3"}, {"de", "high"}, {"de", "low"},
     {"fr", " ms/div"}, {"fr", " s/div"}, {"fr", "Astable"}, {"fr", "Bistable"}, {"fr", "Menu"},
     {"fr", "Monostable"}, {"fr", "Pause"}, {"fr", "Set"}, {"fr", "Version %1, %2 %3"},
-    {"es", " ms/div"}, {"es", " s/div"}, {"es", "Astable"}, {"es", "Control"}, {"es", "Set"},
+    {"es", " ms/div"}, {"es", " s/div"}, {"es", "Astable"}, {"es", "Control"}, {"es", "Reset"}, {"es", "Set"},
+    {"fr", "Reset"},
 };
 
 bool MayStayEnglish(const QString& language, const QString& source)

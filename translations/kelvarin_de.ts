@@ -758,6 +758,18 @@ R₁ = R₂ ≈ 10 kΩ.</translation>
         <source>The LED goes on, if the timer output is logic high: LED = on indicates that the flip-flop is set, LED = out that the flip-flop is reset.</source>
         <translation>Die LED leuchtet, wenn der Timer-Ausgang logisch high ist: LED an zeigt, dass das Flipflop gesetzt ist, LED aus, dass es zurückgesetzt ist.</translation>
     </message>
+    <message>
+        <source>When the SET switch is pushed, the active low Trigger input (pin 2) sets the 555 internal RS latch. The logic low at the latch output is inverted and the timer&apos;s  output (pin 3) becomes  logic high. It will stay  high, when the  switch is released (the RS latch memorizes the logic high state).</source>
+        <translation>Wird der Taster SET gedrückt, setzt der aktiv-low Trigger-Eingang (Pin 2) das interne RS-Flipflop des 555. Der Low-Pegel am Ausgang des Flipflops wird invertiert, und der Ausgang des Timers (Pin 3) wird logisch high. Er bleibt high, wenn der Taster losgelassen wird (das RS-Flipflop speichert den Zustand high).</translation>
+    </message>
+    <message>
+        <source>When the  RESET switch is pushed, the active low  Reset input (pin 4) resets the 555 internal RS latch. The logic high at the latch  output is inverted and the  timer&apos;s output (pin 3) becomes logic  low. It will stay  low, when the switch is released (the RS latch memorizes the logic low state).</source>
+        <translation>Wird der Taster RESET gedrückt, setzt der aktiv-low Reset-Eingang (Pin 4) das interne RS-Flipflop des 555 zurück. Der High-Pegel am Ausgang des Flipflops wird invertiert, und der Ausgang des Timers (Pin 3) wird logisch low. Er bleibt low, wenn der Taster losgelassen wird (das RS-Flipflop speichert den Zustand low).</translation>
+    </message>
+    <message>
+        <source>When the  RESET switch is pushed, the  active high  Threshold input (pin 6) resets the 555 internal RS latch. The logic high at the  latch output is  inverted and the timer&apos;s output (pin 3) becomes logic  low. It will stay low, when the switch is released (the RS latch memorizes the logic low state).</source>
+        <translation>Wird der Taster RESET gedrückt, setzt der aktiv-high Schwellwert-Eingang (Pin 6) das interne RS-Flipflop des 555 zurück. Der High-Pegel am Ausgang des Flipflops wird invertiert, und der Ausgang des Timers (Pin 3) wird logisch low. Er bleibt low, wenn der Taster losgelassen wird (das RS-Flipflop speichert den Zustand low).</translation>
+    </message>
 </context>
 <context>
     <name>TfMonoStable</name>
@@ -781,7 +793,7 @@ R₁ = R₂ ≈ 10 kΩ.</translation>
         <source>The supply voltage VS should best be between +4.5V and +15V.
 R should be between 1kΩ to 1MΩ.</source>
         <translation>Die Betriebsspannung VS liegt am besten zwischen +4,5 V und +15 V.
-R sollte zwischen 1 kΩ und 1 MΩ liegen.</translation>
+R am besten 1 kΩ bis 1 MΩ.</translation>
     </message>
     <message>
         <source>Capacitance (C)</source>
@@ -793,7 +805,7 @@ R sollte zwischen 1 kΩ und 1 MΩ liegen.</translation>
     </message>
     <message>
         <source>Time period (T)</source>
-        <translation>Periodendauer (T)</translation>
+        <translation>Zeitdauer (T)</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -885,7 +897,7 @@ R sollte zwischen 1 kΩ und 1 MΩ liegen.</translation>
     </message>
     <message>
         <source>Time period T</source>
-        <translation>Periodendauer T</translation>
+        <translation>Zeitdauer T</translation>
     </message>
     <message>
         <source>T = 1.1 x R x C: given, or computed</source>
@@ -970,6 +982,12 @@ R sollte zwischen 1 kΩ und 1 MΩ liegen.</translation>
     <message>
         <source>Time period over: output low</source>
         <translation>Zeitdauer abgelaufen: Ausgang low</translation>
+    </message>
+    <message>
+        <source>When the SET switch is pushed, the active low Trigger input (pin 2) sets the 555 internal RS latch, the logic low at the  latch output is  inverted and the timer&apos;s  output (pin 3) becomes  logic high. The  capacitor C starts to charge through resistor R. Once the time period has started further trigger pulses are ignored.
+The active high Threshold input (pin 6) monitors the  voltage across C and when this reaches ⅔Vs, the time period is over and the output becomes low. At the same time the Discharge output (pin 7) is connected to 0V, discharging the capacitor ready for the next trigger.</source>
+        <translation>Wird der Taster SET gedrückt, setzt der aktiv-low Trigger-Eingang (Pin 2) das interne RS-Flipflop des 555; der Low-Pegel am Ausgang des Flipflops wird invertiert, und der Ausgang des Timers (Pin 3) wird logisch high. Der Kondensator C beginnt sich über den Widerstand R aufzuladen. Hat die Zeitdauer begonnen, werden weitere Triggerimpulse nicht beachtet.
+Der aktiv-high Schwellwert-Eingang (Pin 6) überwacht die Spannung an C; erreicht sie ⅔Vs, ist die Zeitdauer abgelaufen und der Ausgang wird low. Zugleich wird der Entladeausgang (Pin 7) mit 0 V verbunden und entlädt den Kondensator für den nächsten Trigger.</translation>
     </message>
 </context>
 <context>

@@ -414,12 +414,12 @@ Ahora el condensador se descarga con la corriente que pasa por R₂ hacia la pat
     <message>
         <source>The supply voltage VS should best be between +4.5V and +15V.
 R₁ and R₂ should be between 1kΩ to 1MΩ.</source>
-        <translation>La tensión de alimentación VS debe estar preferiblemente entre +4,5 V y +15 V.
+        <translation>La alimentación VS debe estar entre +4,5 V y +15 V.
 R₁ y R₂ deben estar entre 1 kΩ y 1 MΩ.</translation>
     </message>
     <message>
         <source>555 timer</source>
-        <translation>Temporizador 555</translation>
+        <translation>Timer 555</translation>
     </message>
     <message>
         <source>Ground</source>
@@ -435,7 +435,7 @@ R₁ y R₂ deben estar entre 1 kΩ y 1 MΩ.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Puesta a cero</translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Control</source>
@@ -674,7 +674,7 @@ R₁ y R₂ deben estar entre 1 kΩ y 1 MΩ.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Puesta a cero</translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Trigger</source>
@@ -698,7 +698,7 @@ R₁ y R₂ deben estar entre 1 kΩ y 1 MΩ.</translation>
     </message>
     <message>
         <source>555 timer</source>
-        <translation>Temporizador 555</translation>
+        <translation>Timer 555</translation>
     </message>
     <message>
         <source>Using IC-555 to implement bistable circuits.</source>
@@ -707,7 +707,7 @@ R₁ y R₂ deben estar entre 1 kΩ y 1 MΩ.</translation>
     <message>
         <source>The supply voltage VS should best be between +4.5V and +15V.
 R₁ = R₂ ≈ 10 kΩ.</source>
-        <translation>La tensión de alimentación VS debe estar preferiblemente entre +4,5 V y +15 V.
+        <translation>La alimentación VS debe estar entre +4,5 V y +15 V.
 R₁ = R₂ ≈ 10 kΩ.</translation>
     </message>
     <message>
@@ -758,6 +758,18 @@ R₁ = R₂ ≈ 10 kΩ.</translation>
         <source>The LED goes on, if the timer output is logic high: LED = on indicates that the flip-flop is set, LED = out that the flip-flop is reset.</source>
         <translation>El LED se enciende si la salida del temporizador está en nivel lógico alto: LED encendido indica que el biestable está activado, LED apagado que está a cero.</translation>
     </message>
+    <message>
+        <source>When the SET switch is pushed, the active low Trigger input (pin 2) sets the 555 internal RS latch. The logic low at the latch output is inverted and the timer&apos;s  output (pin 3) becomes  logic high. It will stay  high, when the  switch is released (the RS latch memorizes the logic high state).</source>
+        <translation>Al pulsar SET, la entrada de disparo (patilla 2), activa en bajo, activa el biestable RS interno del 555. El nivel bajo en la salida del biestable se invierte y la salida del temporizador (patilla 3) pasa a nivel lógico alto. Se mantiene en alto al soltar el pulsador (el biestable RS memoriza el estado alto).</translation>
+    </message>
+    <message>
+        <source>When the  RESET switch is pushed, the active low  Reset input (pin 4) resets the 555 internal RS latch. The logic high at the latch  output is inverted and the  timer&apos;s output (pin 3) becomes logic  low. It will stay  low, when the switch is released (the RS latch memorizes the logic low state).</source>
+        <translation>Al pulsar RESET, la entrada de puesta a cero (patilla 4), activa en bajo, pone a cero el biestable RS interno del 555. El nivel alto en la salida del biestable se invierte y la salida del temporizador (patilla 3) pasa a nivel lógico bajo. Se mantiene en bajo al soltar el pulsador (el biestable RS memoriza el estado bajo).</translation>
+    </message>
+    <message>
+        <source>When the  RESET switch is pushed, the  active high  Threshold input (pin 6) resets the 555 internal RS latch. The logic high at the  latch output is  inverted and the timer&apos;s output (pin 3) becomes logic  low. It will stay low, when the switch is released (the RS latch memorizes the logic low state).</source>
+        <translation>Al pulsar RESET, la entrada de umbral (patilla 6), activa en alto, pone a cero el biestable RS interno del 555. El nivel alto en la salida del biestable se invierte y la salida del temporizador (patilla 3) pasa a nivel lógico bajo. Se mantiene en bajo al soltar el pulsador (el biestable RS memoriza el estado bajo).</translation>
+    </message>
 </context>
 <context>
     <name>TfMonoStable</name>
@@ -780,7 +792,7 @@ R₁ = R₂ ≈ 10 kΩ.</translation>
     <message>
         <source>The supply voltage VS should best be between +4.5V and +15V.
 R should be between 1kΩ to 1MΩ.</source>
-        <translation>La tensión de alimentación VS debe estar preferiblemente entre +4,5 V y +15 V.
+        <translation>La alimentación VS debe estar entre +4,5 V y +15 V.
 R debe estar entre 1 kΩ y 1 MΩ.</translation>
     </message>
     <message>
@@ -793,7 +805,7 @@ R debe estar entre 1 kΩ y 1 MΩ.</translation>
     </message>
     <message>
         <source>Time period (T)</source>
-        <translation>Periodo (T)</translation>
+        <translation>Tiempo (T)</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -805,7 +817,7 @@ R debe estar entre 1 kΩ y 1 MΩ.</translation>
     </message>
     <message>
         <source>555 timer</source>
-        <translation>Temporizador 555</translation>
+        <translation>Timer 555</translation>
     </message>
     <message>
         <source>Discharge</source>
@@ -837,7 +849,7 @@ R debe estar entre 1 kΩ y 1 MΩ.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Puesta a cero</translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Set</source>
@@ -885,7 +897,7 @@ R debe estar entre 1 kΩ y 1 MΩ.</translation>
     </message>
     <message>
         <source>Time period T</source>
-        <translation>Periodo T</translation>
+        <translation>Tiempo T</translation>
     </message>
     <message>
         <source>T = 1.1 x R x C: given, or computed</source>
@@ -970,6 +982,12 @@ R debe estar entre 1 kΩ y 1 MΩ.</translation>
     <message>
         <source>Time period over: output low</source>
         <translation>Temporización terminada: salida en bajo</translation>
+    </message>
+    <message>
+        <source>When the SET switch is pushed, the active low Trigger input (pin 2) sets the 555 internal RS latch, the logic low at the  latch output is  inverted and the timer&apos;s  output (pin 3) becomes  logic high. The  capacitor C starts to charge through resistor R. Once the time period has started further trigger pulses are ignored.
+The active high Threshold input (pin 6) monitors the  voltage across C and when this reaches ⅔Vs, the time period is over and the output becomes low. At the same time the Discharge output (pin 7) is connected to 0V, discharging the capacitor ready for the next trigger.</source>
+        <translation>Al pulsar SET, la entrada de disparo (patilla 2), activa en bajo, activa el biestable RS interno del 555; el nivel bajo en la salida del biestable se invierte y la salida del temporizador (patilla 3) pasa a nivel lógico alto. El condensador C empieza a cargarse a través de la resistencia R. Una vez iniciada la temporización, los siguientes impulsos de disparo se ignoran.
+La entrada de umbral (patilla 6), activa en alto, vigila la tensión en C; cuando llega a ⅔Vs, la temporización termina y la salida pasa a bajo. Al mismo tiempo, la salida de descarga (patilla 7) se conecta a 0 V y descarga el condensador para el siguiente disparo.</translation>
     </message>
 </context>
 <context>

@@ -414,12 +414,12 @@ Le condensateur se décharge alors par le courant qui traverse R₂ vers la broc
     <message>
         <source>The supply voltage VS should best be between +4.5V and +15V.
 R₁ and R₂ should be between 1kΩ to 1MΩ.</source>
-        <translation>La tension d’alimentation VS sera de préférence comprise entre +4,5 V et +15 V.
+        <translation>L’alimentation VS sera de préférence entre +4,5 V et +15 V.
 R₁ et R₂ doivent être comprises entre 1 kΩ et 1 MΩ.</translation>
     </message>
     <message>
         <source>555 timer</source>
-        <translation>Temporisateur 555</translation>
+        <translation>Timer 555</translation>
     </message>
     <message>
         <source>Ground</source>
@@ -435,7 +435,7 @@ R₁ et R₂ doivent être comprises entre 1 kΩ et 1 MΩ.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Remise à zéro</translation>
+        <translation>RAZ</translation>
     </message>
     <message>
         <source>Control</source>
@@ -674,7 +674,7 @@ R₁ et R₂ doivent être comprises entre 1 kΩ et 1 MΩ.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Remise à zéro</translation>
+        <translation>RAZ</translation>
     </message>
     <message>
         <source>Trigger</source>
@@ -698,7 +698,7 @@ R₁ et R₂ doivent être comprises entre 1 kΩ et 1 MΩ.</translation>
     </message>
     <message>
         <source>555 timer</source>
-        <translation>Temporisateur 555</translation>
+        <translation>Timer 555</translation>
     </message>
     <message>
         <source>Using IC-555 to implement bistable circuits.</source>
@@ -707,7 +707,7 @@ R₁ et R₂ doivent être comprises entre 1 kΩ et 1 MΩ.</translation>
     <message>
         <source>The supply voltage VS should best be between +4.5V and +15V.
 R₁ = R₂ ≈ 10 kΩ.</source>
-        <translation>La tension d’alimentation VS sera de préférence comprise entre +4,5 V et +15 V.
+        <translation>L’alimentation VS sera de préférence entre +4,5 V et +15 V.
 R₁ = R₂ ≈ 10 kΩ.</translation>
     </message>
     <message>
@@ -758,6 +758,18 @@ R₁ = R₂ ≈ 10 kΩ.</translation>
         <source>The LED goes on, if the timer output is logic high: LED = on indicates that the flip-flop is set, LED = out that the flip-flop is reset.</source>
         <translation>La LED s’allume quand la sortie du temporisateur est au niveau logique haut : LED allumée indique que la bascule est à 1, LED éteinte qu’elle est à 0.</translation>
     </message>
+    <message>
+        <source>When the SET switch is pushed, the active low Trigger input (pin 2) sets the 555 internal RS latch. The logic low at the latch output is inverted and the timer&apos;s  output (pin 3) becomes  logic high. It will stay  high, when the  switch is released (the RS latch memorizes the logic high state).</source>
+        <translation>Quand on appuie sur le bouton SET, l’entrée de déclenchement (broche 2), active à l’état bas, met à 1 la bascule RS interne du 555. Le niveau bas à la sortie de la bascule est inversé et la sortie du temporisateur (broche 3) passe au niveau logique haut. Elle reste à l’état haut quand on relâche le bouton (la bascule RS mémorise l’état haut).</translation>
+    </message>
+    <message>
+        <source>When the  RESET switch is pushed, the active low  Reset input (pin 4) resets the 555 internal RS latch. The logic high at the latch  output is inverted and the  timer&apos;s output (pin 3) becomes logic  low. It will stay  low, when the switch is released (the RS latch memorizes the logic low state).</source>
+        <translation>Quand on appuie sur le bouton RESET, l’entrée de remise à zéro (broche 4), active à l’état bas, remet à 0 la bascule RS interne du 555. Le niveau haut à la sortie de la bascule est inversé et la sortie du temporisateur (broche 3) passe au niveau logique bas. Elle reste à l’état bas quand on relâche le bouton (la bascule RS mémorise l’état bas).</translation>
+    </message>
+    <message>
+        <source>When the  RESET switch is pushed, the  active high  Threshold input (pin 6) resets the 555 internal RS latch. The logic high at the  latch output is  inverted and the timer&apos;s output (pin 3) becomes logic  low. It will stay low, when the switch is released (the RS latch memorizes the logic low state).</source>
+        <translation>Quand on appuie sur le bouton RESET, l’entrée de seuil (broche 6), active à l’état haut, remet à 0 la bascule RS interne du 555. Le niveau haut à la sortie de la bascule est inversé et la sortie du temporisateur (broche 3) passe au niveau logique bas. Elle reste à l’état bas quand on relâche le bouton (la bascule RS mémorise l’état bas).</translation>
+    </message>
 </context>
 <context>
     <name>TfMonoStable</name>
@@ -780,8 +792,8 @@ R₁ = R₂ ≈ 10 kΩ.</translation>
     <message>
         <source>The supply voltage VS should best be between +4.5V and +15V.
 R should be between 1kΩ to 1MΩ.</source>
-        <translation>La tension d’alimentation VS sera de préférence comprise entre +4,5 V et +15 V.
-R doit être comprise entre 1 kΩ et 1 MΩ.</translation>
+        <translation>L’alimentation VS sera de préférence entre +4,5 V et +15 V.
+R entre 1 kΩ et 1 MΩ.</translation>
     </message>
     <message>
         <source>Capacitance (C)</source>
@@ -793,7 +805,7 @@ R doit être comprise entre 1 kΩ et 1 MΩ.</translation>
     </message>
     <message>
         <source>Time period (T)</source>
-        <translation>Période (T)</translation>
+        <translation>Durée (T)</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -805,7 +817,7 @@ R doit être comprise entre 1 kΩ et 1 MΩ.</translation>
     </message>
     <message>
         <source>555 timer</source>
-        <translation>Temporisateur 555</translation>
+        <translation>Timer 555</translation>
     </message>
     <message>
         <source>Discharge</source>
@@ -837,7 +849,7 @@ R doit être comprise entre 1 kΩ et 1 MΩ.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Remise à zéro</translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Set</source>
@@ -885,7 +897,7 @@ R doit être comprise entre 1 kΩ et 1 MΩ.</translation>
     </message>
     <message>
         <source>Time period T</source>
-        <translation>Période T</translation>
+        <translation>Durée T</translation>
     </message>
     <message>
         <source>T = 1.1 x R x C: given, or computed</source>
@@ -970,6 +982,12 @@ R doit être comprise entre 1 kΩ et 1 MΩ.</translation>
     <message>
         <source>Time period over: output low</source>
         <translation>Temporisation terminée : sortie à l’état bas</translation>
+    </message>
+    <message>
+        <source>When the SET switch is pushed, the active low Trigger input (pin 2) sets the 555 internal RS latch, the logic low at the  latch output is  inverted and the timer&apos;s  output (pin 3) becomes  logic high. The  capacitor C starts to charge through resistor R. Once the time period has started further trigger pulses are ignored.
+The active high Threshold input (pin 6) monitors the  voltage across C and when this reaches ⅔Vs, the time period is over and the output becomes low. At the same time the Discharge output (pin 7) is connected to 0V, discharging the capacitor ready for the next trigger.</source>
+        <translation>Quand on appuie sur le bouton SET, l’entrée de déclenchement (broche 2), active à l’état bas, met à 1 la bascule RS interne du 555 ; le niveau bas à la sortie de la bascule est inversé et la sortie du temporisateur (broche 3) passe au niveau logique haut. Le condensateur C commence à se charger à travers la résistance R. Une fois la temporisation lancée, les impulsions de déclenchement suivantes sont ignorées.
+L’entrée de seuil (broche 6), active à l’état haut, surveille la tension aux bornes de C ; quand elle atteint ⅔Vs, la temporisation est terminée et la sortie passe à l’état bas. En même temps, la sortie de décharge (broche 7) est reliée à 0 V et décharge le condensateur pour le déclenchement suivant.</translation>
     </message>
 </context>
 <context>
