@@ -156,7 +156,8 @@ TfOrvex::TfOrvex()
     connect(btAstable, &QPushButton::clicked, this, Guarded(this, &TfOrvex::btAstableClick));
 
     BuildMenu();
-    resize(Px(1255), Px(546) + menuBar()->sizeHint().height());
+    // As designed, or wider where a longer translation made a button grow.
+    resize(Px(1255) + client->property("grownBy").toInt(), Px(546) + menuBar()->sizeHint().height());
     PlaceOnScreen(this, 41, 108);
 }
 

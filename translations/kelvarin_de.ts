@@ -1011,7 +1011,7 @@ Pin 3 - Ausgang
 Pin 4 - Reset: unter etwa 0,7 V (aktiv low) wird der Ausgang low (0 V); die anderen Eingänge werden übergangen
 Pin 5 - Steuerspannung (Control)
 Pin 6 - Schwellwert (Threshold): bei &gt; ⅔Vs (aktiv high) wird der Ausgang low (0 V); der Trigger-Eingang hat Vorrang
-Pin 7 - Entladung (Discharge): liegt auf 0 V, solange der Timer-Ausgang low ist, und entlädt in astabilen und monostabilen Schaltungen den zeitbestimmenden Kondensator
+Pin 7 - Entladung (Discharge): liegt auf 0 V, solange der Ausgang low ist; entlädt den Kondensator in astabilen und monostabilen Schaltungen
 Pin 8 - Betriebsspannung Vs</translation>
     </message>
     <message>

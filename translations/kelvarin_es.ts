@@ -1011,7 +1011,7 @@ Patilla 3 - Salida
 Patilla 4 - Puesta a cero (Reset): por debajo de unos 0,7 V (activa en bajo), la salida pasa a bajo (0 V); las demás entradas quedan anuladas
 Patilla 5 - Control
 Patilla 6 - Umbral (Threshold): si &gt; ⅔Vs (activa en alto), la salida pasa a bajo (0 V); la entrada de disparo tiene prioridad
-Patilla 7 - Descarga: se conecta a 0 V cuando la salida está en bajo y sirve para descargar el condensador de temporización en los circuitos astables y monoestables
+Patilla 7 - Descarga: se conecta a 0 V con la salida en bajo y descarga el condensador en los circuitos astables y monoestables
 Patilla 8 - Tensión de alimentación Vs</translation>
     </message>
     <message>

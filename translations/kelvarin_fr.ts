@@ -1011,7 +1011,7 @@ Broche 3 - Sortie
 Broche 4 - Remise à zéro (Reset) : sous environ 0,7 V (actif à l’état bas), la sortie passe à l’état bas (0 V) ; les autres entrées sont ignorées
 Broche 5 - Contrôle
 Broche 6 - Seuil (Threshold) : si &gt; ⅔Vs (actif à l’état haut), la sortie passe à l’état bas (0 V) ; l’entrée de déclenchement est prioritaire
-Broche 7 - Décharge : reliée à 0 V quand la sortie est à l’état bas, elle décharge le condensateur de temporisation des montages astables et monostables
+Broche 7 - Décharge : reliée à 0 V quand la sortie est basse, elle décharge le condensateur des montages astables et monostables
 Broche 8 - Tension d’alimentation Vs</translation>
     </message>
     <message>

@@ -306,7 +306,8 @@ namespace {
 
 // A caption wider than its room is set in a condensed cut of its face until
 // it fits: a face wider than the design's would otherwise run a label under
-// the control beside it. Only when even that fails does the label grow.
+// the control beside it. Only when even that fails does the label grow,
+// condensed no further than is still easily read (a longer translation).
 void FitCaption(QLabel* label)
 {
     const int room = label->property("designRoom").toInt();
@@ -316,8 +317,8 @@ void FitCaption(QLabel* label)
     if (const int natural = label->sizeHint().width(); room > 0 && natural > room) {
         // Widths shrink about in proportion to the stretch; a condensed cut
         // of the face may differ a little, so narrow on until it fits.
-        for (int stretch = std::max<int>(QFont::UltraCondensed, 100 * room / natural);
-             stretch >= QFont::UltraCondensed; --stretch) {
+        for (int stretch = std::max<int>(QFont::Condensed, 100 * room / natural);
+             stretch >= QFont::Condensed; --stretch) {
             font.setStretch(stretch);
             label->setFont(font);
             if (label->sizeHint().width() <= room)
@@ -377,6 +378,53 @@ void MarkDrawing(QWidget* parent, std::span<const TDesignRow> rows)
 
 } // namespace
 
+namespace {
+
+// A caption or button that needs more room than its design gives it, as a
+// longer translation may, grows to the right; what stands beside it on its
+// right, in its row, moves along, and a window grows with what it holds.
+// English texts fit their rooms: then nothing moves.
+void MakeRoom(QWidget* parent, std::span<const TDesignRow> rows)
+{
+    for (const TDesignRow& row : rows) {
+        QWidget* control = Control<QWidget>(parent, row.name);
+        int grow = 0;
+        if (auto* button = qobject_cast<QPushButton*>(control)) {
+            // One pixel each side within the frame, as the designed captions have.
+            grow = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() + 2 - button->width();
+            if (grow > 0)
+                button->resize(button->width() + grow, button->height());
+        } else if (auto* label = qobject_cast<QLabel*>(control); label && row.width > 0) {
+            grow = label->width() - Px(row.width);
+        }
+        if (grow <= 0)
+            continue;
+        const QRect grown = control->geometry();
+        const int oldRight = grown.right() - grow;
+        for (const TDesignRow& other : rows) {
+            if (other.kind != TKind::Label && !IsWindowed(other.kind))
+                continue;
+            QWidget* beside = Control<QWidget>(parent, other.name);
+            const QRect at = beside->geometry();
+            if (beside != control && at.left() > oldRight && at.top() <= grown.bottom() && at.bottom() >= grown.top())
+                beside->move(at.left() + grow, at.top());
+        }
+    }
+    // How far the right edge of the contents moved: by so much the window grows.
+    int designRight = 0, right = 0;
+    for (const TDesignRow& row : rows) {
+        const QRect at = Control<QWidget>(parent, row.name)->geometry();
+        designRight = std::max(designRight, Px(row.left) + Px(row.width));
+        right = std::max(right, at.left() + std::max(at.width(), Px(row.width)));
+    }
+    const int grown = std::max(0, right - designRight);
+    parent->setProperty("grownBy", grown);
+    if (grown > 0 && parent->isWindow())
+        parent->setFixedWidth(parent->width() + grown);
+}
+
+} // namespace
+
 const char* TextContext(const QWidget* parent, const char* context)
 {
     return context ? context : parent->window()->metaObject()->className();
@@ -398,6 +446,7 @@ void BuildDesign(QWidget* parent, std::span<const TDesignRow> rows, const char* 
             control->adjustSize();
         }
     }
+    MakeRoom(parent, rows);
     for (const TDesignRow& row : rows)
         if (IsWindowed(row.kind))
             Control<QWidget>(parent, row.name)->raise();

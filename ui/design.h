@@ -89,6 +89,11 @@ struct TDesignRow {
 // A row's text and hint are written in English and marked in the table with
 // QT_TRANSLATE_NOOP under the window's class name, the context they are
 // translated in here; a table shared by windows names its own context.
+//
+// A caption or button that needs more room than its row gives it (a longer
+// translation) grows to the right, what stands on its right in its row moves
+// along, and a window parent grows as wide; the pixels the contents grew by
+// are parent's "grownBy" property.
 void BuildDesign(QWidget* parent, std::span<const TDesignRow> rows, const char* context = nullptr);
 
 // The class name of parent's window, or the given context.
