@@ -1,5 +1,7 @@
 #include "app/display.h"
 
+#include "app/language.h"
+
 #include <QtGlobal>
 
 #include <cstdio>
@@ -9,8 +11,9 @@
 
 namespace {
 
-const char* const Advice = "start it in a desktop session, over \"ssh -X\", or on a virtual display with "
-                           "\"xvfb-run kelvarin\"";
+const char* const Advice = QT_TRANSLATE_NOOP("TDisplay",
+                                             "start it in a desktop session, over \"ssh -X\", or on a virtual "
+                                             "display with \"xvfb-run kelvarin\"");
 
 // The value of a toolkit option given as -name value or --name value.
 QString OptionValue(const QStringList& arguments, const QString& name)
@@ -105,12 +108,14 @@ QString NoDisplayText(const QStringList& arguments, const QProcessEnvironment& e
 {
     if (!NeedsDisplay(ChosenPlatform(arguments, environment)) || !DisplayName(arguments, environment).isEmpty())
         return {};
-    return QStringLiteral("kelvarin: there is no display to show the windows on: %1").arg(QString::fromUtf8(Advice));
+    return TranslateNow("TDisplay", QT_TRANSLATE_NOOP("TDisplay", "kelvarin: there is no display to show the windows on: %1"))
+        .arg(TranslateNow("TDisplay", Advice));
 }
 
 QString UnreachableDisplayText(const QString& display)
 {
-    return QStringLiteral("kelvarin: cannot connect to the display \"%1\": %2").arg(display, QString::fromUtf8(Advice));
+    return TranslateNow("TDisplay", QT_TRANSLATE_NOOP("TDisplay", "kelvarin: cannot connect to the display \"%1\": %2"))
+        .arg(display, TranslateNow("TDisplay", Advice));
 }
 
 int CheckDisplay(int argc, char** argv)

@@ -42,3 +42,18 @@ void InstallTranslations()
     if (toolkit->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(toolkit);
 }
+
+QString TranslateNow(const char* context, const char* source)
+{
+    static const auto* catalogue = [] {
+        auto* translator = new QTranslator;
+        const QString language = ChooseLanguage(QLocale().uiLanguages());
+        if (language.isEmpty() || !translator->load(Catalogue(language))) {
+            delete translator;
+            return static_cast<QTranslator*>(nullptr);
+        }
+        return translator;
+    }();
+    const QString text = catalogue ? catalogue->translate(context, source) : QString();
+    return text.isEmpty() ? QString::fromUtf8(source) : text;
+}

@@ -13,3 +13,8 @@ QString ChooseLanguage(const QStringList& uiLanguages);
 // Qt translations are installed. Needs the application object; does nothing
 // in English.
 void InstallTranslations();
+
+// A text in the user's language before the application object has its
+// catalogues (the messages about a missing display): read from the catalogue
+// directly.
+QString TranslateNow(const char* context, const char* source);

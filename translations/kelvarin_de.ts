@@ -276,6 +276,21 @@ Hilfe mit „%1 --help“.
     </message>
 </context>
 <context>
+    <name>TDisplay</name>
+    <message>
+        <source>start it in a desktop session, over &quot;ssh -X&quot;, or on a virtual display with &quot;xvfb-run kelvarin&quot;</source>
+        <translation>in einer Desktop-Sitzung starten, über „ssh -X“ oder auf einem virtuellen Bildschirm mit „xvfb-run kelvarin“</translation>
+    </message>
+    <message>
+        <source>kelvarin: there is no display to show the windows on: %1</source>
+        <translation>kelvarin: Es gibt keinen Bildschirm, auf dem die Fenster erscheinen können: %1</translation>
+    </message>
+    <message>
+        <source>kelvarin: cannot connect to the display &quot;%1&quot;: %2</source>
+        <translation>kelvarin: Keine Verbindung zum Bildschirm „%1“: %2</translation>
+    </message>
+</context>
+<context>
     <name>TForm</name>
     <message>
         <source>Astable circuits</source>

@@ -276,6 +276,21 @@ Pruebe «%1 --help».
     </message>
 </context>
 <context>
+    <name>TDisplay</name>
+    <message>
+        <source>start it in a desktop session, over &quot;ssh -X&quot;, or on a virtual display with &quot;xvfb-run kelvarin&quot;</source>
+        <translation>inícielo en una sesión de escritorio, por «ssh -X» o en una pantalla virtual con «xvfb-run kelvarin»</translation>
+    </message>
+    <message>
+        <source>kelvarin: there is no display to show the windows on: %1</source>
+        <translation>kelvarin: no hay ninguna pantalla donde mostrar las ventanas: %1</translation>
+    </message>
+    <message>
+        <source>kelvarin: cannot connect to the display &quot;%1&quot;: %2</source>
+        <translation>kelvarin: no se puede conectar con la pantalla «%1»: %2</translation>
+    </message>
+</context>
+<context>
     <name>TForm</name>
     <message>
         <source>Astable circuits</source>

@@ -276,6 +276,21 @@ Essayez « %1 --help ».
     </message>
 </context>
 <context>
+    <name>TDisplay</name>
+    <message>
+        <source>start it in a desktop session, over &quot;ssh -X&quot;, or on a virtual display with &quot;xvfb-run kelvarin&quot;</source>
+        <translation>lancez-le dans une session de bureau, par « ssh -X » ou sur un écran virtuel avec « xvfb-run kelvarin »</translation>
+    </message>
+    <message>
+        <source>kelvarin: there is no display to show the windows on: %1</source>
+        <translation>kelvarin : aucun écran pour afficher les fenêtres : %1</translation>
+    </message>
+    <message>
+        <source>kelvarin: cannot connect to the display &quot;%1&quot;: %2</source>
+        <translation>kelvarin : impossible de se connecter à l’écran « %1 » : %2</translation>
+    </message>
+</context>
+<context>
     <name>TForm</name>
     <message>
         <source>Astable circuits</source>
