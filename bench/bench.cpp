@@ -353,6 +353,21 @@ void Waveforms(int rounds)
     Print("cpu_oscillating_percent_of_core", without / rounds);
     Print("cpu_oscillating_waveforms_percent_of_core", with / rounds);
     Print("cpu_waveforms_extra_points", (with - without) / rounds);
+
+    // In slow motion 1/100 with the scope open: a phase lasts 7.7 s and
+    // 7 s of the wall clock, the sweep is redrawn as it grows.
+    OpenAstable();
+    fAstable->acTimeScale100->trigger();
+    Click(fAstable, "btStart");
+    fWaveforms->show();
+    WaitMs(500);
+    double slow = 0;
+    for (int i = 0; i < rounds; ++i)
+        slow += CpuPercent(2500);
+    fWaveforms->hide();
+    Click(fAstable, "btClose");
+    fAstable->acTimeScale1->trigger();
+    Print("cpu_slow_motion_100_waveforms_percent_of_core", slow / rounds);
 }
 
 void Idle(int ms)

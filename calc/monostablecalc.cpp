@@ -59,6 +59,7 @@ TMonostableResult MonostableCalculate(const TMonostableInput& input)
     const long long periodMs = DurationMs(t);
     if (periodMs < 0)
         return TooLong(TCalcError::PeriodTooLong);
+    result.t = t;
     result.periodMs = static_cast<int>(periodMs);
     return result;
 }

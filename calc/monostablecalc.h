@@ -6,6 +6,7 @@
 using TMonostableInput = TCalcInput;
 
 struct TMonostableResult : TCalcResult {
+    double t = 0;   // seconds
     int periodMs = 0;
 };
 

@@ -99,6 +99,7 @@ void TfAstable::BuildContents()
     connect(pPhase, &TPhaseClock::tick, this, Guarded(this, &TfAstable::tiCapacitorTimer));
 
     AddWaveformsAction();
+    AddTimeScaleActions();
     tValues.circuit = tr("Astable circuit");
 }
 
@@ -146,6 +147,9 @@ void TfAstable::btCalcClick()
     if (pCalc->Apply(result, bWarnings, tr("Time periods have been adapted for standard resistor value."))) {
         iMarkMs = result.markMs;
         iSpaceMs = result.spaceMs;
+        dMarkMs = result.tm * 1000;
+        dSpaceMs = result.ts * 1000;
+        pPhase->NewValues();
         tValues.circuit = sCircuit == QLatin1String("standard") ? tr("Astable circuit, standard")
                                                                 : tr("Astable circuit with diode");
         tValues.values = QStringList{FieldValue("C", "edC", "cobUC"),     FieldValue("R₁", "edR1", "cobUR1"),
@@ -153,9 +157,9 @@ void TfAstable::btCalcClick()
                                      FieldValue("Ts", "edTs", "cobUTs"),  FieldValue("T", "edT", "laUT"),
                                      FieldValue("f", "edF", "Label15"),   FieldValue(tr("Duty cycle"), "edDutyCycle", "Label21")};
         tValues.calculated = true;
-        tValues.markMs = iMarkMs;
-        tValues.spaceMs = iSpaceMs;
-        tValues.periodMs = iMarkMs + iSpaceMs;
+        tValues.markMs = dMarkMs;
+        tValues.spaceMs = dSpaceMs;
+        tValues.periodMs = dMarkMs + dSpaceMs;
     }
 }
 
@@ -183,10 +187,25 @@ void TfAstable::BeginPhase(bool charge)
     const double level = charge ? 0.0 : 15.0;
     Timer555.pin(charge ? 2 : 6) = level;
     SetPin(charge ? 6 : 2, level);
-    pPhase->Begin(charge ? iMarkMs : iSpaceMs, charge ? TWavePhase::Mark : TWavePhase::Space);
+    pPhase->Begin(PhaseMs(charge), charge ? TWavePhase::Mark : TWavePhase::Space);
     (charge ? dChargeStart : dDischargeStart) = pPhase->PhaseStart();
     (charge ? dChargeEnd : dDischargeEnd) = pPhase->PhaseEnd();
     sPhase = charge ? QStringLiteral("charge") : QStringLiteral("discharge");
+}
+
+// In real time the phases run in whole milliseconds; any other scale runs
+// the calculated times themselves, so slow motion shows what real time
+// rounds away.
+double TfAstable::PhaseMs(bool charge) const
+{
+    if (tTimeScale == TTimeScale::RealTime)
+        return charge ? iMarkMs : iSpaceMs;
+    return charge ? dMarkMs : dSpaceMs;
+}
+
+void TfAstable::TimeScaleSet()
+{
+    pPhase->SetTimeScale(tTimeScale);
 }
 
 void TfAstable::tiCapacitorTimer()

@@ -67,16 +67,19 @@ public:
 
 protected:
     void BuildContents() override;
+    void TimeScaleSet() override;
 
 private:
     // A phase begins: its pins, then its timing.
     void BeginPhase(bool charge);
+    double PhaseMs(bool charge) const;
     // Stop, Close and activation: the phase cleared, the run recorded as
     // ended, the button ready to start again; the ticks stop if asked.
     void StopOscillator(bool stopTicks);
 
     int iMarkMs = 0;
     int iSpaceMs = 0;
+    double dMarkMs = 0, dSpaceMs = 0;
     TRunValues tValues;
     QString sPhase;
     double dChargeStart = 0.0, dChargeEnd = 0.0, dDischargeStart = 0.0, dDischargeEnd = 0.0;

@@ -6,6 +6,7 @@
 #include "ui/shape.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeySequence>
@@ -95,4 +96,76 @@ QString TCircuitForm::FieldValue(const QString& name, const char* edit, const ch
             text += QLatin1Char(' ') + label->text();
     }
     return text;
+}
+
+namespace {
+
+struct TTimeScaleItem {
+    TTimeScale scale;
+    QAction* TCircuitForm::*action;
+    const char* name;
+    const char* text;
+    QKeyCombination key;
+};
+
+const TTimeScaleItem TimeScaleItems[] = {
+    {TTimeScale::RealTime, &TCircuitForm::acTimeScale1, "acTimeScale1", QT_TRANSLATE_NOOP("TCircuitForm", "Real time"),
+     Qt::CTRL | Qt::Key_1},
+    {TTimeScale::Slow10, &TCircuitForm::acTimeScale10, "acTimeScale10",
+     QT_TRANSLATE_NOOP("TCircuitForm", "Slow motion 1/10"), Qt::CTRL | Qt::Key_2},
+    {TTimeScale::Slow100, &TCircuitForm::acTimeScale100, "acTimeScale100",
+     QT_TRANSLATE_NOOP("TCircuitForm", "Slow motion 1/100"), Qt::CTRL | Qt::Key_3},
+    {TTimeScale::Slow1000, &TCircuitForm::acTimeScale1000, "acTimeScale1000",
+     QT_TRANSLATE_NOOP("TCircuitForm", "Slow motion 1/1000"), Qt::CTRL | Qt::Key_4},
+    {TTimeScale::Fast10, &TCircuitForm::acTimeScaleFast10, "acTimeScaleFast10",
+     QT_TRANSLATE_NOOP("TCircuitForm", "Fast forward 10×"), Qt::CTRL | Qt::Key_5},
+};
+
+} // namespace
+
+QString TimeScaleName(TTimeScale scale)
+{
+    switch (scale) {
+    case TTimeScale::Slow10: return TCircuitForm::tr("slow motion 1/10");
+    case TTimeScale::Slow100: return TCircuitForm::tr("slow motion 1/100");
+    case TTimeScale::Slow1000: return TCircuitForm::tr("slow motion 1/1000");
+    case TTimeScale::Fast10: return TCircuitForm::tr("fast forward 10×");
+    case TTimeScale::RealTime: break;
+    }
+    return TCircuitForm::tr("real time");
+}
+
+void TCircuitForm::AddTimeScaleActions()
+{
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    addAction(separator);
+    auto* group = new QActionGroup(this);
+    for (const TTimeScaleItem& item : TimeScaleItems) {
+        QAction* action = new QAction(tr(item.text), group);
+        action->setObjectName(QString::fromLatin1(item.name));
+        action->setCheckable(true);
+        action->setChecked(item.scale == tTimeScale);
+        action->setShortcut(QKeySequence(item.key));
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setShortcutVisibleInContextMenu(true);
+        addAction(action);
+        this->*item.action = action;
+        const TTimeScale scale = item.scale;
+        connect(action, &QAction::triggered, this, [this, scale] { SetTimeScale(scale); });
+    }
+}
+
+void TCircuitForm::SetTimeScale(TTimeScale scale)
+{
+    if (sCaption.isEmpty())
+        sCaption = windowTitle();
+    tTimeScale = scale;
+    for (const TTimeScaleItem& item : TimeScaleItems)
+        if (QAction* action = this->*item.action)
+            action->setChecked(item.scale == scale);
+    setWindowTitle(scale == TTimeScale::RealTime ? sCaption
+                                                 : tr("%1 – %2").arg(sCaption, TimeScaleName(scale)));
+    TimeScaleSet();
+    emit timeScaleChanged();
 }

@@ -29,6 +29,12 @@ public:
     TShape* shLed1;
     TShape* shLed2;
     QAction* acWaveforms = nullptr;
+    // Real time, slow motion 1/10, 1/100, 1/1000 and fast forward 10×.
+    QAction* acTimeScale1 = nullptr;
+    QAction* acTimeScale10 = nullptr;
+    QAction* acTimeScale100 = nullptr;
+    QAction* acTimeScale1000 = nullptr;
+    QAction* acTimeScaleFast10 = nullptr;
 
     // None for a circuit that runs nothing in time.
     virtual const TWaveTrace* Record() const { return nullptr; }
@@ -36,6 +42,9 @@ public:
     // How fast the circuit runs against the wall clock; its context menu
     // chooses it.
     TTimeScale TimeScale() const { return tTimeScale; }
+    // The window's caption, and its title with the time scale where that is
+    // not real time: "Astable circuits – slow motion 1/100".
+    void SetTimeScale(TTimeScale scale);
 
 signals:
     // It became the active window, whether or not that was an activation.
@@ -47,6 +56,10 @@ protected:
     bool event(QEvent* event) override;
     // The context-menu item "Waveforms" with its key.
     void AddWaveformsAction();
+    // The context-menu items of the time scale, one checked.
+    void AddTimeScaleActions();
+    // The circuit's clock takes the new scale.
+    virtual void TimeScaleSet() {}
     // "C = 10 µF": a field's text and the unit beside it (a unit box or a label).
     QString FieldValue(const QString& name, const char* edit, const char* unit) const;
     // The controls of the window and those every circuit window has.
@@ -63,7 +76,12 @@ protected:
     TTimeScale tTimeScale = TTimeScale::RealTime;
 
 private:
+    QString sCaption;
     // The display and the hundredths it was last given.
     const QLineEdit* pShownDisplay = nullptr;
     std::int64_t iShownHundredths = -1;
 };
+
+// "slow motion 1/100", "fast forward 10×", "real time": the scale as a part
+// of a sentence.
+QString TimeScaleName(TTimeScale scale);

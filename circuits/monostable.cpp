@@ -105,6 +105,7 @@ void TfMonoStable::BuildContents()
     connect(scResetSwitch, &QShortcut::activated, this, Guarded(this, &TfMonoStable::imSwitch2Click));
 
     AddWaveformsAction();
+    AddTimeScaleActions();
     tValues.circuit = tr("Monostable circuit");
     tValues.monostable = true;
 }
@@ -137,13 +138,16 @@ void TfMonoStable::btCalcClick()
     edTime->clear();
     const TMonostableResult result = MonostableCalculate(pCalc->Input(QString(), pResistors));
     // The period is taken before the writes, which cannot fail.
-    if (!result.Failed())
+    if (!result.Failed()) {
         iPeriodMs = result.periodMs;
+        dPeriodMs = result.t * 1000;
+    }
     if (pCalc->Apply(result, bWarnings, tr("Time period has been adapted for standard resistor value."))) {
         tValues.values = QStringList{FieldValue("C", "edC", "cobUC"), FieldValue("R", "edR", "cobUR"),
                                      FieldValue("T", "edT", "cobUT")};
         tValues.calculated = true;
-        tValues.periodMs = iPeriodMs;
+        tValues.periodMs = dPeriodMs;
+        pPeriod->NewValues();
     }
 }
 
@@ -176,7 +180,8 @@ void TfMonoStable::tiSwitchesTimer()
     if (released == 1 && !bRunning) {
         bRunning = true;
         edTime->clear();
-        pPeriod->Begin(iPeriodMs, TWavePhase::Period);
+        // Real time runs whole milliseconds, any other scale the calculated period.
+        pPeriod->Begin(tTimeScale == TTimeScale::RealTime ? iPeriodMs : dPeriodMs, TWavePhase::Period);
         pPeriod->TriggerReleasedAt(pPeriod->PhaseStart());
         Announce(this, tr("Time period started: output high"));
     } else if (released == 1) {
@@ -223,6 +228,11 @@ void TfMonoStable::EndPeriodEarly()
     pPeriod->EndRun();
     SetPin(6, 15.0);
     SetPin(6, 0.0);
+}
+
+void TfMonoStable::TimeScaleSet()
+{
+    pPeriod->SetTimeScale(tTimeScale);
 }
 
 const TWaveTrace* TfMonoStable::Record() const

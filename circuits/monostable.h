@@ -57,12 +57,14 @@ public:
 
 protected:
     void BuildContents() override;
+    void TimeScaleSet() override;
 
 private:
     // A period cut short by Close or an activation ends as a period does.
     void EndPeriodEarly();
 
     int iPeriodMs = 0;
+    double dPeriodMs = 0;
     TRunValues tValues;
     bool bRunning = false;
     TCalcPanel* pCalc;

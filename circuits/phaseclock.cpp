@@ -21,19 +21,38 @@ TPhaseClock::TPhaseClock(QObject* parent) : QObject(parent)
     });
 }
 
-void TPhaseClock::Begin(int durationMs, TWavePhase phase)
+double TPhaseClock::Now() const
 {
-    dStart = NowMs();
+    return Wave.Clock().CircuitMs(NowMs());
+}
+
+void TPhaseClock::Begin(double durationMs, TWavePhase phase)
+{
+    dStart = Now();
     dEnd = dStart + durationMs;
     emit begun();
-    pPhaseEnd->ArmAt(dEnd);
+    pPhaseEnd->ArmAt(Wave.Clock().WallMs(dEnd));
     Wave.PhaseBegun(phase, dStart, dEnd);
     EnableTimer(tiCapacitor);
 }
 
+void TPhaseClock::SetTimeScale(TTimeScale scale)
+{
+    Wave.SetTimeScale(scale, NowMs());
+    if (tiCapacitor->isActive())
+        pPhaseEnd->ArmAt(Wave.Clock().WallMs(dEnd));
+}
+
+void TPhaseClock::NewValues()
+{
+    Wave.NewValues(Now());
+}
+
 void TPhaseClock::EndRun()
 {
-    Wave.RunEnded(NowMs);
+    // The clock is read only when a run is going on.
+    if (Wave.Running())
+        Wave.RunEnded(Now());
 }
 
 void TPhaseClock::EndRunAtEnd()
@@ -43,14 +62,14 @@ void TPhaseClock::EndRunAtEnd()
 
 void TPhaseClock::TriggerPushed()
 {
-    Wave.TriggerPushed(NowMs());
+    Wave.TriggerPushed(Now());
 }
 
 void TPhaseClock::TriggerReleased()
 {
     // The clock is read only when the record holds the trigger down.
     if (!Wave.Pulses().empty() && Wave.Pulses().back().open)
-        TriggerReleasedAt(NowMs());
+        TriggerReleasedAt(Now());
 }
 
 void TPhaseClock::TriggerReleasedAt(double atMs)
@@ -65,11 +84,13 @@ void TPhaseClock::Stop()
 
 double TPhaseClock::Elapsed() const
 {
-    return NowMs() - dStart;
+    return Now() - dStart;
 }
 
 bool TPhaseClock::Over()
 {
-    dLastReading = NowMs();
-    return dLastReading >= dEnd;
+    dLastReading = Now();
+    // Slow motion divides the wall clock's milliseconds: 100630 / 100 may
+    // fall a rounding short of 1005.6 + 0.7.
+    return dLastReading >= dEnd - 1e-9;
 }

@@ -19,16 +19,25 @@ struct TSimulationView {
 // enabled, and one extra tick comes at the planned end of the running phase,
 // so the end is not found up to a millisecond late. Every reading goes to
 // NowMs(), which tests may substitute; the end is found by the clock, never by
-// counting ticks. The record of the runs that the waveform window draws is
-// kept here too: each phase as it begins, and the end of each run.
+// counting ticks. Times are the circuit's own, read through the record's
+// circuit clock, so a slow-motion run is timed and recorded as the circuit
+// would run. The record of the runs that the waveform window draws is kept
+// here too: each phase as it begins, and the end of each run.
 class TPhaseClock : public QObject {
     Q_OBJECT
 public:
     explicit TPhaseClock(QObject* parent);
 
-    // A phase of the given length from now; enables the ticks (a running
-    // tick keeps its rhythm).
-    void Begin(int durationMs, TWavePhase phase);
+    // A phase of the given length of circuit time from now; enables the
+    // ticks (a running tick keeps its rhythm).
+    void Begin(double durationMs, TWavePhase phase);
+    // From now on the circuit runs at this scale; a running phase keeps its
+    // planned end in circuit time.
+    void SetTimeScale(TTimeScale scale);
+    // The circuit's time now.
+    double Now() const;
+    // The circuit was calculated anew.
+    void NewValues();
     // No more ticks, not even the one at the planned end.
     void Stop();
 

@@ -41,9 +41,14 @@ std::optional<double> SweepTrigger(std::span<const TEdge> edges, double knownUnt
     return edges[runStart].atMs;
 }
 
-double TimePerDivisionMs(double wantedSpanMs)
+double LeastPerDivisionMs(TTimeScale scale)
 {
-    const double wanted = std::max(1.0, wantedSpanMs / 10);
+    return std::min(1.0, 1 / WallPerCircuit(scale));
+}
+
+double TimePerDivisionMs(double wantedSpanMs, double leastMs)
+{
+    const double wanted = std::max(leastMs, wantedSpanMs / 10);
     double power = std::pow(10.0, std::floor(std::log10(wanted)));
     // Against rounding in the logarithm: the decade's step itself must hold.
     if (power * 10 <= wanted * (1 + 1e-12))
@@ -54,37 +59,99 @@ double TimePerDivisionMs(double wantedSpanMs)
     return 10 * power;
 }
 
-TMeasured MeasureLastCycle(const TWaveTrace& trace)
+namespace {
+
+// A phase measured to its planned end, and how late its end was noticed.
+double PlannedMs(const TWaveTrace::TSegment& s)
+{
+    return std::max(0.0, std::min(s.endMs, s.plannedEndMs) - s.startMs);
+}
+
+double LateMs(const TWaveTrace::TSegment& s)
+{
+    return std::max(0.0, s.endMs - s.plannedEndMs);
+}
+
+TMeasured MeasurePeriod(const TWaveTrace& trace)
 {
     TMeasured measured;
     const auto& segments = trace.Segments();
     for (std::size_t i = segments.size(); i-- > 0;) {
         const TWaveTrace::TSegment& s = segments[i];
-        if (s.phase == TWavePhase::Period) {
-            if (!s.complete)
-                continue;
-            measured.pulse = true;
-            measured.periodMs = s.endMs - s.startMs;
-            const auto& pulses = trace.Pulses();
-            auto it = std::upper_bound(pulses.begin(), pulses.end(), s.startMs,
-                                       [](double t, const TWaveTrace::TPulse& p) { return t < p.startMs; });
-            if (it != pulses.begin() && (it - 1)->raised && !(it - 1)->open && (it - 1)->endMs >= s.startMs)
-                measured.holdMs = s.startMs - (it - 1)->startMs;
-            measured.pulseWidthMs = measured.holdMs + measured.periodMs;
-            return measured;
-        }
-        if (s.phase != TWavePhase::Mark || !s.complete || i + 1 >= segments.size())
+        if (s.startMs < trace.NewValuesMs())
+            break;
+        if (s.phase != TWavePhase::Period || !s.complete)
             continue;
-        const TWaveTrace::TSegment& space = segments[i + 1];
-        if (space.phase != TWavePhase::Space || !space.complete || space.first)
-            continue;
-        measured.cycle = true;
-        measured.markMs = s.endMs - s.startMs;
-        measured.spaceMs = space.endMs - space.startMs;
-        measured.periodMs = measured.markMs + measured.spaceMs;
-        return measured;
+        measured.pulse = true;
+        measured.periodMs = PlannedMs(s);
+        measured.lateMs = LateMs(s);
+        const auto& pulses = trace.Pulses();
+        auto it = std::upper_bound(pulses.begin(), pulses.end(), s.startMs,
+                                   [](double t, const TWaveTrace::TPulse& p) { return t < p.startMs; });
+        if (it != pulses.begin() && (it - 1)->raised && !(it - 1)->open && (it - 1)->endMs >= s.startMs)
+            measured.holdMs = s.startMs - (it - 1)->startMs;
+        measured.pulseWidthMs = measured.holdMs + measured.periodMs;
+        break;
     }
     return measured;
+}
+
+} // namespace
+
+TMeasured MeasureCycles(const TWaveTrace& trace, double fromMs, double toMs)
+{
+    if (trace.Monostable())
+        return MeasurePeriod(trace);
+    TMeasured measured;
+    const auto& segments = trace.Segments();
+    // The current run: from its first phase, and from the latest values on.
+    std::size_t first = segments.size();
+    while (first > 0 && !segments[first - 1].first)
+        --first;
+    if (first > 0)
+        --first;
+    double mark = 0, space = 0;
+    const TWaveTrace::TSegment* last[2] = {nullptr, nullptr};
+    for (std::size_t i = first; i + 1 < segments.size(); ++i) {
+        const TWaveTrace::TSegment& m = segments[i];
+        const TWaveTrace::TSegment& s = segments[i + 1];
+        if (m.phase != TWavePhase::Mark || !m.complete || s.phase != TWavePhase::Space || !s.complete || s.first
+            || m.startMs < trace.NewValuesMs())
+            continue;
+        last[0] = &m;
+        last[1] = &s;
+        if (m.startMs < fromMs || s.endMs > toMs)
+            continue;
+        ++measured.cycles;
+        mark += PlannedMs(m);
+        space += PlannedMs(s);
+        measured.lateMs = std::max({measured.lateMs, LateMs(m), LateMs(s)});
+    }
+    if (measured.cycles == 0 && last[0]) {
+        measured.cycles = 1;
+        mark = PlannedMs(*last[0]);
+        space = PlannedMs(*last[1]);
+        measured.lateMs = std::max(LateMs(*last[0]), LateMs(*last[1]));
+    }
+    if (measured.cycles == 0)
+        return measured;
+    measured.cycle = true;
+    measured.markMs = mark / measured.cycles;
+    measured.spaceMs = space / measured.cycles;
+    measured.periodMs = measured.markMs + measured.spaceMs;
+    return measured;
+}
+
+std::optional<TTimeScale> SlowMotionToShow(double shortestPhaseMs)
+{
+    if (!(shortestPhaseMs > 0))
+        return std::nullopt;
+    if (std::abs(std::nearbyint(shortestPhaseMs) - shortestPhaseMs) <= 0.01 * shortestPhaseMs)
+        return std::nullopt;
+    for (TTimeScale scale : {TTimeScale::Slow10, TTimeScale::Slow100})
+        if (shortestPhaseMs * WallPerCircuit(scale) >= SeenPhaseWallMs)
+            return scale;
+    return TTimeScale::Slow1000;
 }
 
 std::optional<double> FrequencyHz(double periodMs)
@@ -168,33 +235,34 @@ std::vector<TSample> SampleRows(const TWaveTrace& trace, double fromMs, double t
 
 namespace {
 
-void AppendNumber(std::string& text, double value)
+void AppendNumber(std::string& text, double value, int decimals)
 {
-    if (std::abs(value) < 0.0005)
+    if (std::isnan(value))
+        return;
+    if (std::abs(value) < 0.5 * std::pow(10.0, -decimals))
         value = 0;
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     text.append(buffer, result.ptr);
 }
 
 } // namespace
 
-std::string CsvText(std::span<const std::string> header, std::span<const TSample> rows, double originMs,
-                    bool withTrigger)
+std::string CsvText(std::span<const std::string> header, std::span<const TCsvColumn> columns,
+                    std::span<const TSample> rows, double originMs, int timeDecimals)
 {
     std::string text;
     for (const std::string& line : header)
         text += "# " + line + "\n";
-    text += withTrigger ? "Time (ms),Capacitor (V),Output (V),Trigger (V)\n" : "Time (ms),Capacitor (V),Output (V)\n";
+    text += "Time (ms)";
+    for (const TCsvColumn& column : columns)
+        text += "," + column.name;
+    text += '\n';
     for (const TSample& row : rows) {
-        AppendNumber(text, row.atMs - originMs);
-        text += ',';
-        AppendNumber(text, row.capacitor);
-        text += ',';
-        AppendNumber(text, row.output);
-        if (withTrigger) {
+        AppendNumber(text, row.atMs - originMs, timeDecimals);
+        for (const TCsvColumn& column : columns) {
             text += ',';
-            AppendNumber(text, std::isnan(row.trigger) ? SupplyVolts : row.trigger);
+            AppendNumber(text, row.*column.value, 3);
         }
         text += '\n';
     }

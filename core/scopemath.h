@@ -2,6 +2,7 @@
 
 #include "core/wavetrace.h"
 
+#include <cmath>
 #include <optional>
 #include <span>
 #include <string>
@@ -27,29 +28,46 @@ std::vector<TEdge> RisingEdges(const TWaveTrace& trace);
 // edge, whose sweep is still being drawn. None without edges.
 std::optional<double> SweepTrigger(std::span<const TEdge> edges, double knownUntilMs, double spanMs, double preMs);
 
-// A time per division of the 1-2-5 series, at least 1 ms, whose ten
+// A time per division of the 1-2-5 series, at least leastMs, whose ten
 // divisions hold the wanted span.
-double TimePerDivisionMs(double wantedSpanMs);
+double TimePerDivisionMs(double wantedSpanMs, double leastMs = 1);
+// The least time per division worth showing at a scale: a millisecond of
+// the wall clock, never more than 1 ms of the circuit.
+double LeastPerDivisionMs(TTimeScale scale);
 
-// What the record's last complete cycle measured. The astable: a mark and
-// the space after it, both run to their ends. The monostable: the last
-// period that ran to its end, and the trigger hold before it.
+// What the complete cycles of the current run measured: of the astable, the
+// mean of the marks and spaces that lie whole between fromMs and toMs, or
+// where none does the last one; of the monostable, the last period that ran
+// to its end, and the trigger hold before it. Only what ran on the circuit's
+// latest values counts, and of the astable only its latest run. A phase is
+// measured to its planned end: a tick that noticed the end late measures the
+// computer, not the circuit, and is told apart as lateMs.
 struct TMeasured {
     bool cycle = false;
+    int cycles = 0;            // astable: how many the means are of
     double markMs = 0, spaceMs = 0;
     bool pulse = false;
     double periodMs = 0;       // astable: mark + space; monostable: the time period
     double holdMs = 0;         // monostable: Set held before the period began
     double pulseWidthMs = 0;   // monostable: the output high, hold and period
+    double lateMs = 0;         // the latest any measured phase ended after its planned end
 };
-TMeasured MeasureLastCycle(const TWaveTrace& trace);
+TMeasured MeasureCycles(const TWaveTrace& trace, double fromMs = -INFINITY, double toMs = INFINITY);
 std::optional<double> FrequencyHz(double periodMs);
 std::optional<double> DutyCyclePercent(double markMs, double periodMs);
 // (measured − calculated) / calculated in percent; none when nothing was calculated.
 std::optional<double> DifferencePercent(double measured, double calculated);
 
+// The wall-clock length a phase needs to be seen, and timed by a 1 ms tick
+// without showing its steps.
+inline constexpr double SeenPhaseWallMs = 20;
+// Real time runs whole milliseconds: where that rounds a calculated phase by
+// more than 1 %, the least slow motion in which it lasts SeenPhaseWallMs
+// (or the slowest there is); none where real time shows it truly.
+std::optional<TTimeScale> SlowMotionToShow(double shortestPhaseMs);
+
 // One row of the saved data: the time and the voltages there; the trigger
-// input is the monostable's pin 2.
+// input is the monostable's pin 2 (none for the astable).
 struct TSample {
     double atMs;
     double capacitor;
@@ -61,8 +79,15 @@ struct TSample {
 // order; nothing where the record says nothing.
 std::vector<TSample> SampleRows(const TWaveTrace& trace, double fromMs, double toMs, double stepMs = 1);
 
-// The data as CSV text: each header line behind "# ", the column names, then
-// one line per row with times from originMs in ms and voltages in V, three
-// decimals, a point for the decimals whatever the locale.
-std::string CsvText(std::span<const std::string> header, std::span<const TSample> rows, double originMs,
-                    bool withTrigger);
+// A column of the saved data after the time: its name and its value in a row.
+struct TCsvColumn {
+    std::string name;
+    double TSample::*value;
+};
+// The data as CSV text in UTF-8: each header line behind "# ", the column
+// names, then one line per row with times from originMs in ms and the
+// columns' values, with the given decimals (three for volts; more for
+// times where the circuit's times are fractions of a millisecond), a point
+// for the decimals whatever the locale.
+std::string CsvText(std::span<const std::string> header, std::span<const TCsvColumn> columns,
+                    std::span<const TSample> rows, double originMs, int timeDecimals = 3);

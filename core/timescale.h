@@ -16,3 +16,25 @@ constexpr double WallPerCircuit(TTimeScale scale)
     }
     return 1;
 }
+
+// The circuit's own clock against the wall clock. A change of scale during
+// a run goes on from the same instant, so the run's record never jumps;
+// between runs the clock starts afresh from the wall clock's zero, so real
+// time reads the wall clock itself again.
+class TCircuitClock {
+public:
+    TTimeScale Scale() const { return tScale; }
+    double CircuitMs(double wallMs) const { return dCircuitBase + (wallMs - dWallBase) / WallPerCircuit(tScale); }
+    double WallMs(double circuitMs) const { return dWallBase + (circuitMs - dCircuitBase) * WallPerCircuit(tScale); }
+    void SetScale(TTimeScale scale, double wallMs, bool running)
+    {
+        dCircuitBase = running ? CircuitMs(wallMs) : 0;
+        dWallBase = running ? wallMs : 0;
+        tScale = scale;
+    }
+
+private:
+    TTimeScale tScale = TTimeScale::RealTime;
+    double dWallBase = 0;
+    double dCircuitBase = 0;
+};

@@ -18,6 +18,8 @@ void TWaveTrace::StartAfresh(double atMs)
         segments.clear();
         pulses.clear();
     }
+    if (dValuesMs > atMs)
+        dValuesMs = -1e300;
     if (Empty())
         dRecordStart = atMs;
 }
@@ -94,7 +96,7 @@ double TWaveTrace::KnownUntilMs(double nowMs) const
 double TWaveTrace::SpanMs() const
 {
     const double span = bMonostable ? dHoldMs + 1.25 * dPeriodMs : 3 * (dMarkMs + dSpaceMs);
-    return std::max(MinSpanMs, span);
+    return std::max(std::min(MinSpanMs, MinSpanMs / WallPerCircuit(tClock.Scale())), span);
 }
 
 bool TWaveTrace::HeldHigh(double atMs, bool before) const

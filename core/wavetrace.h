@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/timescale.h"
 #include "core/waveform.h"
 
 #include <cstddef>
@@ -9,7 +10,9 @@
 // The record of a circuit's runs that the Waveforms window draws and
 // measures: the phases with their start, planned end and actual end, and the
 // monostable's trigger pulses. The circuit reports its events at the moments
-// it acts on them, with the times it timed them by.
+// it acts on them, with the times it timed them by, in the circuit's own
+// time (see TCircuitClock): slow motion records what the circuit did, not how
+// long the wall clock took.
 class TWaveTrace {
 public:
     struct TSegment {
@@ -34,12 +37,6 @@ public:
     // The run ends: complete when the period was over, cut short by Reset,
     // Stop, Close or an activation. Nothing happens when nothing runs.
     void RunEnded(double atMs, bool complete = false);
-    // The same at the clock's time, read only when a run is going on.
-    void RunEnded(double (*clock)())
-    {
-        if (Running())
-            RunEnded(clock());
-    }
     void TriggerPushed(double atMs);
     void TriggerReleased(double atMs);
 
@@ -48,6 +45,17 @@ public:
     const std::deque<TSegment>& Segments() const { return segments; }
     const std::deque<TPulse>& Pulses() const { return pulses; }
     bool Empty() const { return segments.empty() && pulses.empty(); }
+    // The circuit's clock: how its time is read from the wall clock.
+    const TCircuitClock& Clock() const { return tClock; }
+    void SetTimeScale(TTimeScale scale, double wallMs)
+    {
+        tClock.SetScale(scale, wallMs, Running() || (!pulses.empty() && pulses.back().open));
+        ++iRevision;
+    }
+    // The circuit was calculated anew at this time: what ran before ran on
+    // other values.
+    void NewValues(double atMs) { dValuesMs = atMs; ++iRevision; }
+    double NewValuesMs() const { return dValuesMs; }
     // The start of the current or last run.
     double RunStartMs() const { return dRunStart; }
     // The end of the last run, when none runs.
@@ -59,7 +67,8 @@ public:
     std::uint64_t Revision() const { return iRevision; }
 
     // The time worth seeing: about three astable cycles, or the monostable's
-    // trigger pulse and period with a margin; never less than 20 ms.
+    // trigger pulse and period with a margin; never less than 20 ms of the
+    // wall clock at the record's scale, nor more than 20 ms of the circuit.
     double SpanMs() const;
     // The capacitor voltage and the output at a time, as the record says:
     // false where it says nothing (before the record, or after an astable run
@@ -82,6 +91,8 @@ private:
 
     std::deque<TSegment> segments;
     std::deque<TPulse> pulses;
+    TCircuitClock tClock;
+    double dValuesMs = -1e300;
     double dRunStart = 0;
     double dRecordStart = 0;
     double dMarkMs = 0;

@@ -9,21 +9,61 @@ int Clamp(int value, int low, int high)
     return high < low ? low : std::clamp(value, low, high);
 }
 
+qint64 Overlap(const QRect& a, const QRect& b)
+{
+    const QRect both = a.intersected(b);
+    return both.isEmpty() ? 0 : qint64(both.width()) * both.height();
+}
+
 } // namespace
 
-QRect PlaceBeside(const QRect& circuitFrame, QSize frame, const QRect& available)
+QRect PlaceBeside(const QRect& circuitFrame, QSize wanted, QSize minimum, const QRect& available, const QRect& keep)
 {
-    const int top = Clamp(circuitFrame.top(), available.top(), available.bottom() + 1 - frame.height());
-    const int left = Clamp(circuitFrame.left(), available.left(), available.right() + 1 - frame.width());
-    if (circuitFrame.right() + 1 + frame.width() <= available.right() + 1)
-        return {QPoint(circuitFrame.right() + 1, top), frame};
-    if (circuitFrame.left() - frame.width() >= available.left())
-        return {QPoint(circuitFrame.left() - frame.width(), top), frame};
-    if (circuitFrame.bottom() + 1 + frame.height() <= available.bottom() + 1)
-        return {QPoint(left, circuitFrame.bottom() + 1), frame};
-    if (circuitFrame.top() - frame.height() >= available.top())
-        return {QPoint(left, circuitFrame.top() - frame.height()), frame};
-    return {QPoint(Clamp(available.right() + 1 - frame.width(), available.left(), available.right()),
-                   Clamp(circuitFrame.top(), available.top(), available.bottom() + 1 - frame.height())),
-            frame};
+    const QSize least = minimum.boundedTo(wanted);
+    // The room on each side of the circuit.
+    const int right = available.right() - circuitFrame.right();
+    const int left = circuitFrame.left() - available.left();
+    const int below = available.bottom() - circuitFrame.bottom();
+    const int above = circuitFrame.top() - available.top();
+    const int fullHeight = std::max(least.height(), std::min(wanted.height(), available.height()));
+    const int fullWidth = std::max(least.width(), std::min(wanted.width(), available.width()));
+    const int top = Clamp(circuitFrame.top(), available.top(), available.bottom() + 1 - fullHeight);
+    const int leftEdge = Clamp(circuitFrame.left(), available.left(), available.right() + 1 - fullWidth);
+
+    const auto onRight = [&](int width) { return QRect(circuitFrame.right() + 1, top, width, fullHeight); };
+    const auto onLeft = [&](int width) { return QRect(circuitFrame.left() - width, top, width, fullHeight); };
+    const auto onBelow = [&](int height) { return QRect(leftEdge, circuitFrame.bottom() + 1, fullWidth, height); };
+    const auto onAbove = [&](int height) { return QRect(leftEdge, circuitFrame.top() - height, fullWidth, height); };
+
+    if (right >= wanted.width())
+        return onRight(wanted.width());
+    if (left >= wanted.width())
+        return onLeft(wanted.width());
+    if (below >= wanted.height())
+        return onBelow(wanted.height());
+    if (above >= wanted.height())
+        return onAbove(wanted.height());
+    // Shrunk to the room of the roomiest side, where its minimum fits.
+    if (std::max(right, left) >= least.width())
+        return right >= left ? onRight(right) : onLeft(left);
+    if (std::max(below, above) >= least.height())
+        return below >= above ? onBelow(below) : onAbove(above);
+
+    // Over the circuit, at its least width and the height the screen gives
+    // it: at the screen's right or left edge, the edge that covers least of
+    // the circuit, sparing its controls.
+    const int y = top;
+    QRect best;
+    qint64 bestKept = 0, bestCircuit = 0;
+    for (int x : {available.right() + 1 - least.width(), available.left()}) {
+        const QRect place(Clamp(x, available.left(), available.right()), y, least.width(), fullHeight);
+        const qint64 kept = Overlap(place, keep);
+        const qint64 circuit = Overlap(place, circuitFrame);
+        if (best.isNull() || kept < bestKept || (kept == bestKept && circuit < bestCircuit)) {
+            best = place;
+            bestKept = kept;
+            bestCircuit = circuit;
+        }
+    }
+    return best;
 }

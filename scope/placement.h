@@ -2,9 +2,11 @@
 
 #include <QRect>
 
-// Where a window of the given frame size goes beside a circuit window's
-// frame: to its right, else to its left, else below or above it, wholly in
-// the available area; where none has room, at the available area's right
-// edge, which leaves the schematic on the circuit's left in view as far as
-// the screen allows.
-QRect PlaceBeside(const QRect& circuitFrame, QSize frame, const QRect& available);
+// Where a window goes beside a circuit window's frame, in the available
+// area: on a free side at its wanted frame size (right, then left, then
+// below, then above); else on the roomiest free side, shrunk as far as its
+// minimum allows; only where not even the minimum fits beside the circuit
+// does it overlap it, at its least width, as little as possible, and never over
+// the circuit's fields and buttons (keep, in screen coordinates) where the
+// screen leaves room for that.
+QRect PlaceBeside(const QRect& circuitFrame, QSize wanted, QSize minimum, const QRect& available, const QRect& keep);

@@ -1,9 +1,10 @@
 #include "scope/readout.h"
 
+#include "circuits/circuitform.h"
 #include "circuits/runvalues.h"
 #include "core/formatting.h"
 
-#include <QStringList>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -12,14 +13,19 @@ QString Decimal(double value, int decimals)
 {
     if (std::abs(value) < 0.5 * std::pow(10.0, -decimals))
         value = 0;
-    return QString::number(value, 'f', decimals).replace(QLatin1Char('.'), QString::fromStdString(DecimalSeparator()));
+    QString text = QString::number(value, 'f', decimals);
+    // -0.04 rounds to "-0.0": zero has no sign.
+    if (text.startsWith(QLatin1Char('-')) && text.mid(1).toDouble() == 0)
+        text.remove(0, 1);
+    return text.replace(QLatin1Char('.'), QString::fromStdString(DecimalSeparator()));
 }
 
-QString TimeText(double ms)
+QString TimeText(double ms, bool seconds)
 {
-    if (std::abs(ms) >= 2000)
+    if (seconds || std::abs(ms) >= 2000)
         return Decimal(ms / 1000, 3) + QStringLiteral(" s");
-    return Decimal(ms, 1) + QStringLiteral(" ms");
+    const int magnitude = ms != 0 ? static_cast<int>(std::floor(std::log10(std::abs(ms)))) : 1;
+    return Decimal(ms, std::clamp(2 - magnitude, 1, 4)) + QStringLiteral(" ms");
 }
 
 QString FrequencyText(double hz)
@@ -30,67 +36,163 @@ QString FrequencyText(double hz)
 
 namespace {
 
-QString Calculated(double ms)
+QString Tr(const char* text)
 {
-    if (std::abs(ms) >= 2000)
-        return Decimal(ms / 1000, 3) + QStringLiteral(" s");
-    return Decimal(ms, 0) + QStringLiteral(" ms");
+    return QCoreApplication::translate("TReadOut", text);
 }
 
-QString Difference(double measured, double calculated)
+QString PercentText(double percent)
 {
-    const std::optional<double> percent = DifferencePercent(measured, calculated);
-    if (!percent)
-        return QString();
-    const QString sign = *percent < -0.05 ? QString() : QStringLiteral("+");
-    return QStringLiteral(", ") + sign + Decimal(*percent, 1) + QStringLiteral(" %");
+    return Decimal(percent, 2) + QStringLiteral(" %");
 }
 
-QString Line(const QString& name, const QString& measured, const QString& calculated, double m, double c)
+// The difference rounded first, so that its sign is that of what is shown.
+double RoundedPercent(double measured, double calculated)
 {
-    return QStringLiteral("%1 %2 (calculated %3%4)").arg(name, measured, calculated, Difference(m, c));
+    return std::round(DifferencePercent(measured, calculated).value_or(0) * 10) / 10;
+}
+
+TReadOutLine Quantity(const QString& name, const QString& measured, const std::optional<QString>& calculated,
+                      double m, double c)
+{
+    if (!calculated)
+        return {Tr("%1 %2 (calculated: none)").arg(name, measured), Tr("%1 %2, none calculated").arg(name, measured)};
+    const double percent = RoundedPercent(m, c);
+    // Zero is "+0.0 %", whichever side it was rounded from.
+    const QString difference = (percent >= 0 ? QStringLiteral("+") : QString()) + Decimal(percent, 1) + QStringLiteral(" %");
+    TReadOutLine line{Tr("%1 %2 (calculated %3, %4)").arg(name, measured, *calculated, difference), QString()};
+    if (percent == 0)
+        line.spoken = Tr("%1 %2, as calculated").arg(name, measured);
+    else if (percent > 0)
+        line.spoken = Tr("%1 %2, calculated %3, %4 % more").arg(name, measured, *calculated, Decimal(percent, 1));
+    else
+        line.spoken = Tr("%1 %2, calculated %3, %4 % less").arg(name, measured, *calculated, Decimal(-percent, 1));
+    return line;
+}
+
+void AddNotes(TReadOut& readOut, const TMeasured& measured, const TRunValues& values, TTimeScale scale,
+              bool seconds)
+{
+    // Lateness is the computer's, on the wall clock.
+    const double lateWallMs = measured.lateMs * WallPerCircuit(scale);
+    if (std::round(lateWallMs) >= 1)
+        readOut.notes << Tr("The computer ran up to %1 ms late; the times above leave that out.")
+                             .arg(Decimal(std::round(lateWallMs), 0));
+    if (!values.calculated || scale != TTimeScale::RealTime)
+        return;
+    const double shortest = values.monostable ? values.periodMs : std::min(values.markMs, values.spaceMs);
+    if (const std::optional<TTimeScale> slow = SlowMotionToShow(shortest))
+        readOut.notes << Tr("A phase of %1 is too short to show in real time, which runs whole milliseconds; %2 "
+                            "shows it.")
+                             .arg(TimeText(shortest, seconds), TimeScaleName(*slow));
 }
 
 } // namespace
 
-QString MeasuredText(const TMeasured& measured, const TRunValues& values)
+QString TReadOut::Text() const
 {
     QStringList lines;
-    if (values.monostable) {
-        if (!measured.pulse)
-            return QStringLiteral("No complete time period yet: the read-out measures the last one.");
-        lines << Line(QStringLiteral("Time period"), TimeText(measured.periodMs), Calculated(values.periodMs),
-                      measured.periodMs, values.periodMs);
-        lines << QStringLiteral("Pulse width %1: the output is high while Set is held (%2) and for the time period")
-                     .arg(TimeText(measured.pulseWidthMs), TimeText(measured.holdMs));
-        return lines.join(QLatin1Char('\n'));
+    if (quantities.empty() && !heading.isEmpty())
+        lines << heading;
+    QString line;
+    for (const TReadOutLine& quantity : quantities) {
+        line += quantity.shown;
+        if (quantity.period && !besidePeriod.isEmpty())
+            line += QStringLiteral("   ") + besidePeriod;
+        if (quantity.besideNext) {
+            line += QStringLiteral("   ");
+        } else {
+            lines << line;
+            line.clear();
+        }
     }
-    if (!measured.cycle)
-        return QStringLiteral("No complete cycle yet: the read-out measures the last mark and space.");
-    lines << Line(QStringLiteral("Mark"), TimeText(measured.markMs), Calculated(values.markMs), measured.markMs,
-                  values.markMs)
-                 + QStringLiteral("   ")
-                 + Line(QStringLiteral("Space"), TimeText(measured.spaceMs), Calculated(values.spaceMs),
-                        measured.spaceMs, values.spaceMs);
-    QString cycle = Line(QStringLiteral("Period"), TimeText(measured.periodMs), Calculated(values.periodMs),
-                         measured.periodMs, values.periodMs);
-    const std::optional<double> frequency = FrequencyHz(measured.periodMs);
-    const std::optional<double> calculatedFrequency = FrequencyHz(values.periodMs);
-    lines << cycle;
-    QString rates;
-    if (frequency)
-        rates = Line(QStringLiteral("Frequency"), FrequencyText(*frequency),
-                     calculatedFrequency ? FrequencyText(*calculatedFrequency) : QStringLiteral("none"), *frequency,
-                     calculatedFrequency.value_or(0));
-    else
-        rates = QStringLiteral("Frequency: none for a period of 0 ms");
-    const std::optional<double> duty = DutyCyclePercent(measured.markMs, measured.periodMs);
-    const std::optional<double> calculatedDuty = DutyCyclePercent(values.markMs, values.periodMs);
-    if (duty)
-        rates += QStringLiteral("   ")
-                 + Line(QStringLiteral("Duty cycle"), Decimal(*duty, 1) + QStringLiteral(" %"),
-                        calculatedDuty ? Decimal(*calculatedDuty, 1) + QStringLiteral(" %") : QStringLiteral("none"),
-                        *duty, calculatedDuty.value_or(0));
-    lines << rates;
+    if (!line.isEmpty())
+        lines << line.trimmed();
+    lines << notes;
     return lines.join(QLatin1Char('\n'));
+}
+
+QStringList TReadOut::Spoken() const
+{
+    QStringList lines;
+    if (!heading.isEmpty())
+        lines << heading;
+    for (const TReadOutLine& line : quantities)
+        lines << line.spoken;
+    lines << notes;
+    return lines;
+}
+
+TReadOut MeasuredReadOut(const TMeasured& measured, const TRunValues& values, TTimeScale scale, bool secondsAxis)
+{
+    TReadOut readOut;
+    const bool real = scale == TTimeScale::RealTime;
+    const QString named = TimeScaleName(scale);
+    const auto calculated = [&](double ms) {
+        return values.calculated ? std::optional<QString>(TimeText(ms, secondsAxis)) : std::nullopt;
+    };
+    if (values.monostable) {
+        if (!measured.pulse) {
+            readOut.heading = Tr("No complete time period yet: the read-out measures the last one.");
+        } else {
+            readOut.heading = real ? Tr("Last complete time period:")
+                                   : Tr("Last complete time period, in circuit time (%1):").arg(named);
+            readOut.quantities.push_back(Quantity(Tr("Time period"), TimeText(measured.periodMs, secondsAxis),
+                                                  calculated(values.periodMs), measured.periodMs, values.periodMs));
+            readOut.quantities.back().period = true;
+            if (!real)
+                readOut.besidePeriod = Tr("in circuit time (%1)").arg(named);
+            const QString pulse =
+                Tr("Pulse width %1: the output is high while Set is held (%2) and for the time period")
+                    .arg(TimeText(measured.pulseWidthMs, secondsAxis), TimeText(measured.holdMs, secondsAxis));
+            readOut.quantities.push_back({pulse, pulse});
+        }
+        AddNotes(readOut, measured, values, scale, secondsAxis);
+        return readOut;
+    }
+    if (!measured.cycle) {
+        readOut.heading = Tr("No complete cycle yet: the read-out measures the complete cycles of this run.");
+        AddNotes(readOut, measured, values, scale, secondsAxis);
+        return readOut;
+    }
+    if (measured.cycles == 1)
+        readOut.heading = real ? Tr("One complete cycle:") : Tr("One complete cycle, in circuit time (%1):").arg(named);
+    else
+        readOut.heading = real ? Tr("Mean of %1 complete cycles:").arg(measured.cycles)
+                               : Tr("Mean of %1 complete cycles, in circuit time (%2):").arg(measured.cycles).arg(named);
+    readOut.quantities.push_back(Quantity(Tr("Mark"), TimeText(measured.markMs, secondsAxis),
+                                          calculated(values.markMs), measured.markMs, values.markMs));
+    readOut.quantities.back().besideNext = true;
+    readOut.quantities.push_back(Quantity(Tr("Space"), TimeText(measured.spaceMs, secondsAxis),
+                                          calculated(values.spaceMs), measured.spaceMs, values.spaceMs));
+    readOut.quantities.push_back(Quantity(Tr("Period"), TimeText(measured.periodMs, secondsAxis),
+                                          calculated(values.periodMs), measured.periodMs, values.periodMs));
+    readOut.quantities.back().period = true;
+    if (real)
+        readOut.besidePeriod = measured.cycles == 1 ? Tr("one cycle") : Tr("mean of %1 cycles").arg(measured.cycles);
+    else
+        readOut.besidePeriod = measured.cycles == 1 ? Tr("one cycle, in circuit time (%1)").arg(named)
+                                                    : Tr("mean of %1 cycles, in circuit time (%2)").arg(measured.cycles).arg(named);
+    const std::optional<double> frequency = FrequencyHz(measured.periodMs);
+    const std::optional<double> calculatedFrequency = values.calculated ? FrequencyHz(values.periodMs) : std::nullopt;
+    if (frequency) {
+        readOut.quantities.push_back(Quantity(
+            Tr("Frequency"), FrequencyText(*frequency),
+            calculatedFrequency ? std::optional<QString>(FrequencyText(*calculatedFrequency)) : std::nullopt,
+            *frequency, calculatedFrequency.value_or(0)));
+        readOut.quantities.back().besideNext = true;
+    } else {
+        const QString none = Tr("Frequency: none for a period of 0 ms");
+        readOut.quantities.push_back({none, none, true});
+    }
+    if (const std::optional<double> duty = DutyCyclePercent(measured.markMs, measured.periodMs)) {
+        const std::optional<double> calculatedDuty =
+            values.calculated ? DutyCyclePercent(values.markMs, values.periodMs) : std::nullopt;
+        readOut.quantities.push_back(Quantity(
+            Tr("Duty cycle"), PercentText(*duty),
+            calculatedDuty ? std::optional<QString>(PercentText(*calculatedDuty)) : std::nullopt, *duty,
+            calculatedDuty.value_or(0)));
+    }
+    AddNotes(readOut, measured, values, scale, secondsAxis);
+    return readOut;
 }

@@ -6,6 +6,7 @@
 #include "scope/placement.h"
 #include "scope/readout.h"
 #include "scope/waveplot.h"
+#include "ui/accessible.h"
 #include "ui/design.h"
 #include "ui/messages.h"
 
@@ -17,8 +18,12 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -36,6 +41,8 @@ constexpr int HintHeight = 42;
 constexpr int MeasuredHeight = 66;
 constexpr int CursorsHeight = 42;
 constexpr int PauseWidth = 100;
+constexpr int HoldWidth = 90;
+constexpr int TimeScaleWidth = 190;
 constexpr int CopyWidth = 130;
 constexpr int SavePictureWidth = 140;
 constexpr int SaveDataWidth = 120;
@@ -47,23 +54,27 @@ const TDesignRow Design[] = {
     {"laHint", TKind::Label, 10, 420, 920, HintHeight, ""},
     {"laMeasured", TKind::Label, 10, 466, 920, MeasuredHeight, ""},
     {"laCursors", TKind::Label, 10, 536, 920, CursorsHeight, ""},
-    {"btPause", TKind::Button, 330, 639, PauseWidth, ButtonHeight, "Pause"},
-    {"btCopy", TKind::Button, 440, 639, CopyWidth, ButtonHeight, "Copy picture"},
-    {"btSavePicture", TKind::Button, 580, 639, SavePictureWidth, ButtonHeight, "Save picture…"},
-    {"btSaveData", TKind::Button, 730, 639, SaveDataWidth, ButtonHeight, "Save data…"},
+    {"btHold", TKind::Button, 230, 639, HoldWidth, ButtonHeight, "&Hold"},
+    {"btPause", TKind::Button, 330, 639, PauseWidth, ButtonHeight, "&Pause"},
+    {"btCopy", TKind::Button, 440, 639, CopyWidth, ButtonHeight, "&Copy picture"},
+    {"btSavePicture", TKind::Button, 580, 639, SavePictureWidth, ButtonHeight, "Save p&icture…"},
+    {"btSaveData", TKind::Button, 730, 639, SaveDataWidth, ButtonHeight, "Save &data…"},
 };
 
 const TAccessibleText Accessible[] = {
     {"laHint", "", "How to run the circuit and read the picture"},   // named by its text
-    {"laMeasured", "", "The last complete cycle measured, beside the calculated values"},   // named by its text
+    {"laMeasured", "", "The complete cycles measured, beside the calculated values; Up and Down read one quantity at a time"},
     {"laCursors", "", "The times and capacitor voltages at cursors A and B, and the time between them"},   // named by its text
+    {"btHold", "Hold", "Keeps the sweep in view as a pale trace under the live one, to compare after a change; pressed again, lets it go"},
     {"btPause", "Pause", "Freezes the picture; the circuit goes on running"},
     {"btCopy", "Copy picture", "Puts the picture with its caption on the clipboard as an image"},
     {"btSavePicture", "Save picture", "Saves the picture with its caption as PNG or SVG"},
     {"btSaveData", "Save data", "Saves the times and voltages in view as CSV"},
 };
 
-const char* const WindowCaption = "Waveforms";
+// The time scales in the order of the circuit's context menu.
+const TTimeScale TimeScales[] = {TTimeScale::RealTime, TTimeScale::Slow10, TTimeScale::Slow100, TTimeScale::Slow1000,
+                                 TTimeScale::Fast10};
 
 const QString PngFilter = QStringLiteral("PNG picture (*.png)");
 const QString SvgFilter = QStringLiteral("SVG drawing (*.svg)");
@@ -77,13 +88,13 @@ TfWaveforms::TfWaveforms()
 {
     setAttribute(Qt::WA_QuitOnClose, false);
     setObjectName(QStringLiteral("fWaveforms"));
-    setWindowTitle(QString::fromUtf8(WindowCaption));
     setFont(DesignFont(17));
     BuildDesign(this, Design);
     DescribeControls(this, Accessible);
     BIND_CONTROL(laHint);
     BIND_CONTROL(laMeasured);
     BIND_CONTROL(laCursors);
+    BIND_CONTROL(btHold);
     BIND_CONTROL(btPause);
     BIND_CONTROL(btCopy);
     BIND_CONTROL(btSavePicture);
@@ -95,22 +106,36 @@ TfWaveforms::TfWaveforms()
     // The read-out is there to be copied into a lab report.
     laMeasured->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     laMeasured->setFocusPolicy(Qt::StrongFocus);
+    laMeasured->installEventFilter(this);
     laCursors->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     laCursors->setFocusPolicy(Qt::StrongFocus);
+    btHold->setCheckable(true);
 
-    cbTrigger = new QCheckBox(tr("Trigger on the rising edge"), this);
+    cbTrigger = new QCheckBox(tr("&Trigger on the rising edge"), this);
     cbTrigger->setObjectName(QStringLiteral("cbTrigger"));
     cbTrigger->setAccessibleName(tr("Trigger on the rising edge"));
     cbTrigger->setAccessibleDescription(
         tr("Each sweep starts at a rising edge of the output, so a steady picture stands still"));
     cbTrigger->setChecked(true);
 
+    cobTimeScale = new QComboBox(this);
+    cobTimeScale->setObjectName(QStringLiteral("cobTimeScale"));
+    for (TTimeScale scale : TimeScales)
+        cobTimeScale->addItem(TimeScaleTitle(scale));
+    cobTimeScale->setAccessibleName(tr("Time scale"));
+    cobTimeScale->setAccessibleDescription(
+        tr("How fast the circuit runs: real time, slow motion or fast forward; the circuit's context menu chooses it "
+           "too"));
+    cobTimeScale->setEnabled(false);
+
     imPlot = new TWavePlot(this);
     imPlot->setObjectName(QStringLiteral("imPlot"));
     setTabOrder(imPlot, laMeasured);
     setTabOrder(laMeasured, laCursors);
     setTabOrder(laCursors, cbTrigger);
-    setTabOrder(cbTrigger, btPause);
+    setTabOrder(cbTrigger, cobTimeScale);
+    setTabOrder(cobTimeScale, btHold);
+    setTabOrder(btHold, btPause);
     setTabOrder(btPause, btCopy);
     setTabOrder(btCopy, btSavePicture);
     setTabOrder(btSavePicture, btSaveData);
@@ -119,12 +144,16 @@ TfWaveforms::TfWaveforms()
     tiRepaint->setObjectName(QStringLiteral("tiRepaint"));
     tiRepaint->setInterval(RepaintMs);
     connect(tiRepaint, &QTimer::timeout, this, Guarded(this, &TfWaveforms::tiRepaintTimer));
+    connect(btHold, &QPushButton::clicked, this, Guarded(this, &TfWaveforms::btHoldClick));
     connect(btPause, &QPushButton::clicked, this, Guarded(this, &TfWaveforms::btPauseClick));
     connect(btCopy, &QPushButton::clicked, this, Guarded(this, &TfWaveforms::btCopyClick));
     connect(btSavePicture, &QPushButton::clicked, this, Guarded(this, &TfWaveforms::btSavePictureClick));
     connect(btSaveData, &QPushButton::clicked, this, Guarded(this, &TfWaveforms::btSaveDataClick));
     connect(cbTrigger, &QCheckBox::toggled, this, Guarded(this, &TfWaveforms::cbTriggerClick));
+    connect(cobTimeScale, &QComboBox::activated, this, Guarded(this, &TfWaveforms::cobTimeScaleChange));
     connect(imPlot, &TWavePlot::cursorsMoved, this, [this] { SetText(laCursors, imPlot->CursorText()); });
+    // Escape closes it, as it closes a circuit window.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     setMinimumSize(Px(MinWidth), Px(MinHeight));
     resize(Px(ClientWidth), Px(ClientHeight));
@@ -138,6 +167,18 @@ TfWaveforms::TfWaveforms()
     Follow(nullptr);
 }
 
+QString TfWaveforms::TimeScaleTitle(TTimeScale scale)
+{
+    switch (scale) {
+    case TTimeScale::Slow10: return tr("Slow motion 1/10");
+    case TTimeScale::Slow100: return tr("Slow motion 1/100");
+    case TTimeScale::Slow1000: return tr("Slow motion 1/1000");
+    case TTimeScale::Fast10: return tr("Fast forward 10×");
+    case TTimeScale::RealTime: break;
+    }
+    return tr("Real time");
+}
+
 void TfWaveforms::Watch(TCircuitForm* circuit)
 {
     connect(circuit, &TCircuitForm::windowActivated, this, [this, circuit] {
@@ -145,6 +186,10 @@ void TfWaveforms::Watch(TCircuitForm* circuit)
             Follow(circuit);
     });
     connect(circuit, &TCircuitForm::waveformsWanted, this, [this, circuit] { ShowBeside(circuit); });
+    connect(circuit, &TCircuitForm::timeScaleChanged, this, [this, circuit] {
+        if (circuit == pFollowed)
+            ShowTimeScale();
+    });
 }
 
 const TWaveTrace* TfWaveforms::Trace() const
@@ -155,17 +200,59 @@ const TWaveTrace* TfWaveforms::Trace() const
 void TfWaveforms::Follow(TCircuitForm* circuit)
 {
     pFollowed = circuit;
-    QString caption = QString::fromUtf8(WindowCaption);
-    if (circuit)
-        caption += QStringLiteral(" – ") + circuit->RunValues().circuit.section(QLatin1Char(','), 0, 0).toLower();
-    setWindowTitle(caption);
-    // A picture frozen from the other circuit would mislead.
+    // A picture frozen or held from the other circuit would mislead.
     SetPaused(false);
-    imPlot->SetTrace(Trace());
+    if (imPlot->Holding())
+        SetHeld(false);
+    imPlot->SetTrace(Trace(), circuit && circuit->RunValues().monostable);
     iMeasuredRevision = ~std::uint64_t{0};
+    ShowTimeScale();
     ShowHint();
     ShowMeasured();
 }
+
+void TfWaveforms::ShowTimeScale()
+{
+    const bool simulated = pFollowed && pFollowed->Record();
+    const TTimeScale scale = simulated ? pFollowed->TimeScale() : TTimeScale::RealTime;
+    cobTimeScale->setEnabled(simulated);
+    cobTimeScale->setCurrentIndex(static_cast<int>(std::find(std::begin(TimeScales), std::end(TimeScales), scale)
+                                                   - std::begin(TimeScales)));
+    QString caption = tr("Waveforms");
+    if (simulated) {
+        const bool monostable = pFollowed->RunValues().monostable;
+        if (scale == TTimeScale::RealTime)
+            caption = monostable ? tr("Waveforms – monostable circuit") : tr("Waveforms – astable circuit");
+        else
+            caption = (monostable ? tr("Waveforms – monostable circuit – %1") : tr("Waveforms – astable circuit – %1"))
+                          .arg(TimeScaleName(scale));
+    }
+    setWindowTitle(caption);
+    iMeasuredRevision = ~std::uint64_t{0};
+}
+
+void TfWaveforms::cobTimeScaleChange(int index)
+{
+    if (pFollowed && index >= 0 && index < static_cast<int>(std::size(TimeScales)))
+        pFollowed->SetTimeScale(TimeScales[index]);
+}
+
+namespace {
+
+// Where the circuit's fields and buttons are, on the screen: what the scope
+// must never cover.
+QRect ControlsOf(const TCircuitForm* circuit)
+{
+    QRect area;
+    const QList<QWidget*> controls = circuit->findChildren<QWidget*>();
+    for (const QWidget* control : controls)
+        if (control->isVisible() && (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QPushButton*>(control)
+                                     || qobject_cast<const QComboBox*>(control)))
+            area |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+    return area;
+}
+
+} // namespace
 
 void TfWaveforms::ShowBeside(TCircuitForm* circuit)
 {
@@ -176,8 +263,10 @@ void TfWaveforms::ShowBeside(TCircuitForm* circuit)
         const QRect available = screen ? screen->availableGeometry() : QRect(circuit->frameGeometry());
         // Before its first showing the window has no frame yet: the circuit's tells its size.
         const QSize border = circuit->frameGeometry().size() - circuit->size();
-        FitInto(available.size() - border);
-        const QRect place = PlaceBeside(circuit->frameGeometry(), size() + border, available);
+        const QSize wanted = QSize(Px(ClientWidth), Px(ClientHeight)).expandedTo(size()) + border;
+        const QRect place = PlaceBeside(circuit->frameGeometry(), wanted, minimumSize() + border, available,
+                                        ControlsOf(circuit));
+        resize(place.size() - border);
         move(place.topLeft());
     }
     setWindowState(windowState() & ~Qt::WindowMinimized);
@@ -211,15 +300,48 @@ void TfWaveforms::ShowHint()
     SetText(laHint, hint);
 }
 
+TReadOut TfWaveforms::ReadOut(const TPlotMoment& moment) const
+{
+    const TPlotView view = imPlot->ViewAt(moment);
+    return MeasuredReadOut(MeasureCycles(*moment.trace, view.start, view.drawnUntil), pFollowed->RunValues(),
+                           moment.trace->Clock().Scale(), pFollowed->RunValues().monostable && view.Seconds());
+}
+
 void TfWaveforms::ShowMeasured()
 {
-    QString text;
     // Paused, the read-out measures the picture that stands.
-    if (const TWaveTrace* shown = Trace() ? imPlot->Shown() : nullptr)
-        text = MeasuredText(MeasureLastCycle(*shown), pFollowed->RunValues());
-    else
-        text = tr("The read-out measures the last complete cycle of the circuit followed.");
-    SetText(laMeasured, text);
+    if (Trace() && imPlot->Shown()) {
+        tReadOut = ReadOut(imPlot->Moment());
+    } else {
+        tReadOut = {};
+        tReadOut.heading = tr("The read-out measures the complete cycles of the circuit followed.");
+    }
+    SetText(laMeasured, tReadOut.Text());
+    const QStringList spoken = tReadOut.Spoken();
+    // Heard whole, the read-out is long: its name is its first line, and Up
+    // and Down read the others one at a time.
+    laMeasured->setAccessibleName(spoken.value(0));
+    if (iSpokenLine >= spoken.size())
+        iSpokenLine = 0;
+}
+
+bool TfWaveforms::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == laMeasured && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+            const QStringList spoken = tReadOut.Spoken();
+            if (!spoken.isEmpty()) {
+                iSpokenLine = std::clamp(iSpokenLine + (key->key() == Qt::Key_Down ? 1 : -1), 0,
+                                         static_cast<int>(spoken.size()) - 1);
+                Announce(this, spoken.at(iSpokenLine));
+            }
+            return true;
+        }
+    }
+    if (watched == laMeasured && event->type() == QEvent::FocusIn)
+        iSpokenLine = 0;
+    return QWidget::eventFilter(watched, event);
 }
 
 bool TfWaveforms::event(QEvent* event)
@@ -235,9 +357,10 @@ void TfWaveforms::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
 }
 
-// The rows from the bottom up: the buttons (with the check box beside them,
-// or above them when they leave it no room), the cursors, the read-out and
-// the hint, each as tall as its text needs; the plot takes the rest.
+// The rows from the bottom up: the buttons (with the check box and the time
+// scale beside them, or above them when they leave them no room), the
+// cursors, the read-out and the hint, each as tall as its text needs; the
+// plot takes the rest.
 void TfWaveforms::LayOut()
 {
     const int w = width();
@@ -246,20 +369,34 @@ void TfWaveforms::LayOut()
     const int buttonTop = h - gap - Px(ButtonHeight);
     int right = w - gap;
     for (auto [button, width] : {std::pair{btSaveData, SaveDataWidth}, std::pair{btSavePicture, SavePictureWidth},
-                                 std::pair{btCopy, CopyWidth}, std::pair{btPause, PauseWidth}}) {
+                                 std::pair{btCopy, CopyWidth}, std::pair{btPause, PauseWidth},
+                                 std::pair{btHold, HoldWidth}}) {
         const int buttonWidth = std::max(Px(width), button->sizeHint().width());
         button->setGeometry(right - buttonWidth, buttonTop, buttonWidth, Px(ButtonHeight));
         right = button->x() - gap;
     }
+    const int scaleWidth = std::max(Px(TimeScaleWidth), cobTimeScale->sizeHint().width());
+    const int checkWidth = cbTrigger->sizeHint().width();
     int bottom = buttonTop;
-    if (cbTrigger->sizeHint().width() <= right - gap) {
-        cbTrigger->setGeometry(gap, buttonTop, right - gap, Px(ButtonHeight));
+    if (checkWidth + gap + scaleWidth <= right - gap) {
+        cbTrigger->setGeometry(gap, buttonTop, checkWidth, Px(ButtonHeight));
+        cobTimeScale->setGeometry(gap + checkWidth + gap, buttonTop, scaleWidth, Px(ButtonHeight));
     } else {
         bottom -= Px(4) + Px(ButtonHeight);
-        cbTrigger->setGeometry(gap, bottom, w - 2 * gap, Px(ButtonHeight));
+        cbTrigger->setGeometry(gap, bottom, std::min(checkWidth, w - 3 * gap - scaleWidth), Px(ButtonHeight));
+        cobTimeScale->setGeometry(w - gap - scaleWidth, bottom, scaleWidth, Px(ButtonHeight));
     }
+    // The hint gives way where the picture would keep less than two fifths
+    // of the window: the picture is what the window is for.
+    const int hintHeight = std::max(Px(HintHeight), laHint->heightForWidth(w - 2 * gap));
+    int below = bottom;
+    for (auto [label, least] : {std::pair{laCursors, CursorsHeight}, std::pair{laMeasured, MeasuredHeight}})
+        below -= Px(4) + std::max(Px(least), label->heightForWidth(w - 2 * gap));
+    laHint->setVisible(below - Px(4) - hintHeight - gap >= 2 * h / 5);
     for (auto [label, least] : {std::pair{laCursors, CursorsHeight}, std::pair{laMeasured, MeasuredHeight},
                                 std::pair{laHint, HintHeight}}) {
+        if (label->isHidden())
+            continue;
         const int height = std::max(Px(least), label->heightForWidth(w - 2 * gap));
         bottom -= Px(4) + height;
         label->setGeometry(gap, bottom, w - 2 * gap, height);
@@ -271,9 +408,11 @@ void TfWaveforms::SetText(QLabel* label, const QString& text)
 {
     if (label->text() == text)
         return;
+    const int before = label->heightForWidth(label->width());
     label->setText(text);
-    // A text that needs more lines, or fewer, moves the rows.
-    LayOut();
+    // Only a text that needs more lines, or fewer, moves the rows.
+    if (label->heightForWidth(label->width()) != before)
+        LayOut();
 }
 
 void TfWaveforms::showEvent(QShowEvent* event)
@@ -309,15 +448,38 @@ void TfWaveforms::tiRepaintTimer()
 void TfWaveforms::SetPaused(bool paused)
 {
     imPlot->SetFrozen(paused);
-    btPause->setText(paused ? tr("Resume") : tr("Pause"));
+    btPause->setText(paused ? tr("&Resume") : tr("&Pause"));
     btPause->setAccessibleName(paused ? tr("Resume") : tr("Pause"));
     iMeasuredRevision = ~std::uint64_t{0};
 }
 
 void TfWaveforms::btPauseClick()
 {
-    SetPaused(!imPlot->Frozen());
+    const bool paused = !imPlot->Frozen();
+    SetPaused(paused);
     ShowMeasured();
+    Announce(this, paused ? tr("Paused: the picture stands while the circuit runs on") : tr("Running: the picture follows the circuit again"));
+}
+
+void TfWaveforms::SetHeld(bool held)
+{
+    if (held) {
+        const TRunValues values = pFollowed ? pFollowed->RunValues() : TRunValues{};
+        QStringList given = values.values.mid(0, values.monostable ? 2 : 3);
+        for (QString& value : given)
+            value.replace(QStringLiteral(" = "), QStringLiteral(" "));
+        imPlot->Hold(values.calculated ? given.join(QStringLiteral(", ")) : tr("no calculation"));
+    } else {
+        imPlot->Release();
+    }
+    btHold->setChecked(held);
+}
+
+void TfWaveforms::btHoldClick()
+{
+    const bool held = !imPlot->Holding();
+    SetHeld(held);
+    Announce(this, held ? tr("Sweep held for comparison") : tr("Held sweep let go"));
 }
 
 void TfWaveforms::cbTriggerClick(bool checked)
@@ -326,35 +488,57 @@ void TfWaveforms::cbTriggerClick(bool checked)
     SetText(laCursors, imPlot->CursorText());
 }
 
-QStringList TfWaveforms::Caption() const
+TfWaveforms::TSnapshot TfWaveforms::Snapshot() const
+{
+    TSnapshot snapshot;
+    const TPlotMoment moment = imPlot->Moment();
+    snapshot.trace = imPlot->Copy();
+    snapshot.nowMs = moment.nowMs;
+    snapshot.valid = moment.trace != nullptr;
+    return snapshot;
+}
+
+QStringList TfWaveforms::Caption(const TSnapshot& snapshot) const
 {
     QStringList lines;
     if (!pFollowed || !pFollowed->Record())
         return lines;
     const TRunValues values = pFollowed->RunValues();
     if (values.calculated)
-        lines << values.circuit + QStringLiteral(": ") + values.values.join(QStringLiteral(", "));
+        lines << tr("%1: %2").arg(values.circuit, values.values.join(QStringLiteral(", ")));
     else
-        lines << values.circuit + tr(": no calculation yet");
-    lines << laMeasured->text().split(QLatin1Char('\n'));
+        lines << tr("%1: no calculation yet").arg(values.circuit);
+    const TTimeScale scale = snapshot.trace.Clock().Scale();
+    if (scale != TTimeScale::RealTime)
+        lines << tr("Run in %1; all times are the circuit's.").arg(TimeScaleName(scale));
+    if (imPlot->Holding())
+        lines << tr("Pale: the sweep held for comparison (%1).").arg(imPlot->HeldName());
+    if (snapshot.valid)
+        lines << ReadOut({&snapshot.trace, snapshot.nowMs}).Text().split(QLatin1Char('\n'));
     return lines;
 }
 
-QImage TfWaveforms::Picture() const
+QStringList TfWaveforms::Caption() const
 {
-    const QStringList caption = Caption();
+    return Caption(Snapshot());
+}
+
+QImage TfWaveforms::Picture(const TSnapshot& snapshot) const
+{
+    const QStringList caption = Caption(snapshot);
     const QSize size = imPlot->RenderSize(caption);
     QImage image(size * devicePixelRatio(), QImage::Format_RGB32);
     image.setDevicePixelRatio(devicePixelRatio());
     image.fill(Qt::white);
     QPainter painter(&image);
-    imPlot->Render(painter, size, caption);
+    imPlot->Render(painter, size, {snapshot.valid ? &snapshot.trace : nullptr, snapshot.nowMs}, caption);
     return image;
 }
 
 void TfWaveforms::btCopyClick()
 {
-    QGuiApplication::clipboard()->setImage(Picture());
+    QGuiApplication::clipboard()->setImage(Picture(Snapshot()));
+    Announce(this, tr("Picture copied"));
 }
 
 QString TfWaveforms::AskFileName(const QString& title, const QStringList& filters, const QString& name)
@@ -392,49 +576,69 @@ QString BaseName(const TCircuitForm* circuit)
 
 void TfWaveforms::btSavePictureClick()
 {
+    // The picture of the moment the button was pressed, not of the moment the name was chosen.
+    const TSnapshot snapshot = Snapshot();
     const QString file = AskFileName(tr("Save picture"), {PngFilter, SvgFilter}, BaseName(pFollowed) + QStringLiteral(".png"));
     if (!file.isEmpty())
-        SavePicture(file);
+        SavePicture(file, snapshot);
 }
 
 void TfWaveforms::btSaveDataClick()
 {
+    const TSnapshot snapshot = Snapshot();
     const QString file = AskFileName(tr("Save data"), {CsvFilter}, BaseName(pFollowed) + QStringLiteral(".csv"));
     if (!file.isEmpty())
-        SaveData(file);
+        SaveData(file, snapshot);
 }
 
 bool TfWaveforms::SavePicture(const QString& fileName)
 {
-    const QStringList caption = Caption();
+    return SavePicture(fileName, Snapshot());
+}
+
+bool TfWaveforms::SaveData(const QString& fileName)
+{
+    return SaveData(fileName, Snapshot());
+}
+
+bool TfWaveforms::SavePicture(const QString& fileName, const TSnapshot& snapshot)
+{
+    const QStringList caption = Caption(snapshot);
     const QSize size = imPlot->RenderSize(caption);
+    const TPlotMoment moment{snapshot.valid ? &snapshot.trace : nullptr, snapshot.nowMs};
     const QString why = WritePicture(fileName, size, devicePixelRatio(), windowTitle(),
-                                     [&](QPainter& painter) { imPlot->Render(painter, size, caption); });
-    if (why.isEmpty())
+                                     [&](QPainter& painter) { imPlot->Render(painter, size, moment, caption); });
+    if (why.isEmpty()) {
+        Announce(this, tr("Picture saved as %1").arg(QFileInfo(fileName).fileName()));
         return true;
+    }
     ShowMessage(this, tr("Save picture"),
                 tr("The picture could not be saved as \"%1\": %2.").arg(QDir::toNativeSeparators(fileName), why),
                 TMessageKind::Error);
     return false;
 }
 
-bool TfWaveforms::SaveData(const QString& fileName)
+bool TfWaveforms::SaveData(const QString& fileName, const TSnapshot& snapshot)
 {
-    const TWaveTrace* shown = imPlot->Shown();
+    const TPlotMoment moment{snapshot.valid ? &snapshot.trace : nullptr, snapshot.nowMs};
+    const TPlotView view = imPlot->ViewAt(moment);
     std::vector<std::string> header;
-    header.push_back("Kelvarin waveforms");
-    for (const QString& line : Caption())
+    header.push_back(tr("Kelvarin waveforms").toStdString());
+    for (const QString& line : Caption(snapshot))
         header.push_back(line.toStdString());
-    const bool triggered = imPlot->TriggerMs().has_value();
-    header.push_back(triggered ? "Times from the rising edge the sweep is triggered on, in ms"
-                               : "Times since the start of the run, in ms");
-    std::vector<TSample> rows;
-    if (shown)
-        rows = SampleRows(*shown, imPlot->ViewStartMs(), imPlot->DrawnUntilMs());
-    const std::string text = CsvText(header, rows, imPlot->OriginMs(), shown && shown->Monostable());
+    header.push_back((view.trigger ? tr("Times from the rising edge the sweep is triggered on, in ms")
+                                   : tr("Times since the start of the run, in ms"))
+                         .toStdString());
+    const std::vector<TSample> rows = imPlot->Rows(moment);
+    // Enough decimals for the steps between rows.
+    const double step = view.perDivision >= 1 ? 1.0 : view.perDivision / 100;
+    const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(step))) + 1, 3, 6);
+    const std::string text = CsvText(header, imPlot->Columns(moment), rows, view.origin, decimals);
     const QString why = WriteData(fileName, QByteArray::fromStdString(text));
-    if (why.isEmpty())
+    if (why.isEmpty()) {
+        Announce(this, tr("Data saved as %1").arg(QFileInfo(fileName).fileName()));
         return true;
+    }
     ShowMessage(this, tr("Save data"),
                 tr("The data could not be saved as \"%1\": %2.").arg(QDir::toNativeSeparators(fileName), why),
                 TMessageKind::Error);

@@ -1,16 +1,19 @@
 #pragma once
 
 #include "circuits/circuitform.h"
+#include "core/wavetrace.h"
+#include "scope/readout.h"
 
 #include <QPointer>
 #include <QWidget>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTimer;
 class TWavePlot;
-class TWaveTrace;
+struct TPlotMoment;
 
 // The scope: the capacitor voltage and the output of a simulated circuit,
 // drawn as it runs, triggered on the rising edge of the output so that it
@@ -33,11 +36,13 @@ public:
     // Shows the window beside the circuit, following it.
     void ShowBeside(TCircuitForm* circuit);
 
+    void btHoldClick();
     void btPauseClick();
     void btCopyClick();
     void btSavePictureClick();
     void btSaveDataClick();
     void cbTriggerClick(bool checked);
+    void cobTimeScaleChange(int index);
     void tiRepaintTimer();
 
     // The saving behind the two buttons, once the file is chosen: false
@@ -45,14 +50,18 @@ public:
     bool SavePicture(const QString& fileName);
     bool SaveData(const QString& fileName);
     // What a copied or saved picture carries below it: the circuit, its
-    // values and the read-out.
+    // values, the time scale, the held sweep and the read-out, now.
     QStringList Caption() const;
+    // "Slow motion 1/100", as the time scale box lists it.
+    static QString TimeScaleTitle(TTimeScale scale);
 
     TWavePlot* imPlot;
     QLabel* laHint;
     QLabel* laMeasured;
     QLabel* laCursors;
     QCheckBox* cbTrigger;
+    QComboBox* cobTimeScale;
+    QPushButton* btHold;
     QPushButton* btPause;
     QPushButton* btCopy;
     QPushButton* btSavePicture;
@@ -61,11 +70,27 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // One moment of the record, copied: a picture, its caption and the data
+    // saved with it all come from one.
+    struct TSnapshot {
+        TWaveTrace trace;
+        double nowMs = 0;
+        bool valid = false;
+    };
+    TSnapshot Snapshot() const;
+    QStringList Caption(const TSnapshot& snapshot) const;
+    QImage Picture(const TSnapshot& snapshot) const;
+    bool SavePicture(const QString& fileName, const TSnapshot& snapshot);
+    bool SaveData(const QString& fileName, const TSnapshot& snapshot);
+    TReadOut ReadOut(const TPlotMoment& moment) const;
+    void SetHeld(bool held);
+    void ShowTimeScale();
     const TWaveTrace* Trace() const;
     void LayOut();
     // Sets a label's text, and lays the rows out again when its height changes.
@@ -76,11 +101,12 @@ private:
     void ShowMeasured();
     void SetPaused(bool paused);
     QString AskFileName(const QString& title, const QStringList& filters, const QString& name);
-    QImage Picture() const;
 
     QPointer<TCircuitForm> pFollowed;
     QString sFolder;
     std::uint64_t iMeasuredRevision = ~std::uint64_t{0};
+    TReadOut tReadOut;
+    int iSpokenLine = 0;
 };
 
 extern TfWaveforms* fWaveforms;

@@ -1,11 +1,11 @@
 #include "scope/waveplot.h"
 
 #include "core/clock.h"
-#include "core/scopemath.h"
 #include "scope/readout.h"
 #include "ui/accessible.h"
 #include "ui/design.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,36 +19,83 @@ const QColor TWavePlot::CapacitorColor{0, 0, 255};
 const QColor TWavePlot::OutputColor{200, 0, 0};
 const QColor TWavePlot::TriggerColor{0, 130, 0};
 const QColor TWavePlot::CursorColor{160, 0, 160};
+// Pale, and unlike the grid, the live traces and the paper.
+const QColor TWavePlot::HeldColor{255, 185, 110};
 
 namespace {
 
 // Design pixels around and between the panels: room for the scale on the
-// left, the panel titles above, the time scale below.
+// left, the legend and the trigger mark above, the time scale below.
 constexpr int MarginLeft = 52;
 constexpr int MarginRight = 96;   // room for the names of the levels
-constexpr int MarginTop = 26;
-constexpr int MarginBottom = 46;
-constexpr int PanelGap = 30;
+constexpr int MarginTop = 40;
+constexpr int MarginBottom = 50;
+constexpr int PanelGap = 32;
 constexpr int CaptionLine = 20;
 constexpr int Divisions = 10;
+// 12 pixels at 96 dpi: readable from the back of a classroom.
+constexpr int TextSize = 15;
+constexpr int TraceWidth = 2;
 // One point of a curve every this many pixels.
 constexpr double SampleStep = 3;
 constexpr int DescribeEvery = 8;
 
-const QColor GridColor{220, 220, 220};
-const QColor ThresholdColor{110, 110, 110};
+// Dark enough to survive a washed-out projector.
+const QColor GridColor{175, 175, 175};
+const QColor ThresholdColor{90, 90, 90};
+
+// The traces, live and held, in the order they are drawn: the held ones
+// first, under the live ones. The table drives the sampling, the legend,
+// the drawing and the columns of the saved data.
+struct TTraceRow {
+    const char* legend;
+    const char* monostableLegend;
+    const char* column;           // in the saved data; none for a held trace
+    const QColor* color;
+    TPanelKind panel;
+    double TSample::*value;
+    bool held;
+    bool monostableOnly;
+};
+
+const TTraceRow Traces[] = {
+    {nullptr, nullptr, nullptr, &TWavePlot::HeldColor, TPanelKind::Capacitor, &TSample::capacitor, true, false},
+    {nullptr, nullptr, nullptr, &TWavePlot::HeldColor, TPanelKind::Output, &TSample::output, true, false},
+    {QT_TRANSLATE_NOOP("TWavePlot", "Capacitor voltage, pins 2 and 6 (V)"),
+     QT_TRANSLATE_NOOP("TWavePlot", "Capacitor voltage, pins 6 and 7 (V)"), "Capacitor (V)", &TWavePlot::CapacitorColor,
+     TPanelKind::Capacitor, &TSample::capacitor, false, false},
+    {QT_TRANSLATE_NOOP("TWavePlot", "Output, pin 3 (V)"), QT_TRANSLATE_NOOP("TWavePlot", "Output, pin 3 (V)"),
+     "Output (V)", &TWavePlot::OutputColor, TPanelKind::Output, &TSample::output, false, false},
+    {QT_TRANSLATE_NOOP("TWavePlot", "Trigger input, pin 2 (V)"), QT_TRANSLATE_NOOP("TWavePlot", "Trigger input, pin 2 (V)"),
+     "Trigger (V)", &TWavePlot::TriggerColor, TPanelKind::Trigger, &TSample::trigger, false, true},
+};
 
 double PanelY(const QRectF& panel, double volts)
 {
     return panel.bottom() - volts / SupplyVolts * panel.height();
 }
 
-bool Seconds(double perDivisionMs)
+QString Tr(const char* text)
 {
-    return perDivisionMs * Divisions >= 2000;
+    return QCoreApplication::translate("TWavePlot", text);
 }
 
 } // namespace
+
+bool TPlotView::Seconds() const
+{
+    return perDivision * Divisions >= 2000;
+}
+
+const QRectF& TWavePlot::TPanels::operator[](TPanelKind kind) const
+{
+    switch (kind) {
+    case TPanelKind::Output: return output;
+    case TPanelKind::Trigger: return trigger;
+    case TPanelKind::Capacitor: break;
+    }
+    return capacitor;
+}
 
 TWavePlot::TWavePlot(QWidget* parent) : QWidget(parent)
 {
@@ -58,13 +105,32 @@ TWavePlot::TWavePlot(QWidget* parent) : QWidget(parent)
     setAccessibleDescription(Describe());
 }
 
-void TWavePlot::SetTrace(const TWaveTrace* trace)
+void TWavePlot::SetTrace(const TWaveTrace* trace, bool monostable)
 {
     pTrace = trace;
+    bMonostable = monostable;
     iDrawnRevision = ~std::uint64_t{0};
     dDrawnStart = NAN;
     update();
     Refresh();   // a new record is an event: it describes the plot too
+}
+
+bool TWavePlot::Monostable(const TWaveTrace* trace) const
+{
+    return (trace && trace->Monostable()) || (trace == Shown() && bMonostable);
+}
+
+TPlotMoment TWavePlot::Moment() const
+{
+    const TWaveTrace* trace = Shown();
+    if (bFrozen)
+        return {trace, dFrozenNow};
+    return {trace, trace ? trace->Clock().CircuitMs(NowMs()) : 0.0};
+}
+
+TWaveTrace TWavePlot::Copy() const
+{
+    return Shown() ? *Shown() : TWaveTrace{};
 }
 
 void TWavePlot::SetFrozen(bool frozen)
@@ -72,8 +138,8 @@ void TWavePlot::SetFrozen(bool frozen)
     if (frozen == bFrozen)
         return;
     if (frozen) {
-        dFrozenNow = NowMs();
-        tFrozen = pTrace ? *pTrace : TWaveTrace{};
+        dFrozenNow = Moment().nowMs;
+        tFrozen = Copy();
     }
     bFrozen = frozen;
     dDrawnStart = NAN;
@@ -93,23 +159,37 @@ void TWavePlot::SetTriggered(bool triggered)
     Redescribe();
 }
 
-double TWavePlot::NowOrFrozen() const
+void TWavePlot::Hold(const QString& name)
 {
-    return bFrozen ? dFrozenNow : NowMs();
+    const TPlotMoment moment = Moment();
+    tHeld = {Copy(), ViewAt(moment), name};
+    bHeld = true;
+    pBackground = QPixmap();   // the legend names it
+    update();
+    Redescribe();
 }
 
-TWavePlot::TView TWavePlot::View() const
+void TWavePlot::Release()
 {
-    const TWaveTrace* trace = Shown();
+    bHeld = false;
+    pBackground = QPixmap();
+    update();
+    Redescribe();
+}
+
+TPlotView TWavePlot::ViewAt(const TPlotMoment& moment) const
+{
+    const TWaveTrace* trace = moment.trace;
     if (!trace || trace->Empty()) {
         const double perDivision = ::TimePerDivisionMs(TWaveTrace::MinSpanMs);
         return {-perDivision, (Divisions - 1) * perDivision, 0, perDivision, -perDivision, std::nullopt};
     }
-    const double now = NowOrFrozen();
+    const double now = moment.nowMs;
     const double known = trace->KnownUntilMs(now);
+    const double least = LeastPerDivisionMs(trace->Clock().Scale());
     if (bTriggered) {
         // Nine divisions after the trigger hold what is worth seeing, one before it shows the edge.
-        const double perDivision = ::TimePerDivisionMs(trace->SpanMs() * Divisions / (Divisions - 1));
+        const double perDivision = ::TimePerDivisionMs(trace->SpanMs() * Divisions / (Divisions - 1), least);
         const std::vector<TEdge> edges = RisingEdges(*trace);
         if (const std::optional<double> trigger = SweepTrigger(edges, known, Divisions * perDivision, perDivision)) {
             const double start = *trigger - perDivision;
@@ -127,20 +207,13 @@ TWavePlot::TView TWavePlot::View() const
     double origin = trace->RunStartMs();
     if (trace->Segments().empty())
         origin = trace->Pulses().front().startMs;
-    return {end - span, end, origin, ::TimePerDivisionMs(span), std::min(end, known), std::nullopt};
+    return {end - span, end, origin, ::TimePerDivisionMs(span, least), std::min(end, known), std::nullopt};
 }
-
-double TWavePlot::ViewStartMs() const { return View().start; }
-double TWavePlot::ViewEndMs() const { return View().end; }
-double TWavePlot::OriginMs() const { return View().origin; }
-std::optional<double> TWavePlot::TriggerMs() const { return View().trigger; }
-double TWavePlot::TimePerDivisionMs() const { return View().perDivision; }
-double TWavePlot::DrawnUntilMs() const { return View().drawnUntil; }
 
 bool TWavePlot::Refresh()
 {
     const TWaveTrace* shown = Shown();
-    const TView view = View();
+    const TPlotView view = View();
     const std::uint64_t revision = shown ? shown->Revision() : 0;
     const bool event = revision != iDrawnRevision;
     // A triggered sweep drawn whole does not change with the record, which
@@ -151,14 +224,20 @@ bool TWavePlot::Refresh()
     dDrawnUntil = view.drawnUntil;
     if (changed) {
         update();
-        if (bCursors)
-            emit cursorsMoved();
+        KeepCursors(view);
     }
     // A screen reader needs no new text at every picture: at every event,
     // and a few times a second while the voltage moves.
     if (event || (changed && ++iUndescribed >= DescribeEvery))
         Redescribe();
     return changed;
+}
+
+void TWavePlot::KeepCursors(const TPlotView& view)
+{
+    tCursors.KeepWithin(view.start - view.origin, view.end - view.origin);
+    if (tCursors.Shown())
+        emit cursorsMoved();
 }
 
 void TWavePlot::Redescribe()
@@ -169,12 +248,12 @@ void TWavePlot::Redescribe()
         setAccessibleDescription(description);
 }
 
-TWavePlot::TPanels TWavePlot::Panels(QSizeF size) const
+TWavePlot::TPanels TWavePlot::Panels(QSizeF size, bool monostable) const
 {
-    const bool monostable = Shown() && Shown()->Monostable();
     const double left = Px(MarginLeft);
     const double top = Px(MarginTop);
-    const double right = std::max<double>(Px(MarginRight), QFontMetricsF(DesignFont(14)).horizontalAdvance(QString::fromUtf8("⅔ VS = 10 V")) + Px(12));
+    const double right = std::max<double>(
+        Px(MarginRight), QFontMetricsF(DesignFont(TextSize)).horizontalAdvance(QString::fromUtf8("⅔ VS = 10 V")) + Px(12));
     const double width = std::max(1.0, size.width() - left - right);
     const int gaps = monostable ? 2 : 1;
     const double total = std::max(3.0, size.height() - top - Px(MarginBottom) - gaps * Px(PanelGap));
@@ -188,63 +267,51 @@ TWavePlot::TPanels TWavePlot::Panels(QSizeF size) const
     return panels;
 }
 
-QPointF TWavePlot::CapacitorPoint(double ms, double volts) const
+QPointF TWavePlot::PanelPoint(TPanelKind kind, double ms, double volts) const
 {
-    const TView view = View();
-    const QRectF panel = Panels(size()).capacitor;
-    return {panel.left() + (ms - view.start) / (view.end - view.start) * panel.width(), PanelY(panel, volts)};
-}
-
-QPointF TWavePlot::OutputPoint(double ms, double volts) const
-{
-    const QRectF panel = Panels(size()).output;
-    return {CapacitorPoint(ms, 0).x(), PanelY(panel, volts)};
-}
-
-QPointF TWavePlot::TriggerPoint(double ms, double volts) const
-{
-    const QRectF panel = Panels(size()).trigger;
-    return {CapacitorPoint(ms, 0).x(), PanelY(panel, volts)};
+    const TPlotView view = View();
+    const TPanels panels = Panels(size(), Monostable(Shown()));
+    const QRectF& panel = panels[kind];
+    return {view.X(ms, panel.left(), panel.width()), PanelY(panel, volts)};
 }
 
 QString TWavePlot::Describe() const
 {
     const TWaveTrace* shown = Shown();
+    QString held = bHeld ? tr("Holding a sweep for comparison: %1. ").arg(tHeld.name) : QString();
     if (!shown || shown->Empty())
-        return tr("No run yet");
-    const bool running = shown->Running();
-    QString text = bFrozen ? tr("Paused; ") : QString();
-    if (bTriggered) {
-        if (const std::optional<double> trigger = View().trigger)
-            text += tr("sweep from the rising edge, %1 a division; ").arg(TimeText(View().perDivision));
-    }
-    if (!running || shown->Segments().empty()) {
-        text += tr("Not running");
-        double capacitor = 0, output = 0;
-        if (shown->Monostable() && shown->VoltsAt(NowOrFrozen(), capacitor, output))
-            text += tr("; output %1; capacitor %2 V").arg(output > 0 ? tr("high") : tr("low"), Decimal(capacitor, 1));
-        text[0] = text[0].toUpper();
-        return text;
+        return held + tr("No run yet");
+    const TPlotMoment moment = Moment();
+    const TPlotView view = ViewAt(moment);
+    // Whole phrases, each beginning with a capital where it begins the text.
+    QString prefix = bFrozen ? tr("Paused; ") : QString();
+    if (bTriggered && view.trigger)
+        prefix += (bFrozen ? tr("sweep from the rising edge, %1 a division; ")
+                           : tr("Sweep from the rising edge, %1 a division; "))
+                      .arg(TimeText(view.perDivision));
+    double capacitor = 0, output = 0;
+    if (!shown->Running() || shown->Segments().empty()) {
+        if (shown->Monostable() && shown->VoltsAt(moment.nowMs, capacitor, output))
+            return held + prefix
+                   + tr("Not running; output %1; capacitor %2 V").arg(output > 0 ? tr("high") : tr("low"), Decimal(capacitor, 1));
+        return held + prefix + tr("Not running");
     }
     const TWaveTrace::TSegment& last = shown->Segments().back();
-    double capacitor = 0, output = 0;
-    shown->VoltsAt(NowOrFrozen(), capacitor, output);
+    shown->VoltsAt(moment.nowMs, capacitor, output);
     const double threshold = ThresholdVolts(last.phase);
-    text += tr("Output %1; capacitor %2 V, %3 towards %4 V")
-                .arg(output > 0 ? tr("high") : tr("low"), Decimal(capacitor, 1),
-                     threshold > StartVolts(last.phase) ? tr("rising") : tr("falling"), Decimal(threshold, 0));
-    text[0] = text[0].toUpper();
-    return text;
+    return held + prefix
+           + tr("Output %1; capacitor %2 V, %3 towards %4 V")
+                 .arg(output > 0 ? tr("high") : tr("low"), Decimal(capacitor, 1),
+                      threshold > StartVolts(last.phase) ? tr("rising") : tr("falling"), Decimal(threshold, 0));
 }
 
-void TWavePlot::DrawBackground(QPainter& painter, QSizeF size) const
+void TWavePlot::DrawBackground(QPainter& painter, QSizeF size, bool monostable) const
 {
-    const TPanels panels = Panels(size);
-    const bool monostable = Shown() && Shown()->Monostable();
+    const TPanels panels = Panels(size, monostable);
     painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
     painter.setPen(Qt::black);
     painter.drawRect(QRectF(QPointF(0, 0), size).adjusted(0, 0, -1, -1));
-    painter.setFont(DesignFont(14));
+    painter.setFont(DesignFont(TextSize));
     const QFontMetrics metrics = painter.fontMetrics();
     const auto panel = [&](const QRectF& rect, const QString& title, const QColor& color,
                            std::initializer_list<double> ticks) {
@@ -257,73 +324,78 @@ void TWavePlot::DrawBackground(QPainter& painter, QSizeF size) const
             painter.drawText(QPointF(rect.left() - Px(6) - metrics.horizontalAdvance(label), y + metrics.ascent() / 2.5),
                              label);
         }
-        painter.setPen(color);
-        painter.drawText(QPointF(rect.left(), rect.top() - Px(7)), title);
+        painter.setPen(color.darker(120));
+        painter.drawText(QPointF(rect.left(), rect.top() - Px(8)), title);
         painter.setPen(Qt::black);
         painter.drawRect(rect);
     };
     panel(panels.capacitor, QString(), CapacitorColor, {0, 5, 10, 15});
-    panel(panels.output, tr("Output, pin 3 (V)"), OutputColor, {0, 15});
-    if (monostable)
-        panel(panels.trigger, tr("Trigger input, pin 2 (V)"), TriggerColor, {0, 15});
+    for (const TTraceRow& row : Traces)
+        if (!row.held && row.panel != TPanelKind::Capacitor && (monostable || !row.monostableOnly))
+            panel(panels[row.panel], Tr(row.legend), *row.color, {0, 15});
 
     // The threshold and trigger levels, ⅔ and ⅓ of the supply, named
     // beside the panel, where no trace passes.
     const QRectF& capacitor = panels.capacitor;
     for (const auto& [volts, name] : {std::pair{UpperThresholdVolts, "⅔ VS = 10 V"}, std::pair{LowerThresholdVolts, "⅓ VS = 5 V"}}) {
         const double y = PanelY(capacitor, volts);
-        painter.setPen(QPen(ThresholdColor, 1, Qt::DashLine));
+        painter.setPen(QPen(ThresholdColor, Px(1), Qt::DashLine));
         painter.drawLine(QPointF(capacitor.left(), y), QPointF(capacitor.right(), y));
         painter.setPen(ThresholdColor);
         painter.drawText(QPointF(capacitor.right() + Px(6), y + metrics.ascent() / 2.5), QString::fromUtf8(name));
     }
-    DrawLegend(painter, panels);
+    DrawLegend(painter, panels, monostable);
 }
 
-void TWavePlot::DrawLegend(QPainter& painter, const TPanels& panels) const
+void TWavePlot::DrawLegend(QPainter& painter, const TPanels& panels, bool monostable) const
 {
-    // Above the capacitor panel, in place of its title: each trace by name,
-    // as many as the width holds (the lower panels carry their own titles).
-    const bool monostable = Shown() && Shown()->Monostable();
-    std::vector<std::pair<QColor, QString>> entries = {
-        {CapacitorColor, monostable ? tr("Capacitor voltage, pins 6 and 7 (V)") : tr("Capacitor voltage, pins 2 and 6 (V)")},
-        {OutputColor, tr("Output, pin 3 (V)")}};
-    if (monostable)
-        entries.push_back({TriggerColor, tr("Trigger input, pin 2 (V)")});
+    // Above the capacitor panel, in place of its title: each live trace by
+    // name, the held one last, as many as the width holds (the lower panels
+    // carry their own titles too). Its line stands clear of the trigger
+    // mark, which sits just above the panel.
+    std::vector<std::pair<QColor, QString>> entries;
+    for (const TTraceRow& row : Traces)
+        if (!row.held && (monostable || !row.monostableOnly))
+            entries.push_back({*row.color, Tr(monostable ? row.monostableLegend : row.legend)});
+    if (bHeld)
+        entries.push_back({HeldColor, tr("held: %1").arg(tHeld.name)});
     const QFontMetricsF metrics = painter.fontMetrics();
     const double line = Px(24);
     const double pad = Px(6);
     const QRectF& panel = panels.capacitor;
-    const double y = panel.top() - Px(7);
+    const double y = panel.top() - Px(12) - metrics.descent();
     double x = panel.left();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto& [color, name] = entries[i];
         const double width = line + pad + metrics.horizontalAdvance(name);
-        if (i > 0 && x + width > panel.right())
+        const double room = panel.right() + Px(MarginRight) - Px(6) - x;
+        if (i > 0 && width > room)
             break;
-        painter.setPen(QPen(color, Px(2)));
+        painter.setPen(QPen(color, Px(TraceWidth)));
         const double mid = y - metrics.ascent() / 2.5;
         painter.drawLine(QPointF(x, mid), QPointF(x + line, mid));
-        painter.setPen(i == 0 ? color.darker(130) : color);
-        painter.drawText(QPointF(x + line + pad, y), name);
+        painter.setPen(color.darker(130));
+        painter.drawText(QRectF(x + line + pad, y - metrics.ascent(), std::max(0.0, room - line - pad), metrics.height()),
+                         Qt::AlignLeft | Qt::AlignTop,
+                         metrics.elidedText(name, Qt::ElideRight, std::max(0.0, room - line - pad)));
         x += width + 3 * pad;
     }
 }
 
 void TWavePlot::paintEvent(QPaintEvent*)
 {
-    const bool monostable = Shown() && Shown()->Monostable();
+    const bool monostable = Monostable(Shown());
     if (pBackground.isNull() || pBackground.size() != size() * devicePixelRatioF() || bBackgroundMonostable != monostable) {
         const qreal ratio = devicePixelRatioF();
         pBackground = QPixmap(size() * ratio);
         pBackground.setDevicePixelRatio(ratio);
         QPainter background(&pBackground);
-        DrawBackground(background, size());
+        DrawBackground(background, size(), monostable);
         bBackgroundMonostable = monostable;
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, pBackground);
-    DrawForeground(painter, size(), View());
+    DrawForeground(painter, size(), Moment());
     if (hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), Px(2), Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
@@ -331,12 +403,15 @@ void TWavePlot::paintEvent(QPaintEvent*)
     }
 }
 
-void TWavePlot::DrawForeground(QPainter& painter, QSizeF size, const TView& view) const
+void TWavePlot::DrawForeground(QPainter& painter, QSizeF size, const TPlotMoment& moment) const
 {
-    const TPanels panels = Panels(size);
-    painter.setFont(DesignFont(14));
+    const TPlotView view = ViewAt(moment);
+    const TPanels panels = Panels(size, Monostable(moment.trace));
+    painter.setFont(DesignFont(TextSize));
     DrawTimeAxis(painter, panels, view, size.height());
-    DrawTraces(painter, panels, view);
+    if (bHeld)
+        DrawHeld(painter, panels, view);
+    DrawTraces(painter, panels, view, moment);
     DrawCursors(painter, panels, view);
 }
 
@@ -350,15 +425,15 @@ QRectF CaptionRect(double width, double top)
 
 } // namespace
 
-void TWavePlot::Render(QPainter& painter, QSize size, const QStringList& caption) const
+void TWavePlot::Render(QPainter& painter, QSize size, const TPlotMoment& moment, const QStringList& caption) const
 {
     const QSizeF plot(size.width(), height());
     painter.save();
-    DrawBackground(painter, plot);
-    DrawForeground(painter, plot, View());
+    DrawBackground(painter, plot, Monostable(moment.trace));
+    DrawForeground(painter, plot, moment);
     painter.fillRect(QRectF(0, plot.height(), size.width(), size.height() - plot.height()), Qt::white);
     painter.setPen(Qt::black);
-    painter.setFont(DesignFont(14));
+    painter.setFont(DesignFont(TextSize));
     painter.drawText(CaptionRect(size.width(), plot.height()), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
                      caption.join(QLatin1Char('\n')));
     painter.restore();
@@ -368,22 +443,21 @@ QSize TWavePlot::RenderSize(const QStringList& caption) const
 {
     if (caption.isEmpty())
         return size();
-    const QFontMetricsF metrics(DesignFont(14));
+    const QFontMetricsF metrics(DesignFont(TextSize));
     const QRectF text = metrics.boundingRect(CaptionRect(width(), 0), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
                                              caption.join(QLatin1Char('\n')));
     return {width(), height() + static_cast<int>(std::ceil(text.bottom())) + Px(CaptionLine) / 2};
 }
 
-void TWavePlot::DrawTimeAxis(QPainter& painter, const TPanels& panels, const TView& view, double height) const
+void TWavePlot::DrawTimeAxis(QPainter& painter, const TPanels& panels, const TPlotView& view, double height) const
 {
-    const bool seconds = Seconds(view.perDivision);
+    const bool seconds = view.Seconds();
     const double scale = seconds ? 1000 : 1;
     const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(view.perDivision / scale) + 1e-9)));
     const QFontMetrics metrics = painter.fontMetrics();
     const QRectF& capacitor = panels.capacitor;
     const double bottom = panels.trigger.isNull() ? panels.output.bottom() : panels.trigger.bottom();
-    const double span = view.end - view.start;
-    const auto x = [&](double ms) { return capacitor.left() + (ms - view.start) / span * capacitor.width(); };
+    const auto x = [&](double ms) { return view.X(ms, capacitor.left(), capacitor.width()); };
 
     const long first = std::lround(std::ceil((view.start - view.origin) / view.perDivision - 1e-9));
     const long last = std::lround(std::floor((view.end - view.origin) / view.perDivision + 1e-9));
@@ -399,19 +473,20 @@ void TWavePlot::DrawTimeAxis(QPainter& painter, const TPanels& panels, const TVi
         const QString label = Decimal(t / scale, decimals);
         painter.drawText(QPointF(at - metrics.horizontalAdvance(label) / 2.0, bottom + Px(4) + metrics.ascent()), label);
     }
-    const QString perDivision = Decimal(view.perDivision / scale, decimals) + (seconds ? tr(" s/div") : tr(" ms/div"));
+    const QString perDivision = Decimal(view.perDivision / scale, decimals);
     QString title;
     if (view.trigger)
-        title = seconds ? tr("Time from the trigger (s)") : tr("Time from the trigger (ms)");
+        title = seconds ? tr("Time from the trigger (s), %1 s/div").arg(perDivision)
+                        : tr("Time from the trigger (ms), %1 ms/div").arg(perDivision);
     else
-        title = seconds ? tr("Time since the start (s)") : tr("Time since the start (ms)");
-    title += QStringLiteral(", ") + perDivision;
+        title = seconds ? tr("Time since the start (s), %1 s/div").arg(perDivision)
+                        : tr("Time since the start (ms), %1 ms/div").arg(perDivision);
     painter.drawText(QPointF(capacitor.right() - metrics.horizontalAdvance(title), height - Px(6)), title);
     if (view.trigger) {
-        // The trigger point, as a scope marks it above the screen.
+        // The trigger point, as a scope marks it above the screen, below the legend's line.
         const double at = x(*view.trigger);
         QPolygonF mark;
-        mark << QPointF(at - Px(5), capacitor.top() - Px(8)) << QPointF(at + Px(5), capacitor.top() - Px(8))
+        mark << QPointF(at - Px(5), capacitor.top() - Px(9)) << QPointF(at + Px(5), capacitor.top() - Px(9))
              << QPointF(at, capacitor.top() - Px(1));
         painter.setPen(Qt::NoPen);
         painter.setBrush(OutputColor);
@@ -420,68 +495,124 @@ void TWavePlot::DrawTimeAxis(QPainter& painter, const TPanels& panels, const TVi
     }
 }
 
-void TWavePlot::DrawTraces(QPainter& painter, const TPanels& panels, const TView& view) const
+namespace {
+
+// Polylines through the rows of one trace, broken where the record says nothing.
+std::vector<QPolygonF> Lines(const std::vector<TSample>& rows, double step, const TPlotView& view, const QRectF& panel,
+                             double TSample::*value, double shiftMs)
 {
-    const TWaveTrace* shown = Shown();
+    std::vector<QPolygonF> lines;
+    QPolygonF line;
+    double previous = NAN;
+    for (const TSample& row : rows) {
+        if (row.atMs - previous > step * 1.001) {
+            if (line.size() > 1)
+                lines.push_back(line);
+            line.clear();
+        }
+        previous = row.atMs;
+        const double volts = std::isnan(row.*value) ? SupplyVolts : row.*value;
+        line << QPointF(view.X(row.atMs + shiftMs, panel.left(), panel.width()), PanelY(panel, volts));
+    }
+    if (line.size() > 1)
+        lines.push_back(line);
+    return lines;
+}
+
+// The astable's sweep shows its own run only: an earlier run's tail before
+// the trigger would be measured by the eye against the new one.
+double FirstShownMs(const TWaveTrace& trace, const TPlotView& view)
+{
+    return trace.Monostable() || trace.Segments().empty() ? view.start : std::max(view.start, trace.RunStartMs());
+}
+
+} // namespace
+
+std::vector<TSample> TWavePlot::Rows(const TPlotMoment& moment) const
+{
+    if (!moment.trace)
+        return {};
+    const TPlotView view = ViewAt(moment);
+    // Steps of a millisecond, or of a hundredth of a division shorter than that.
+    const double step = view.perDivision >= 1 ? 1.0 : view.perDivision / 100;
+    return SampleRows(*moment.trace, FirstShownMs(*moment.trace, view), view.drawnUntil, step);
+}
+
+std::vector<TCsvColumn> TWavePlot::Columns(const TPlotMoment& moment) const
+{
+    std::vector<TCsvColumn> columns;
+    const bool monostable = moment.trace && moment.trace->Monostable();
+    for (const TTraceRow& row : Traces)
+        if (row.column && (monostable || !row.monostableOnly))
+            columns.push_back({row.column, row.value});
+    return columns;
+}
+
+void TWavePlot::DrawTraces(QPainter& painter, const TPanels& panels, const TPlotView& view,
+                           const TPlotMoment& moment) const
+{
+    const TWaveTrace* shown = moment.trace;
     if (!shown || view.drawnUntil <= view.start)
         return;
     const double span = view.end - view.start;
     const double step = SampleStep * span / std::max(1.0, panels.capacitor.width());
     // A sweep is sampled from its start, so that each sweep draws the same;
     // a rolling picture on a grid of its own, so that it does not shimmer.
-    const double from = view.trigger ? view.start : std::floor(view.start / step) * step;
+    const double first = FirstShownMs(*shown, view);
+    const double from = view.trigger || first > view.start ? first : std::floor(view.start / step) * step;
+    if (view.drawnUntil <= from)
+        return;
     const std::vector<TSample> rows = SampleRows(*shown, from, view.drawnUntil, step);
-    const auto x = [&](double ms) { return panels.capacitor.left() + (ms - view.start) / span * panels.capacitor.width(); };
-    const bool trigger = !panels.trigger.isNull();
-
-    std::vector<QPolygonF> capacitorLines, outputLines, triggerLines;
-    QPolygonF capacitor, output, pin2;
-    const auto flush = [&] {
-        for (auto [line, lines] : {std::pair{&capacitor, &capacitorLines}, std::pair{&output, &outputLines},
-                                   std::pair{&pin2, &triggerLines}}) {
-            if (line->size() > 1)
-                lines->push_back(*line);
-            line->clear();
-        }
-    };
-    double previous = NAN;
-    for (const TSample& row : rows) {
-        // Where the record says nothing the lines break.
-        if (row.atMs - previous > step * 1.001)
-            flush();
-        previous = row.atMs;
-        const double at = x(row.atMs);
-        capacitor << QPointF(at, PanelY(panels.capacitor, row.capacitor));
-        output << QPointF(at, PanelY(panels.output, row.output));
-        if (trigger)
-            pin2 << QPointF(at, PanelY(panels.trigger, std::isnan(row.trigger) ? SupplyVolts : row.trigger));
-    }
-    flush();
-
+    const bool monostable = shown->Monostable();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const auto draw = [&](const std::vector<QPolygonF>& lines, const QRectF& panel, const QColor& color) {
+    for (const TTraceRow& row : Traces) {
+        if (row.held || (row.monostableOnly && !monostable))
+            continue;
+        const QRectF& panel = panels[row.panel];
         painter.setClipRect(panel.adjusted(-2, -2, 2, 2));
-        painter.setPen(QPen(color, Px(2), Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
-        for (const QPolygonF& line : lines)
+        painter.setPen(QPen(*row.color, Px(TraceWidth), Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
+        for (const QPolygonF& line : Lines(rows, step, view, panel, row.value, 0))
             painter.drawPolyline(line);
-    };
-    draw(capacitorLines, panels.capacitor, CapacitorColor);
-    draw(outputLines, panels.output, OutputColor);
-    if (trigger)
-        draw(triggerLines, panels.trigger, TriggerColor);
+    }
     painter.setClipping(false);
 }
 
-void TWavePlot::DrawCursors(QPainter& painter, const TPanels& panels, const TView& view) const
+void TWavePlot::DrawHeld(QPainter& painter, const TPanels& panels, const TPlotView& view) const
 {
-    if (!bCursors)
+    // The held sweep lies on the live axis by its own origin: both read from
+    // their trigger.
+    const TPlotView& held = tHeld.view;
+    if (held.drawnUntil <= held.start)
         return;
-    const double span = view.end - view.start;
+    const double step = SampleStep * (held.end - held.start) / std::max(1.0, panels.capacitor.width());
+    const double from = FirstShownMs(tHeld.trace, held);
+    if (held.drawnUntil <= from)
+        return;
+    const std::vector<TSample> rows = SampleRows(tHeld.trace, from, held.drawnUntil, step);
+    const double shift = view.origin - held.origin;
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const TTraceRow& row : Traces) {
+        if (!row.held)
+            continue;
+        const QRectF& panel = panels[row.panel];
+        painter.setClipRect(panel.adjusted(-2, -2, 2, 2));
+        painter.setPen(QPen(*row.color, Px(TraceWidth + 2), Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
+        for (const QPolygonF& line : Lines(rows, step, view, panel, row.value, shift))
+            painter.drawPolyline(line);
+    }
+    painter.setClipping(false);
+}
+
+void TWavePlot::DrawCursors(QPainter& painter, const TPanels& panels, const TPlotView& view) const
+{
+    if (!tCursors.Shown())
+        return;
     const double bottom = panels.trigger.isNull() ? panels.output.bottom() : panels.trigger.bottom();
     const QFontMetrics metrics = painter.fontMetrics();
     for (int which : {0, 1}) {
-        const double at = panels.capacitor.left() + (view.origin + dCursor[which] - view.start) / span * panels.capacitor.width();
-        painter.setPen(QPen(CursorColor, which == iActive ? Px(2) : 1, which == iActive ? Qt::SolidLine : Qt::DashLine));
+        const bool active = which == tCursors.Active();
+        const double at = view.X(view.origin + tCursors.At(which), panels.capacitor.left(), panels.capacitor.width());
+        painter.setPen(QPen(CursorColor, active ? Px(2) : Px(1), active ? Qt::SolidLine : Qt::DashLine));
         painter.drawLine(QPointF(at, panels.capacitor.top()), QPointF(at, bottom));
         const QString name = which == 0 ? QStringLiteral("A") : QStringLiteral("B");
         painter.drawText(QPointF(at + Px(3), panels.capacitor.top() + metrics.ascent()), name);
@@ -490,64 +621,63 @@ void TWavePlot::DrawCursors(QPainter& painter, const TPanels& panels, const TVie
 
 double TWavePlot::AxisMsAt(double x) const
 {
-    const TView view = View();
-    const QRectF panel = Panels(size()).capacitor;
+    const TPlotView view = View();
+    const QRectF panel = Panels(size(), Monostable(Shown())).capacitor;
     return view.start + (x - panel.left()) / panel.width() * (view.end - view.start) - view.origin;
-}
-
-void TWavePlot::ShowCursors(int active)
-{
-    if (!bCursors) {
-        bCursors = true;
-        const double perDivision = View().perDivision;
-        dCursor[0] = 0;
-        dCursor[1] = 4 * perDivision;
-    }
-    iActive = active;
 }
 
 void TWavePlot::PlaceCursor(int which, double axisMs)
 {
-    ShowCursors(which);
-    const TView view = View();
-    dCursor[which] = std::clamp(axisMs, view.start - view.origin, view.end - view.origin);
+    const TPlotView view = View();
+    tCursors.Show(which, view.perDivision);
+    tCursors.KeepWithin(view.start - view.origin, view.end - view.origin);
+    tCursors.Place(which, axisMs);
     update();
     emit cursorsMoved();
 }
 
-QStringList TWavePlot::CursorParts() const
+QStringList TWavePlot::CursorParts(bool spoken) const
 {
-    const TWaveTrace* shown = Shown();
-    const double origin = View().origin;
+    const TPlotMoment moment = Moment();
+    const TPlotView view = ViewAt(moment);
     QStringList parts;
     for (int which : {0, 1}) {
+        const double at = tCursors.At(which);
+        const QString name = which == 0 ? QStringLiteral("A") : QStringLiteral("B");
         double capacitor = 0, output = 0;
-        const bool known = shown && shown->VoltsAt(origin + dCursor[which], capacitor, output);
-        parts << QStringLiteral("%1 at %2: %3")
-                     .arg(which == 0 ? QStringLiteral("A") : QStringLiteral("B"), TimeText(dCursor[which]),
-                          known ? Decimal(capacitor, 2) + QStringLiteral(" V") : tr("no voltage recorded"));
+        QString reading;
+        if (view.origin + at < view.start - 1e-9 || view.origin + at > view.end + 1e-9)
+            reading = tr("out of view");
+        else if (moment.trace && moment.trace->VoltsAt(view.origin + at, capacitor, output))
+            reading = Decimal(capacitor, 2) + QStringLiteral(" V");
+        else
+            reading = tr("no voltage recorded");
+        parts << (spoken ? tr("Cursor %1 at %2: %3") : tr("%1 at %2: %3")).arg(name, TimeText(at), reading);
     }
-    const double between = dCursor[1] - dCursor[0];
-    QString difference = QStringLiteral("B − A = %1").arg(TimeText(between));
-    if (const std::optional<double> inverse = FrequencyHz(std::abs(between)))
-        difference += QStringLiteral(", 1/(B − A) = %1").arg(FrequencyText(*inverse));
-    parts << difference;
+    const double between = tCursors.Between();
+    const std::optional<double> inverse = FrequencyHz(std::abs(between));
+    if (spoken)
+        parts << (inverse ? tr("B minus A is %1, 1 over that is %2").arg(TimeText(between), FrequencyText(*inverse))
+                          : tr("B minus A is %1").arg(TimeText(between)));
+    else
+        parts << (inverse ? tr("B − A = %1, 1/(B − A) = %2").arg(TimeText(between), FrequencyText(*inverse))
+                          : tr("B − A = %1").arg(TimeText(between)));
     return parts;
 }
 
 QString TWavePlot::CursorText() const
 {
-    if (!bCursors)
+    if (!tCursors.Shown())
         return tr("Cursors: click in the picture, or select it and use the arrow keys (Space switches between A and B).");
-    return CursorParts().join(QStringLiteral("   "));
+    return CursorParts(false).join(QStringLiteral("   "));
 }
 
 QString TWavePlot::SpokenCursorText() const
 {
-    if (!bCursors)
+    if (!tCursors.Shown())
         return CursorText();
-    const QStringList parts = CursorParts();
-    return parts.at(iActive) + QStringLiteral("; ") + parts.at(2);
+    const QStringList parts = CursorParts(true);
+    return parts.at(tCursors.Active()) + QStringLiteral("; ") + parts.at(2);
 }
 
 void TWavePlot::mousePressEvent(QMouseEvent* event)
@@ -556,15 +686,15 @@ void TWavePlot::mousePressEvent(QMouseEvent* event)
         return QWidget::mousePressEvent(event);
     const double at = AxisMsAt(event->position().x());
     int which = 0;
-    if (bCursors)
-        which = std::abs(at - dCursor[0]) <= std::abs(at - dCursor[1]) ? 0 : 1;
+    if (tCursors.Shown())
+        which = std::abs(at - tCursors.At(0)) <= std::abs(at - tCursors.At(1)) ? 0 : 1;
     PlaceCursor(which, at);
 }
 
 void TWavePlot::mouseMoveEvent(QMouseEvent* event)
 {
     if (event->buttons() & Qt::LeftButton)
-        PlaceCursor(iActive, AxisMsAt(event->position().x()));
+        PlaceCursor(tCursors.Active(), AxisMsAt(event->position().x()));
 }
 
 void TWavePlot::keyPressEvent(QKeyEvent* event)
@@ -574,25 +704,26 @@ void TWavePlot::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Left:
     case Qt::Key_Right: {
         const double step = (event->modifiers() & Qt::ShiftModifier ? 1.0 : 0.1) * perDivision;
-        const bool shown = bCursors;
-        ShowCursors(iActive);
+        const bool shown = tCursors.Shown();
+        const int active = tCursors.Active();
+        tCursors.Show(active, perDivision);
         const double by = shown ? (event->key() == Qt::Key_Left ? -step : step) : 0;
-        PlaceCursor(iActive, dCursor[iActive] + by);
+        PlaceCursor(active, tCursors.At(active) + by);
         break;
     }
     case Qt::Key_Space:
-        ShowCursors(bCursors ? 1 - iActive : 0);
+        tCursors.Show(tCursors.Shown() ? 1 - tCursors.Active() : 0, perDivision);
+        KeepCursors(View());
         update();
-        emit cursorsMoved();
         break;
     case Qt::Key_A:
     case Qt::Key_B:
-        ShowCursors(event->key() == Qt::Key_A ? 0 : 1);
+        tCursors.Show(event->key() == Qt::Key_A ? 0 : 1, perDivision);
+        KeepCursors(View());
         update();
-        emit cursorsMoved();
         break;
     case Qt::Key_Home:
-        PlaceCursor(iActive, 0);
+        PlaceCursor(tCursors.Active(), 0);
         break;
     default:
         QWidget::keyPressEvent(event);

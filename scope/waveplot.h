@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/scopemath.h"
 #include "core/wavetrace.h"
+#include "scope/cursors.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -9,49 +11,83 @@
 
 class QPainter;
 
+// What the plot shows at one moment: the record (its own copy when paused,
+// held or saved) and the circuit's time it is drawn up to.
+struct TPlotMoment {
+    const TWaveTrace* trace = nullptr;
+    double nowMs = 0;
+};
+
+// The time range a picture shows, in the circuit's milliseconds, and the
+// one mapping from a time to a column of the panels.
+struct TPlotView {
+    double start, end, origin, perDivision, drawnUntil;
+    std::optional<double> trigger;
+
+    // The axis reads seconds from 2 s a sweep on.
+    bool Seconds() const;
+    double X(double ms, double left, double width) const { return left + (ms - start) / (end - start) * width; }
+};
+
+// The panels of the plot, top down.
+enum class TPanelKind { Capacitor, Output, Trigger };
+
 // The traces of a circuit's record on one time axis: the capacitor voltage
 // above, the output below, and for the monostable its trigger input at the
-// bottom, all in volts. Triggered, each sweep starts a division before a
-// rising edge of the output and the axis reads from that edge, so a steady
-// oscillation stands still; rolling, the axis follows the clock. A frozen
-// plot keeps its picture while the record goes on. Two cursors read the
-// time between them and the capacitor voltage at each.
+// bottom, all in volts; under them, paler, a sweep held for comparison.
+// Triggered, each sweep starts a division before a rising edge of the output
+// and the axis reads from that edge, so a steady oscillation stands still;
+// rolling, the axis follows the clock. A frozen plot keeps its picture while
+// the record goes on. Two cursors read the time between them and the
+// capacitor voltage at each.
 class TWavePlot : public QWidget {
     Q_OBJECT
 public:
     explicit TWavePlot(QWidget* parent = nullptr);
 
     // The record to draw, or none; it must outlive the plot or be replaced.
-    void SetTrace(const TWaveTrace* trace);
+    // A monostable's panels are drawn before its first run.
+    void SetTrace(const TWaveTrace* trace, bool monostable = false);
     void SetFrozen(bool frozen);
     bool Frozen() const { return bFrozen; }
     void SetTriggered(bool triggered);
     bool Triggered() const { return bTriggered; }
+    // Keeps the sweep in view, named, as a pale trace under the live one;
+    // Release lets it go.
+    void Hold(const QString& name);
+    void Release();
+    bool Holding() const { return bHeld; }
+    QString HeldName() const { return bHeld ? tHeld.name : QString(); }
     // Repaints when the picture can have changed. Returns whether it asked
     // for a repaint.
     bool Refresh();
 
+    // The moment shown now, and a copy of it that stays as it is.
+    TPlotMoment Moment() const;
+    TWaveTrace Copy() const;
+    TPlotView ViewAt(const TPlotMoment& moment) const;
+
     // The time range in view and the time its axis reads from, in the
-    // clock's milliseconds; the sweep's trigger when triggered.
-    double ViewStartMs() const;
-    double ViewEndMs() const;
+    // circuit's milliseconds; the sweep's trigger when triggered.
+    double ViewStartMs() const { return View().start; }
+    double ViewEndMs() const { return View().end; }
     double ViewSpanMs() const { return ViewEndMs() - ViewStartMs(); }
-    double OriginMs() const;
-    std::optional<double> TriggerMs() const;
-    double TimePerDivisionMs() const;
+    double OriginMs() const { return View().origin; }
+    std::optional<double> TriggerMs() const { return View().trigger; }
+    double TimePerDivisionMs() const { return View().perDivision; }
     // Until when the picture draws the record.
-    double DrawnUntilMs() const;
+    double DrawnUntilMs() const { return View().drawnUntil; }
     const TWaveTrace* Shown() const { return bFrozen ? &tFrozen : pTrace; }
 
     // Where a time and a voltage are drawn in each panel.
-    QPointF CapacitorPoint(double ms, double volts) const;
-    QPointF OutputPoint(double ms, double volts) const;
-    QPointF TriggerPoint(double ms, double volts) const;
+    QPointF CapacitorPoint(double ms, double volts) const { return PanelPoint(TPanelKind::Capacitor, ms, volts); }
+    QPointF OutputPoint(double ms, double volts) const { return PanelPoint(TPanelKind::Output, ms, volts); }
+    QPointF TriggerPoint(double ms, double volts) const { return PanelPoint(TPanelKind::Trigger, ms, volts); }
 
     // The cursors, in ms on the axis; none until the user places one.
-    bool CursorsShown() const { return bCursors; }
-    double CursorMs(int which) const { return dCursor[which]; }
-    int ActiveCursor() const { return iActive; }
+    bool CursorsShown() const { return tCursors.Shown(); }
+    double CursorMs(int which) const { return tCursors.At(which); }
+    int ActiveCursor() const { return tCursors.Active(); }
     void PlaceCursor(int which, double axisMs);
     // What the cursors read: both times, the voltages there, the time
     // between them and its inverse.
@@ -62,15 +98,20 @@ public:
 
     // What a screen reader says of the picture now.
     QString Describe() const;
-    // The picture as it is now, with the caption lines below it, for copying
-    // and saving.
-    void Render(QPainter& painter, QSize size, const QStringList& caption) const;
+    // A moment's picture with the caption lines below it, for copying and
+    // saving.
+    void Render(QPainter& painter, QSize size, const TPlotMoment& moment, const QStringList& caption) const;
     QSize RenderSize(const QStringList& caption) const;
+    // The saved data of a moment: its rows over the time drawn, and the
+    // columns of the live traces.
+    std::vector<TSample> Rows(const TPlotMoment& moment) const;
+    std::vector<TCsvColumn> Columns(const TPlotMoment& moment) const;
 
     static const QColor CapacitorColor;
     static const QColor OutputColor;
     static const QColor TriggerColor;
     static const QColor CursorColor;
+    static const QColor HeldColor;
 
 signals:
     void cursorsMoved();
@@ -86,24 +127,30 @@ protected:
 private:
     struct TPanels {
         QRectF capacitor, output, trigger;
+        const QRectF& operator[](TPanelKind kind) const;
     };
-    struct TView {
-        double start, end, origin, perDivision, drawnUntil;
-        std::optional<double> trigger;
+    // A sweep held for comparison: its record, its view and its name.
+    struct THeld {
+        TWaveTrace trace;
+        TPlotView view;
+        QString name;
     };
-    TView View() const;
-    TPanels Panels(QSizeF size) const;
-    double NowOrFrozen() const;
-    void DrawBackground(QPainter& painter, QSizeF size) const;
-    void DrawForeground(QPainter& painter, QSizeF size, const TView& view) const;
-    void DrawTimeAxis(QPainter& painter, const TPanels& panels, const TView& view, double height) const;
-    void DrawTraces(QPainter& painter, const TPanels& panels, const TView& view) const;
-    void DrawCursors(QPainter& painter, const TPanels& panels, const TView& view) const;
-    void DrawLegend(QPainter& painter, const TPanels& panels) const;
+    TPlotView View() const { return ViewAt(Moment()); }
+    bool Monostable(const TWaveTrace* trace) const;
+    TPanels Panels(QSizeF size, bool monostable) const;
+    QPointF PanelPoint(TPanelKind kind, double ms, double volts) const;
+    void DrawBackground(QPainter& painter, QSizeF size, bool monostable) const;
+    void DrawForeground(QPainter& painter, QSizeF size, const TPlotMoment& moment) const;
+    void DrawTimeAxis(QPainter& painter, const TPanels& panels, const TPlotView& view, double height) const;
+    void DrawTraces(QPainter& painter, const TPanels& panels, const TPlotView& view, const TPlotMoment& moment) const;
+    void DrawHeld(QPainter& painter, const TPanels& panels, const TPlotView& view) const;
+    void DrawCursors(QPainter& painter, const TPanels& panels, const TPlotView& view) const;
+    void DrawLegend(QPainter& painter, const TPanels& panels, bool monostable) const;
     double AxisMsAt(double x) const;
-    void ShowCursors(int active);
     // A's reading, B's reading, and what lies between them.
-    QStringList CursorParts() const;
+    QStringList CursorParts(bool spoken) const;
+    // The cursors kept inside the view; says so when they moved.
+    void KeepCursors(const TPlotView& view);
     // Puts the description right at once: after a pause, a change of trigger
     // or of circuit it must not wait for the next few pictures.
     void Redescribe();
@@ -112,13 +159,14 @@ private:
     QPixmap pBackground;
     bool bBackgroundMonostable = false;
     const TWaveTrace* pTrace = nullptr;
+    bool bMonostable = false;
     TWaveTrace tFrozen;
     double dFrozenNow = 0;
     bool bFrozen = false;
     bool bTriggered = true;
-    bool bCursors = false;
-    double dCursor[2] = {0, 0};
-    int iActive = 0;
+    THeld tHeld;
+    bool bHeld = false;
+    TCursors tCursors;
     std::uint64_t iDrawnRevision = 0;
     double dDrawnStart = 0, dDrawnUntil = 0;
     int iUndescribed = 0;

@@ -3,7 +3,7 @@
 // A record written as a line of events, so a table row can hold one:
 // "M0,77" a mark from 0 planned to 77, "S" a space, "P" a period; "C135"
 // the run ends complete (the period over), "E100" it is cut short; "D0" the
-// Set switch pushed, "U25" let go.
+// Set switch pushed, "U25" let go; "V100" the circuit calculated anew.
 
 #include "core/wavetrace.h"
 
@@ -39,6 +39,9 @@ inline TWaveTrace Record(const QString& script)
             break;
         case 'U':
             trace.TriggerReleased(a);
+            break;
+        case 'V':
+            trace.NewValues(a);
             break;
         default:
             qFatal("unknown record event %s", qPrintable(event));

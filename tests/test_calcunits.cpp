@@ -56,6 +56,9 @@ private slots:
         row("C blanks around", C, ".", "  47 n  ", "47", 1);
         row("C RKM 4n7", C, ".", "4n7", "4.7", 1);
         row("C RKM 2u2 comma", C, ",", "2u2", "2,2", 0);
+        // The letter that stands for the decimal point may be one of many bytes.
+        row("C RKM 2µ2", C, ".", "2µ2", "2.2", 0);
+        row("C RKM 2µ2 Greek mu", C, ".", "2\u03bc2", "2.2", 0);
         row("R kΩ", R, ".", "10kΩ", "10", 0);
         row("R ohm sign", R, ".", "10k\u2126", "10", 0);
         row("R kOhm", R, ".", "10kOhm", "10", 0);

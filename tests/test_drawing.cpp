@@ -9,6 +9,7 @@
 #include "ui/shape.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProxyStyle>
@@ -286,6 +287,32 @@ private slots:
         WaitMs(3 * TFramePacer::FrameMs);
         QCOMPARE(painted.texts.last(), QStringLiteral("00:00,59"));
         QCOMPARE(otherPainted.texts.last(), QStringLiteral("59"));
+    }
+
+    // A change waiting for the end of its frame is painted with the change
+    // of another control that comes a frame later, which also ends the
+    // frame's wait: it is not left unpainted.
+    void waitingChangePaintedWithALaterOne()
+    {
+        QWidget window;
+        window.resize(200, 100);
+        auto* first = new QLineEdit(&window);
+        auto* second = new QLineEdit(&window);
+        first->setGeometry(10, 10, 120, 30);
+        second->setGeometry(10, 50, 120, 30);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        WaitMs(3 * TFramePacer::FrameMs);
+        TPaintedTexts painted;
+        first->installEventFilter(&painted);
+        ShowText(first, QStringLiteral("1"));
+        QCoreApplication::processEvents();   // painted at once: a frame begins
+        ShowText(first, QStringLiteral("2"));   // within the frame: it waits
+        // Busy past the frame's end: its timer cannot run before the next change.
+        QThread::msleep(TFramePacer::FrameMs + 5);
+        ShowText(second, QStringLiteral("x"));
+        WaitMs(3 * TFramePacer::FrameMs);
+        QCOMPARE(painted.texts.value(painted.texts.size() - 1), QStringLiteral("2"));
     }
 
     // Drawn whole at any moment, a frame being waited for or not. A grab is

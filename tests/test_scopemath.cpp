@@ -46,32 +46,59 @@ private slots:
         QTest::addColumn<bool>("pulse");
         QTest::addColumn<double>("periodMs");
         QTest::addColumn<double>("holdMs");
+        QTest::addColumn<int>("cycles");
+        QTest::addColumn<double>("lateMs");
 
         QTest::newRow("astable, steady") << "M0,77 S77,147 M147,224 S224,294 M294,371" << true << 77.0 << 70.0
-                                         << false << 147.0 << 0.0;
-        // Ends noticed late last longer, and the read-out says so.
-        QTest::newRow("astable, late phase ends") << "M0,77 S80,150 M151,228" << true << 80.0 << 71.0 << false
-                                                  << 151.0 << 0.0;
-        QTest::newRow("astable, 0 ms phases") << "M5,5 S5,5 M5,5" << true << 0.0 << 0.0 << false << 0.0 << 0.0;
+                                         << false << 147.0 << 0.0 << 2 << 0.0;
+        // Ends noticed late are the computer's lag: told apart, not measured.
+        QTest::newRow("astable, late phase ends") << "M0,77 S80,150 M151,228" << true << 77.0 << 70.0 << false
+                                                  << 147.0 << 0.0 << 1 << 3.0;
+        QTest::newRow("astable, mean of uneven cycles")
+            << "M0,1.5 S1.5,2.5 M2.5,3.5 S3.5,4 M4,5" << true << 1.25 << 0.75 << false << 2.0 << 0.0 << 2 << 0.0;
+        QTest::newRow("astable, 0 ms phases") << "M5,5 S5,5 M5,5" << true << 0.0 << 0.0 << false << 0.0 << 0.0 << 1
+                                              << 0.0;
         QTest::newRow("astable, stopped in the first space") << "M0,77 S77,147 E100" << false << 0.0 << 0.0
-                                                             << false << 0.0 << 0.0;
+                                                             << false << 0.0 << 0.0 << 0 << 0.0;
         QTest::newRow("astable, stopped in a mark") << "M0,77 S77,147 M147,224 E160" << true << 77.0 << 70.0
-                                                    << false << 147.0 << 0.0;
+                                                    << false << 147.0 << 0.0 << 1 << 0.0;
+        // The old run is not measured: no cycle until the new one completes one.
         QTest::newRow("astable, a space then a new run")
-            << "M0,77 S77,147 M147,224 S224,294 M294,371 E300 M1000,1077 S1077,1147 E1100" << true << 77.0 << 70.0
-            << false << 147.0 << 0.0;
-        QTest::newRow("astable, nothing yet") << "" << false << 0.0 << 0.0 << false << 0.0 << 0.0;
-        QTest::newRow("monostable") << "D0 P25,135 U25 C135" << false << 0.0 << 0.0 << true << 110.0 << 25.0;
-        QTest::newRow("monostable, late end") << "D0 P25,135 U25 C137" << false << 0.0 << 0.0 << true << 112.0
-                                              << 25.0;
-        QTest::newRow("monostable, running") << "D0 P25,135 U25" << false << 0.0 << 0.0 << false << 0.0 << 0.0;
+            << "M0,77 S77,147 M147,224 S224,294 M294,371 E300 M1000,1077 S1077,1147 E1100" << false << 0.0 << 0.0
+            << false << 0.0 << 0.0 << 0 << 0.0;
+        QTest::newRow("astable, a new run with other values, no cycle yet")
+            << "M0,1 S1,2 M2,3 S3,4 M4,5 E5 V100 M200,7900" << false << 0.0 << 0.0 << false << 0.0 << 0.0 << 0
+            << 0.0;
+        QTest::newRow("astable, a new run with other values, its first cycle")
+            << "M0,1 S1,2 M2,3 S3,4 M4,5 E5 V100 M200,7900 S7900,14900 M14900,22600" << true << 7700.0 << 7000.0
+            << false << 14700.0 << 0.0 << 1 << 0.0;
+        // Calculated anew while running: the cycles on the old values do not count.
+        QTest::newRow("astable, new values while running")
+            << "M0,77 S77,147 V150 M147,224 S224,294 M294,371 S371,441 M441,518" << true << 77.0 << 70.0 << false
+            << 147.0 << 0.0 << 1 << 0.0;
+        // Sub-millisecond phases as slow motion records them, in circuit time.
+        QTest::newRow("astable, 1/100: 1.4 ms and 0.7 ms")
+            << "M0,1.4 S1.4,2.1 M2.1,3.5 S3.5,4.2 M4.2,5.6" << true << 1.4 << 0.7 << false << 2.1 << 0.0 << 2 << 0.0;
+        QTest::newRow("astable, 1/1000: 0.14 ms and 0.07 ms, late by a tick")
+            << "M0,0.14 S0.141,0.211 M0.211,0.351" << true << 0.14 << 0.07 << false << 0.21 << 0.0 << 1 << 0.001;
+        QTest::newRow("astable, nothing yet") << "" << false << 0.0 << 0.0 << false << 0.0 << 0.0 << 0 << 0.0;
+        QTest::newRow("monostable") << "D0 P25,135 U25 C135" << false << 0.0 << 0.0 << true << 110.0 << 25.0 << 0
+                                    << 0.0;
+        QTest::newRow("monostable, late end") << "D0 P25,135 U25 C137" << false << 0.0 << 0.0 << true << 110.0
+                                              << 25.0 << 0 << 2.0;
+        QTest::newRow("monostable, running") << "D0 P25,135 U25" << false << 0.0 << 0.0 << false << 0.0 << 0.0 << 0
+                                             << 0.0;
         QTest::newRow("monostable, Reset after a full period")
-            << "D0 P25,135 U25 C135 D500 P525,635 U525 E560" << false << 0.0 << 0.0 << true << 110.0 << 25.0;
+            << "D0 P25,135 U25 C135 D500 P525,635 U525 E560" << false << 0.0 << 0.0 << true << 110.0 << 25.0 << 0
+            << 0.0;
         QTest::newRow("monostable, Set during the period") << "D0 P25,135 U25 D50 U75 C135" << false << 0.0 << 0.0
-                                                           << true << 110.0 << 25.0;
+                                                           << true << 110.0 << 25.0 << 0 << 0.0;
         QTest::newRow("monostable, no push recorded") << "P0,110 C110" << false << 0.0 << 0.0 << true << 110.0
-                                                      << 0.0;
-        QTest::newRow("monostable, 0 ms") << "D0 P25,25 U25 C25" << false << 0.0 << 0.0 << true << 0.0 << 25.0;
+                                                      << 0.0 << 0 << 0.0;
+        QTest::newRow("monostable, calculated anew after its period")
+            << "D0 P25,135 U25 C135 V200" << false << 0.0 << 0.0 << false << 0.0 << 0.0 << 0 << 0.0;
+        QTest::newRow("monostable, 0 ms") << "D0 P25,25 U25 C25" << false << 0.0 << 0.0 << true << 0.0 << 25.0 << 0
+                                          << 0.0;
     }
 
     void measure()
@@ -83,14 +110,67 @@ private slots:
         QFETCH(bool, pulse);
         QFETCH(double, periodMs);
         QFETCH(double, holdMs);
-        const TMeasured m = MeasureLastCycle(Record(record));
+        QFETCH(int, cycles);
+        QFETCH(double, lateMs);
+        const TMeasured m = MeasureCycles(Record(record));
         QCOMPARE(m.cycle, cycle);
         QCOMPARE(m.pulse, pulse);
-        QCOMPARE(m.markMs, markMs);
-        QCOMPARE(m.spaceMs, spaceMs);
-        QCOMPARE(m.periodMs, periodMs);
+        QVERIFY2(Near(m.markMs, markMs), qPrintable(QString::number(m.markMs)));
+        QVERIFY2(Near(m.spaceMs, spaceMs), qPrintable(QString::number(m.spaceMs)));
+        QVERIFY2(Near(m.periodMs, periodMs), qPrintable(QString::number(m.periodMs)));
         QCOMPARE(m.holdMs, holdMs);
-        QCOMPARE(m.pulseWidthMs, pulse ? holdMs + periodMs : 0.0);
+        QVERIFY(Near(m.pulseWidthMs, pulse ? holdMs + periodMs : 0.0));
+        QCOMPARE(m.cycles, cycles);
+        QVERIFY2(Near(m.lateMs, lateMs), qPrintable(QString::number(m.lateMs)));
+    }
+
+    // Only the cycles whole in view count; none in view, the last one.
+    void measureInView_data()
+    {
+        QTest::addColumn<double>("fromMs");
+        QTest::addColumn<double>("toMs");
+        QTest::addColumn<int>("cycles");
+        QTest::addColumn<double>("markMs");
+
+        QTest::newRow("all") << 0.0 << 450.0 << 3 << 78.0;
+        QTest::newRow("the first two") << 0.0 << 300.0 << 2 << 78.5;
+        QTest::newRow("a cycle cut at the start is left out") << 10.0 << 450.0 << 2 << 77.5;
+        QTest::newRow("none whole: the last") << 10.0 << 100.0 << 1 << 77.0;
+    }
+
+    void measureInView()
+    {
+        QFETCH(double, fromMs);
+        QFETCH(double, toMs);
+        QFETCH(int, cycles);
+        QFETCH(double, markMs);
+        const TMeasured m = MeasureCycles(Record("M0,79 S79,149 M149,227 S227,297 M297,374 S374,444 M444,500"),
+                                          fromMs, toMs);
+        QCOMPARE(m.cycles, cycles);
+        QVERIFY2(Near(m.markMs, markMs), qPrintable(QString::number(m.markMs)));
+    }
+
+    void slowMotionToShow_data()
+    {
+        QTest::addColumn<double>("shortestMs");
+        QTest::addColumn<int>("scale");   // -1: real time shows it
+
+        QTest::newRow("whole milliseconds") << 70.0 << -1;
+        QTest::newRow("rounded by under 1 %") << 77.3 << -1;
+        QTest::newRow("7.7 ms: 1/10") << 7.7 << int(TTimeScale::Slow10);
+        QTest::newRow("0.7 ms: 1/100") << 0.7 << int(TTimeScale::Slow100);
+        QTest::newRow("1.4 ms: 1/100") << 1.4 << int(TTimeScale::Slow100);
+        QTest::newRow("0.07 ms: 1/1000") << 0.07 << int(TTimeScale::Slow1000);
+        QTest::newRow("too short even for 1/1000") << 0.001 << int(TTimeScale::Slow1000);
+        QTest::newRow("nothing calculated") << 0.0 << -1;
+    }
+
+    void slowMotionToShow()
+    {
+        QFETCH(double, shortestMs);
+        QFETCH(int, scale);
+        const std::optional<TTimeScale> slow = SlowMotionToShow(shortestMs);
+        QCOMPARE(slow ? int(*slow) : -1, scale);
     }
 
     void derived()
@@ -231,7 +311,10 @@ private slots:
         const TWaveTrace trace = Record(record);
         const std::vector<TSample> rows = SampleRows(trace, fromMs, toMs);
         const std::string header[] = {trace.Monostable() ? "Monostable" : "Astable"};
-        QCOMPARE(QString::fromStdString(CsvText(header, rows, originMs, trace.Monostable())), text);
+        std::vector<TCsvColumn> columns = {{"Capacitor (V)", &TSample::capacitor}, {"Output (V)", &TSample::output}};
+        if (trace.Monostable())
+            columns.push_back({"Trigger (V)", &TSample::trigger});
+        QCOMPARE(QString::fromStdString(CsvText(header, columns, rows, originMs)), text);
     }
 
     // Phases of 0 ms at one instant: rows just before it and at it, each once.

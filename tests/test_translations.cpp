@@ -70,13 +70,17 @@ const std::pair<const char*, const char*> SameAsEnglish[] = {
     {"de", "%1, in %2"}, {"de", "In %1. %2"}, {"de", "Reset"}, {"de", "Set"}, {"de", "Start"},
     {"de", "Trigger"}, {"de", "Version %1, %2 %3"}, {"de", "high"}, {"de", "low"},
     {"fr", " ms/div"}, {"fr", " s/div"}, {"fr", "Astable"}, {"fr", "Bistable"}, {"fr", "Menu"},
-    {"fr", "Monostable"}, {"fr", "Pause"}, {"fr", "Set"}, {"fr", "Version %1, %2 %3"},
+    {"fr", "Monostable"}, {"fr", "Pause"}, {"fr", "&Pause"}, {"fr", "Set"}, {"fr", "Version %1, %2 %3"},
     {"es", " ms/div"}, {"es", " s/div"}, {"es", "Astable"}, {"es", "Control"}, {"es", "Reset"}, {"es", "Set"},
     {"fr", "Reset"},
 };
 
 bool MayStayEnglish(const QString& language, const QString& source)
 {
+    // Formats and formulas without a word ("%1 – %2", "B − A = %1").
+    static const QRegularExpression word(QStringLiteral("[a-z]{2}"));
+    if (!source.contains(word))
+        return true;
     for (const auto& [lang, text] : SameAsEnglish)
         if (language == QLatin1String(lang) && source == QString::fromUtf8(text))
             return true;

@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/waveform.h"
 #include "scope/placement.h"
+#include "scope/readout.h"
 #include "scope/waveforms.h"
 #include "scope/waveplot.h"
 #include "ui/accessible.h"
@@ -139,6 +140,32 @@ void RunAstableTo(double ms)
     ClockTo(Ticks(fAstable), ms);
 }
 
+// The astable calculated with C in µF and the resistors in kΩ.
+bool CalculateAstable(const QString& c, const QString& r1, const QString& r2)
+{
+    if (!ShowCircuit(fOrvex->btAstable, fAstable))
+        return false;
+    Type(fAstable, "edC", c);
+    Type(fAstable, "edR1", r1);
+    Type(fAstable, "edR2", r2);
+    fAstable->btCalc->click();
+    return fAstable->View().bCalcDone;
+}
+
+// Runs the oscillator on in its own time, each phase ended on time on the
+// wall clock, whatever the time scale.
+void RunAstableToCircuitMs(double ms)
+{
+    const TCircuitClock& clock = fAstable->View().Wave.Clock();
+    for (double end = AstablePhaseEnd(); end <= ms;) {
+        ClockTo(Ticks(fAstable), std::ceil(clock.WallMs(end)));
+        const double next = AstablePhaseEnd();
+        QVERIFY2(next > end, qPrintable(QStringLiteral("the phase planned to end at %1 ms goes on").arg(end)));
+        end = next;
+    }
+    ClockTo(Ticks(fAstable), std::ceil(clock.WallMs(ms)));
+}
+
 // The 110 ms one-shot, calculated.
 bool CalculateMonostable()
 {
@@ -190,8 +217,12 @@ private slots:
         SetClockSource(nullptr);
         if (Paused())
             fWaveforms->btPauseClick();
+        if (Plot()->Holding())
+            fWaveforms->btHold->click();
         fAstable->btCloseClick();
         fMonoStable->btCloseClick();
+        fAstable->SetTimeScale(TTimeScale::RealTime);
+        fMonoStable->SetTimeScale(TTimeScale::RealTime);
         fWaveforms->close();
     }
 
@@ -222,15 +253,20 @@ private slots:
         QVERIFY(fWaveforms->btSaveData->geometry().right() < fWaveforms->width());
         QVERIFY(fWaveforms->btSaveData->geometry().bottom() < fWaveforms->height());
 
-        // Every control named as the user reads it.
+        // Every control named as the user reads it, each with an access key of its own.
         const QList<std::pair<QWidget*, QString>> controls = {
-            {fWaveforms->cbTrigger, QStringLiteral("Trigger on the rising edge")},
-            {fWaveforms->btPause, QStringLiteral("Pause")},
-            {fWaveforms->btCopy, QStringLiteral("Copy picture")},
-            {fWaveforms->btSavePicture, QStringLiteral("Save picture…")},
-            {fWaveforms->btSaveData, QStringLiteral("Save data…")}};
-        for (const auto& [control, text] : controls)
+            {fWaveforms->cbTrigger, QStringLiteral("&Trigger on the rising edge")},
+            {fWaveforms->btHold, QStringLiteral("&Hold")},
+            {fWaveforms->btPause, QStringLiteral("&Pause")},
+            {fWaveforms->btCopy, QStringLiteral("&Copy picture")},
+            {fWaveforms->btSavePicture, QStringLiteral("Save p&icture…")},
+            {fWaveforms->btSaveData, QStringLiteral("Save &data…")}};
+        QSet<QChar> keys;
+        for (const auto& [control, text] : controls) {
             QCOMPARE(control->property("text").toString(), text);
+            keys.insert(text.at(text.indexOf(QLatin1Char('&')) + 1).toLower());
+        }
+        QCOMPARE(keys.size(), controls.size());
         for (QWidget* control : {static_cast<QWidget*>(Plot()), static_cast<QWidget*>(fWaveforms->laMeasured),
                                  static_cast<QWidget*>(fWaveforms->laCursors), static_cast<QWidget*>(fWaveforms->cbTrigger),
                                  static_cast<QWidget*>(fWaveforms->btSavePicture), static_cast<QWidget*>(fWaveforms->btSaveData)})
@@ -252,29 +288,106 @@ private slots:
     }
 
     // Beside the circuit where the screen has room, never off it.
+    // The numbers of the read-out: significant digits kept, zero unsigned.
+    void numberTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("12.5 Hz") << FrequencyText(12.5) << "12.50 Hz";
+        QTest::newRow("130 Hz") << FrequencyText(130) << "130.0 Hz";
+        QTest::newRow("6.803 Hz") << FrequencyText(1000 / 147.0) << "6.803 Hz";
+        QTest::newRow("476 Hz") << FrequencyText(1000 / 2.1) << "476.2 Hz";
+        QTest::newRow("4762 Hz") << FrequencyText(1e6 / 210) << "4762 Hz";
+        QTest::newRow("0.068 Hz") << FrequencyText(1000 / 14700.0) << "0.068 Hz";
+        QTest::newRow("147 ms") << TimeText(147) << "147.0 ms";
+        QTest::newRow("77 ms") << TimeText(77) << "77.0 ms";
+        QTest::newRow("2.1 ms") << TimeText(2.1) << "2.10 ms";
+        QTest::newRow("0.7 ms") << TimeText(0.7) << "0.700 ms";
+        QTest::newRow("0.07 ms") << TimeText(0.07) << "0.0700 ms";
+        QTest::newRow("0 ms") << TimeText(0) << "0.0 ms";
+        QTest::newRow("-55 ms") << TimeText(-55) << "-55.0 ms";
+        QTest::newRow("7.7 s") << TimeText(7700) << "7.700 s";
+        QTest::newRow("1.1 s beside an axis in seconds") << TimeText(1100, true) << "1.100 s";
+        QTest::newRow("-0.04 rounds to an unsigned zero") << Decimal(-0.04, 1) << "0.0";
+        QTest::newRow("-0.05 keeps its sign") << Decimal(-0.06, 1) << "-0.1";
+    }
+
+    void numberTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(text, expected);
+    }
+
+    // A difference that rounds to zero from below is "+0.0 %", not "+-0.1 %" or "-0.0 %".
+    void differenceSign_data()
+    {
+        QTest::addColumn<double>("measuredMs");
+        QTest::addColumn<QString>("difference");
+        QTest::newRow("a hair below") << 146.93 << "+0.0 %";
+        QTest::newRow("just below the rounding") << 146.92 << "-0.1 %";
+        QTest::newRow("a hair above") << 147.07 << "+0.0 %";
+        QTest::newRow("above") << 148.0 << "+0.7 %";
+    }
+
+    void differenceSign()
+    {
+        QFETCH(double, measuredMs);
+        QFETCH(QString, difference);
+        TMeasured measured;
+        measured.pulse = true;
+        measured.periodMs = measuredMs;
+        TRunValues values;
+        values.monostable = true;
+        values.calculated = true;
+        values.periodMs = 147;
+        const QString text = MeasuredReadOut(measured, values, TTimeScale::RealTime).Text();
+        QVERIFY2(text.startsWith(QStringLiteral("Time period %1 ms (calculated 147.0 ms, %2)")
+                                     .arg(Decimal(measuredMs, 1), difference)),
+                 qPrintable(text));
+    }
+
     void placeBeside_data()
     {
         QTest::addColumn<QRect>("circuit");
         QTest::addColumn<QSize>("frame");
         QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("keep");   // the circuit's fields and buttons
         QTest::addColumn<QRect>("placed");
         const QRect screen(0, 0, 1920, 1080);
-        QTest::newRow("right") << QRect(100, 100, 950, 730) << QSize(800, 600) << screen
-                               << QRect(1050, 100, 800, 600);
-        QTest::newRow("right, moved up to fit") << QRect(100, 600, 950, 400) << QSize(800, 600) << screen
+        QTest::newRow("right") << QRect(100, 100, 950, 730) << QSize(800, 600) << screen << QRect() << QRect(1050, 100, 800, 600);
+        QTest::newRow("right, to the pixel") << QRect(100, 100, 1020, 730) << QSize(800, 600) << screen << QRect()
+                                             << QRect(1120, 100, 800, 600);
+        QTest::newRow("right, moved up to fit") << QRect(100, 600, 950, 400) << QSize(800, 600) << screen << QRect()
                                                 << QRect(1050, 480, 800, 600);
-        QTest::newRow("left") << QRect(900, 100, 950, 730) << QSize(800, 600) << screen
-                              << QRect(100, 100, 800, 600);
-        QTest::newRow("below") << QRect(300, 0, 1300, 400) << QSize(800, 600) << screen
-                               << QRect(300, 400, 800, 600);
-        QTest::newRow("above") << QRect(300, 600, 1300, 480) << QSize(800, 500) << screen
-                               << QRect(300, 100, 800, 500);
-        QTest::newRow("no room: at the right edge, off the schematic")
-            << QRect(100, 100, 1300, 800) << QSize(800, 600) << screen << QRect(1120, 100, 800, 600);
-        QTest::newRow("screen with an offset") << QRect(1920, 0, 1300, 700) << QSize(700, 500)
-                                               << QRect(1920, 0, 2560, 1400) << QRect(3220, 0, 700, 500);
-        QTest::newRow("larger than the screen") << QRect(0, 0, 800, 600) << QSize(900, 700)
-                                                << QRect(0, 0, 800, 600) << QRect(0, 0, 900, 700);
+        QTest::newRow("left") << QRect(900, 100, 950, 730) << QSize(800, 600) << screen << QRect() << QRect(100, 100, 800, 600);
+        QTest::newRow("left, to the pixel") << QRect(800, 100, 1000, 730) << QSize(800, 600) << screen << QRect()
+                                            << QRect(0, 100, 800, 600);
+        QTest::newRow("below") << QRect(300, 0, 1300, 400) << QSize(800, 600) << screen << QRect() << QRect(300, 400, 800, 600);
+        QTest::newRow("below, to the pixel") << QRect(300, 0, 1300, 480) << QSize(800, 600) << screen << QRect()
+                                             << QRect(300, 480, 800, 600);
+        QTest::newRow("above") << QRect(300, 600, 1300, 480) << QSize(800, 500) << screen << QRect() << QRect(300, 100, 800, 500);
+        QTest::newRow("above, to the pixel") << QRect(300, 500, 1300, 580) << QSize(800, 500) << screen << QRect()
+                                             << QRect(300, 0, 800, 500);
+        // 1900×1200: the circuit ends at 1244, 656 pixels are free on the right: shrunk, not over it.
+        QTest::newRow("1900×1200, shrunk into the free side")
+            << QRect(0, 0, 1245, 700) << QSize(940, 720) << QRect(0, 0, 1900, 1200) << QRect(800, 40, 440, 600)
+            << QRect(1245, 0, 655, 720);
+        QTest::newRow("3840×2160, shrunk into the roomier side")
+            << QRect(1000, 300, 1990, 1100) << QSize(1880, 1400) << QRect(0, 0, 3840, 2160) << QRect()
+            << QRect(0, 300, 1000, 1400);
+        // A projector's 1280×800 at 96 dpi: no side holds the minimum; over
+        // the schematic on the left, never over the fields and buttons on the right.
+        QTest::newRow("1280×800, over the schematic, not the controls")
+            << QRect(0, 0, 1010, 560) << QSize(760, 560) << QRect(0, 0, 1280, 800) << QRect(640, 30, 360, 500)
+            << QRect(0, 0, 512, 560);
+        QTest::newRow("1280×800, controls on the left: at the right edge")
+            << QRect(0, 0, 1010, 560) << QSize(760, 560) << QRect(0, 0, 1280, 800) << QRect(20, 30, 300, 500)
+            << QRect(768, 0, 512, 560);
+        QTest::newRow("screen with an offset") << QRect(1920, 0, 1300, 700) << QSize(700, 500) << QRect(1920, 0, 2560, 1400)
+                                               << QRect() << QRect(3220, 0, 700, 500);
+        QTest::newRow("larger than the screen") << QRect(0, 0, 800, 600) << QSize(900, 700) << QRect(0, 0, 800, 600)
+                                                << QRect() << QRect(288, 0, 512, 600);
     }
 
     void placeBeside()
@@ -282,8 +395,9 @@ private slots:
         QFETCH(QRect, circuit);
         QFETCH(QSize, frame);
         QFETCH(QRect, available);
+        QFETCH(QRect, keep);
         QFETCH(QRect, placed);
-        QCOMPARE(PlaceBeside(circuit, frame, available), placed);
+        QCOMPARE(PlaceBeside(circuit, frame, QSize(512, 420), available, keep), placed);
     }
 
     // From the circuit, by its context menu and by its key: the circuit
@@ -374,10 +488,12 @@ private slots:
             QVERIFY(fMonoStable->View().bRunning);
         }
 
-        // Beside the circuit as far as the screen allows (the table above).
+        // Beside the circuit as far as the screen allows (the table above):
+        // over none of it where there is room.
         const QRect available = circuit->screen()->availableGeometry();
         const QRect frame = fWaveforms->frameGeometry();
-        QCOMPARE(frame.topLeft(), PlaceBeside(circuit->frameGeometry(), frame.size(), available).topLeft());
+        if (available.width() - circuit->frameGeometry().width() >= frame.width())
+            QVERIFY(!frame.intersects(circuit->frameGeometry()));
     }
 
     void followsTheCircuitActivatedLast()
@@ -414,7 +530,9 @@ private slots:
         QVERIFY(Activate(fWaveforms));
         fWaveforms->btPause->click();
         QVERIFY(Paused());
-        QCOMPARE(fWaveforms->btPause->text(), QStringLiteral("Resume"));
+        QCOMPARE(fWaveforms->btPause->text(), QStringLiteral("&Resume"));
+        QCOMPARE(fWaveforms->btPause->accessibleName(), QStringLiteral("Resume"));
+        QCOMPARE(LastAnnouncement(fWaveforms), QStringLiteral("Paused: the picture stands while the circuit runs on"));
         const QImage frozen = Picture();
         RunAstableTo(1300);
         QCOMPARE(Picture(), frozen);
@@ -427,7 +545,7 @@ private slots:
         fWaveforms->close();
         QVERIFY(OpenWaveforms());
         QVERIFY(!Paused());
-        QCOMPARE(fWaveforms->btPause->text(), QStringLiteral("Pause"));
+        QCOMPARE(fWaveforms->btPause->text(), QStringLiteral("&Pause"));
 
         fWaveforms->btPause->click();
         QVERIFY(Paused());
@@ -499,22 +617,25 @@ private slots:
         QVERIFY(Plot()->accessibleDescription().endsWith(QStringLiteral("Not running")));
     }
 
-    // The read-out of the last complete cycle against the calculation; an
-    // end noticed late is measured, and the curve waits at the threshold.
+    // The read-out of the complete cycles against the calculation; an end
+    // noticed late is the computer's lag, told apart, and the curve waits at
+    // the threshold meanwhile.
     void readOut()
     {
         QVERIFY(StartAstable(0));
         QVERIFY(WaitFor([] {
             return fWaveforms->laMeasured->text()
-                   == QStringLiteral("No complete cycle yet: the read-out measures the last mark and space.");
+                   == QStringLiteral("No complete cycle yet: the read-out measures the complete cycles of this run.");
         }));
         RunAstableTo(150);
         QVERIFY(WaitFor([] { return fWaveforms->laMeasured->text().startsWith(QStringLiteral("Mark")); }));
         QCOMPARE(fWaveforms->laMeasured->text(),
-                 QStringLiteral("Mark 77.0 ms (calculated 77 ms, +0.0 %)   Space 70.0 ms (calculated 70 ms, +0.0 %)\n"
-                                "Period 147.0 ms (calculated 147 ms, +0.0 %)\n"
+                 QStringLiteral("Mark 77.0 ms (calculated 77.0 ms, +0.0 %)   Space 70.0 ms (calculated 70.0 ms, +0.0 %)\n"
+                                "Period 147.0 ms (calculated 147.0 ms, +0.0 %)   one cycle\n"
                                 "Frequency 6.803 Hz (calculated 6.803 Hz, +0.0 %)   "
-                                "Duty cycle 52.4 % (calculated 52.4 %, +0.0 %)"));
+                                "Duty cycle 52.38 % (calculated 52.38 %, +0.0 %)"));
+        // Heard a line at a time: the first line names it.
+        QCOMPARE(fWaveforms->laMeasured->accessibleName(), QStringLiteral("One complete cycle:"));
 
         // The mark of the next cycle is noticed 15 ms late: the capacitor
         // waits at the threshold meanwhile.
@@ -522,6 +643,8 @@ private slots:
         QCOMPARE(fAstable->View().sPhase, QStringLiteral("discharge"));
         QCOMPARE(fAstable->View().dDischargeStart, 239.0);
         fWaveforms->cbTrigger->click();
+        // Tall enough to tell 10 V from 10.6 V.
+        fWaveforms->resize(fWaveforms->width(), 760);
         const QImage late = Picture();
         for (double ms : {226.0, 232.0, 238.0}) {
             QVERIFY(TraceAt(late, Plot()->CapacitorPoint(ms, 10), TWavePlot::CapacitorColor));
@@ -530,11 +653,13 @@ private slots:
         // Where the curve would be had it gone on past the threshold.
         QVERIFY(!TraceAt(late, Plot()->CapacitorPoint(238, 15 - 10 * std::exp2(-91.0 / 77)), TWavePlot::CapacitorColor));
         ClockTo(Ticks(fAstable), 309);
-        QVERIFY(WaitFor([] { return fWaveforms->laMeasured->text().startsWith(QStringLiteral("Mark 92.0")); }));
-        QVERIFY2(fWaveforms->laMeasured->text().startsWith(
-                     QStringLiteral("Mark 92.0 ms (calculated 77 ms, +19.5 %)   Space 70.0 ms (calculated 70 ms, +0.0 %)\n"
-                                    "Period 162.0 ms (calculated 147 ms, +10.2 %)")),
-                 qPrintable(fWaveforms->laMeasured->text()));
+        QVERIFY(WaitFor([] { return fWaveforms->laMeasured->text().contains(QStringLiteral("mean of 2")); }));
+        QCOMPARE(fWaveforms->laMeasured->text(),
+                 QStringLiteral("Mark 77.0 ms (calculated 77.0 ms, +0.0 %)   Space 70.0 ms (calculated 70.0 ms, +0.0 %)\n"
+                                "Period 147.0 ms (calculated 147.0 ms, +0.0 %)   mean of 2 cycles\n"
+                                "Frequency 6.803 Hz (calculated 6.803 Hz, +0.0 %)   "
+                                "Duty cycle 52.38 % (calculated 52.38 %, +0.0 %)\n"
+                                "The computer ran up to 15 ms late; the times above leave that out."));
     }
 
     // The monostable triggers on its Set switch; its pin 2 is drawn; the
@@ -574,7 +699,7 @@ private slots:
         fWaveforms->tiRepaint->start();
         QVERIFY(WaitFor([] { return fWaveforms->laMeasured->text().startsWith(QStringLiteral("Time period")); }));
         QCOMPARE(fWaveforms->laMeasured->text(),
-                 QStringLiteral("Time period 110.0 ms (calculated 110 ms, +0.0 %)\n"
+                 QStringLiteral("Time period 110.0 ms (calculated 110.0 ms, +0.0 %)\n"
                                 "Pulse width 135.0 ms: the output is high while Set is held (25.0 ms) and for the "
                                 "time period"));
         const QImage ended = Picture();
@@ -637,17 +762,18 @@ private slots:
                      .arg(QString::number(CapacitorVolts(TWavePhase::Mark, 77, 25), 'f', 2),
                           QString::number(CapacitorVolts(TWavePhase::Mark, 77, 3), 'f', 2)));
         // Moved by keys, the cursor's reading and the time between is said at once.
+        // Said as words a speech engine reads right: "cursor B", "minus".
         QCOMPARE(LastAnnouncement(fWaveforms),
-                 QStringLiteral("B at 150.0 ms: %1 V; B − A = 125.0 ms, 1/(B − A) = 8.000 Hz")
+                 QStringLiteral("Cursor B at 150.0 ms: %1 V; B minus A is 125.0 ms, 1 over that is 8.000 Hz")
                      .arg(QString::number(CapacitorVolts(TWavePhase::Mark, 77, 3), 'f', 2)));
         QTest::keyClick(Plot(), Qt::Key_A);
-        QVERIFY(LastAnnouncement(fWaveforms).startsWith(QStringLiteral("A at 25.0 ms: ")));
+        QVERIFY(LastAnnouncement(fWaveforms).startsWith(QStringLiteral("Cursor A at 25.0 ms: ")));
         QTest::keyClick(Plot(), Qt::Key_B);
         QTest::keyClick(Plot(), Qt::Key_Home);
         QCOMPARE(Plot()->CursorMs(1), 0.0);
-        QVERIFY2(LastAnnouncement(fWaveforms).startsWith(QStringLiteral("B at 0.0 ms: ")),
+        QVERIFY2(LastAnnouncement(fWaveforms).startsWith(QStringLiteral("Cursor B at 0.0 ms: ")),
                  qPrintable(LastAnnouncement(fWaveforms)));
-        QVERIFY(LastAnnouncement(fWaveforms).contains(QStringLiteral("; B − A = ")));
+        QVERIFY(LastAnnouncement(fWaveforms).contains(QStringLiteral("; B minus A is ")));
 
         // A click moves the nearer cursor there.
         const QPointF at = Plot()->CapacitorPoint(77, 0);
@@ -693,7 +819,8 @@ private slots:
         QCOMPARE(lines.value(0), QStringLiteral("# Kelvarin waveforms"));
         QVERIFY2(lines.value(1).startsWith(QStringLiteral("# Astable circuit, standard: C = 10 µF, R₁ = 1 kΩ, R₂ = 10 kΩ")),
                  qPrintable(lines.value(1)));
-        QVERIFY(lines.contains(QStringLiteral("# Mark 77.0 ms (calculated 77 ms, +0.0 %)   Space 70.0 ms (calculated 70 ms, +0.0 %)")));
+        QVERIFY(lines.contains(
+            QStringLiteral("# Mark 77.0 ms (calculated 77.0 ms, +0.0 %)   Space 70.0 ms (calculated 70.0 ms, +0.0 %)")));
         const int columns = lines.indexOf(QStringLiteral("Time (ms),Capacitor (V),Output (V)"));
         QVERIFY(columns > 0);
         QStringList rows = lines.mid(columns + 1);
@@ -716,7 +843,7 @@ private slots:
         QVERIFY(drawing.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(drawing.readAll());
         QVERIFY(text.contains(QStringLiteral("Astable circuit, standard: C = 10 µF")));
-        QVERIFY(text.contains(QStringLiteral("Period 147.0 ms (calculated 147 ms, +0.0 %)")));
+        QVERIFY(text.contains(QStringLiteral("Period 147.0 ms (calculated 147.0 ms, +0.0 %)")));
         QVERIFY(text.contains(QStringLiteral("⅔ VS = 10 V")));
 
         // The picture on the screen bears a focus frame the saved one has not.
@@ -768,6 +895,221 @@ private slots:
         QVERIFY(!Paused());
         QCOMPARE(fWaveforms->laMeasured->text(), measured);
         QCOMPARE(fAstable->btStart->text(), QStringLiteral("Stop"));
+    }
+
+    // 1 µF, 1 kΩ, 1 kΩ: the read-out compares with the calculator's 1.4 ms,
+    // 0.7 ms, 2.1 ms, 476 Hz and 66.67 %, not with the whole milliseconds a
+    // real-time run takes, and says that slow motion shows them.
+    void calculatedValuesAreTheCalculators()
+    {
+        QVERIFY(CalculateAstable("1", "1", "1"));
+        QCOMPARE(fAstable->View().iMarkMs, 1);
+        QCOMPARE(fAstable->View().iSpaceMs, 1);
+        FakeClock::Start(0);
+        fAstable->btStart->click();
+        RunAstableTo(12);
+        QVERIFY(WaitFor([] { return fWaveforms->laMeasured->text().startsWith(QStringLiteral("Mark")); }));
+        const QString text = fWaveforms->laMeasured->text();
+        for (const char* part : {"Mark 1.00 ms (calculated 1.40 ms, -28.6 %)", "Space 1.00 ms (calculated 0.700 ms, +42.9 %)",
+                                 "Period 2.00 ms (calculated 2.10 ms, -4.8 %)",
+                                 "Frequency 500.0 Hz (calculated 476.2 Hz, +5.0 %)",
+                                 "Duty cycle 50.00 % (calculated 66.67 %, -25.0 %)",
+                                 "A phase of 0.700 ms is too short to show in real time, which runs whole milliseconds; "
+                                 "slow motion 1/100 shows it."})
+            QVERIFY2(text.contains(QString::fromUtf8(part)), qPrintable(text + QStringLiteral("\n lacks: ") + part));
+    }
+
+    // In slow motion 1/100 the same circuit runs its calculated times: the
+    // period measures 2.1 ms of circuit time, the window titles say so, and
+    // the elapsed time counts circuit time.
+    void slowMotion()
+    {
+        QVERIFY(CalculateAstable("1", "1", "1"));
+        QVERIFY(fAstable->acTimeScale100);
+        for (QAction* action : {fAstable->acTimeScale1, fAstable->acTimeScale10, fAstable->acTimeScale100,
+                                fAstable->acTimeScale1000, fAstable->acTimeScaleFast10})
+            QVERIFY(fAstable->actions().contains(action) && action->isCheckable());
+        QVERIFY(fAstable->acTimeScale1->isChecked());
+        fAstable->acTimeScale100->trigger();
+        QVERIFY(fAstable->acTimeScale100->isChecked());
+        QVERIFY(!fAstable->acTimeScale1->isChecked());
+        QCOMPARE(fAstable->windowTitle(), QStringLiteral("Astable circuits – slow motion 1/100"));
+        QCOMPARE(fWaveforms->windowTitle(), QStringLiteral("Waveforms – astable circuit – slow motion 1/100"));
+        QCOMPARE(fWaveforms->cobTimeScale->currentText(), QStringLiteral("Slow motion 1/100"));
+
+        FakeClock::Start(100000);
+        fAstable->btStart->click();
+        const double start = fAstable->View().dChargeStart;
+        // 1.4 ms of the circuit last 140 ms of the wall clock.
+        QVERIFY(std::abs(fAstable->View().dChargeEnd - start - 1.4) < 1e-9);
+        RunAstableToCircuitMs(start + 8);
+        QVERIFY(WaitFor([] { return fWaveforms->laMeasured->text().startsWith(QStringLiteral("Mark")); }));
+        const QString text = fWaveforms->laMeasured->text();
+        QVERIFY2(text.contains(QStringLiteral("Period 2.10 ms (calculated 2.10 ms, +0.0 %)")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("in circuit time (slow motion 1/100)")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("too short")), qPrintable(text));
+        QCOMPARE(Plot()->TimePerDivisionMs(), 1.0);   // five cycles in view
+
+        // Chosen in the scope, the circuit follows.
+        fWaveforms->cobTimeScale->setCurrentIndex(0);
+        emit fWaveforms->cobTimeScale->activated(0);
+        QVERIFY(fAstable->acTimeScale1->isChecked());
+        QCOMPARE(fAstable->windowTitle(), QStringLiteral("Astable circuits"));
+        QCOMPARE(fWaveforms->windowTitle(), QStringLiteral("Waveforms – astable circuit"));
+    }
+
+    // Stopped, calculated anew and started: the old run is neither measured
+    // nor drawn before the new trigger.
+    void newRunIsMeasuredAlone()
+    {
+        QVERIFY(CalculateAstable("1", "1", "1"));
+        FakeClock::Start(1000);
+        fAstable->btStart->click();
+        RunAstableTo(1040);
+        fAstable->btStart->click();
+        QVERIFY(CalculateAstable("100", "10", "100"));
+        FakeClock::now = 2000;
+        fAstable->btStart->click();
+        ClockTo(Ticks(fAstable), 2100);
+        QVERIFY(WaitFor([] {
+            return fWaveforms->laMeasured->text()
+                   == QStringLiteral("No complete cycle yet: the read-out measures the complete cycles of this run.");
+        }));
+        QCOMPARE(Plot()->TriggerMs(), std::optional<double>(2000));
+        const QImage image = Picture();
+        for (double volts : {0.0, 5.0, 10.0, 15.0})
+            QVERIFY(!TraceAt(image, Plot()->CapacitorPoint(Plot()->ViewStartMs() + 100, volts), TWavePlot::CapacitorColor));
+        QVERIFY(!TraceAt(image, Plot()->OutputPoint(Plot()->ViewStartMs() + 100, 15), TWavePlot::OutputColor));
+        RunAstableTo(2000 + 7700 + 7000 + 100);
+        QVERIFY(WaitFor([] { return fWaveforms->laMeasured->text().startsWith(QStringLiteral("Mark 7.700 s")); }));
+        QVERIFY2(fWaveforms->laMeasured->text().startsWith(
+                     QStringLiteral("Mark 7.700 s (calculated 7.700 s, +0.0 %)   Space 7.000 s (calculated 7.000 s, +0.0 %)")),
+                 qPrintable(fWaveforms->laMeasured->text()));
+    }
+
+    // Hold keeps the sweep as a pale trace named in the legend; pressed
+    // again it lets go.
+    void holdDrawsAndLetsGo()
+    {
+        QVERIFY(StartAstable(0));
+        RunAstableTo(460);
+        QVERIFY(Activate(fWaveforms));
+        const QPointF mid = Plot()->CapacitorPoint(40, CapacitorVolts(TWavePhase::Mark, 77, 40));
+        fWaveforms->btHold->click();
+        QVERIFY(Plot()->Holding());
+        QVERIFY(fWaveforms->btHold->isChecked());
+        QCOMPARE(Plot()->HeldName(), QStringLiteral("C 10 µF, R₁ 1 kΩ, R₂ 10 kΩ"));
+        QCOMPARE(LastAnnouncement(fWaveforms), QStringLiteral("Sweep held for comparison"));
+        QVERIFY(fWaveforms->Caption().contains(QStringLiteral("Pale: the sweep held for comparison (C 10 µF, R₁ 1 kΩ, R₂ 10 kΩ).")));
+        // R₂ doubled: the live space lasts twice as long, the held one stays.
+        fAstable->btStart->click();
+        QVERIFY(CalculateAstable("10", "1", "20"));
+        QVERIFY(Activate(fWaveforms));
+        FakeClock::now = 1000;
+        fAstable->btStart->click();
+        RunAstableTo(1000 + 600);
+        QCOMPARE(Plot()->TriggerMs(), std::optional<double>(1000));
+        const QImage held = Picture();
+        const QPointF shifted = Plot()->CapacitorPoint(1000 + 77 + 35, CapacitorVolts(TWavePhase::Space, 70, 35));
+        QVERIFY(TraceAt(held, shifted, TWavePlot::HeldColor));
+        Q_UNUSED(mid);
+        fWaveforms->btHold->click();
+        QVERIFY(!Plot()->Holding());
+        QVERIFY(!TraceAt(Picture(), shifted, TWavePlot::HeldColor));
+    }
+
+    // Escape closes the window, as it closes a circuit window.
+    void escapeCloses()
+    {
+        QVERIFY(Activate(fWaveforms));
+        QTest::keyClick(fWaveforms, Qt::Key_Escape);
+        QVERIFY(WaitFor([] { return !fWaveforms->isVisible(); }));
+    }
+
+    // What is saved is the moment Save was pressed: rows, origin and caption
+    // agree, however long the file dialog stays open.
+    void oneSnapshotPerSave()
+    {
+        QVERIFY(StartAstable(0));
+        RunAstableTo(300);
+        fWaveforms->cbTrigger->click();   // rolling: the view moves with the clock
+        const double drawnUntil = Plot()->DrawnUntilMs();
+        const QString caption = fWaveforms->Caption().join(QLatin1Char('\n'));
+        QTemporaryDir folder;
+        const QString csv = folder.filePath(QStringLiteral("moment.csv"));
+        QTimer::singleShot(0, [&] {
+            WaitFor([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; });
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            // The clock runs on while the user chooses a name: a rolling
+            // picture taken after the dialog would reach 700 ms.
+            FakeClock::now = 700;
+            dialog->selectFile(csv);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QTest::mouseClick(fWaveforms->btSaveData, Qt::LeftButton);
+        QFile data(csv);
+        QVERIFY(data.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(data.readAll());
+        const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.last().section(',', 0, 0).toDouble(), drawnUntil);
+        for (const QString& line : caption.split(QLatin1Char('\n')))
+            QVERIFY2(lines.contains(QStringLiteral("# ") + line), qPrintable(line));
+        QCOMPARE(LastAnnouncement(fWaveforms), QStringLiteral("Data saved as moment.csv"));
+    }
+
+    // A new time base keeps the cursors in view, apart.
+    void cursorsStayInView()
+    {
+        QVERIFY(StartAstable(0));
+        RunAstableTo(460);
+        Plot()->PlaceCursor(0, 100);
+        Plot()->PlaceCursor(1, 400);
+        fAstable->btStart->click();
+        QVERIFY(CalculateAstable("1", "1", "1"));
+        FakeClock::now = 1000;
+        fAstable->btStart->click();
+        RunAstableTo(1030);
+        QVERIFY(WaitFor([] { return Plot()->TimePerDivisionMs() == 5.0; }));
+        for (int which : {0, 1}) {
+            QVERIFY(Plot()->CursorMs(which) >= Plot()->ViewStartMs() - Plot()->OriginMs());
+            QVERIFY(Plot()->CursorMs(which) <= Plot()->ViewEndMs() - Plot()->OriginMs());
+        }
+        QVERIFY(Plot()->CursorMs(0) != Plot()->CursorMs(1));
+        QVERIFY2(!fWaveforms->laCursors->text().contains(QStringLiteral("no voltage")), qPrintable(fWaveforms->laCursors->text()));
+    }
+
+    // Before its first run the monostable's legend and panels are its own,
+    // and a period in seconds is read out in seconds, as its axis reads.
+    void monostableInItsOwnTerms()
+    {
+        QVERIFY(ShowCircuit(fOrvex->btMonostable, fMonoStable));
+        QVERIFY(WaitFor([] { return fWaveforms->Followed() == fMonoStable; }));
+        QTemporaryDir folder;
+        const QString svg = folder.filePath(QStringLiteral("before.svg"));
+        QVERIFY(fWaveforms->SavePicture(svg));
+        QFile drawing(svg);
+        QVERIFY(drawing.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(drawing.readAll());
+        QVERIFY(text.contains(QStringLiteral("pins 6 and 7")));
+        QVERIFY(!text.contains(QStringLiteral("pins 2 and 6")));
+        QVERIFY(text.contains(QStringLiteral("Trigger input, pin 2 (V)")));
+
+        Type(fMonoStable, "edC", "100");
+        Type(fMonoStable, "edR", "10");
+        fMonoStable->btCalc->click();
+        FakeClock::Start(1000);
+        fMonoStable->imSwitch1Click();
+        FakeClock::now = 1025;
+        QVERIFY(WaitFor([] { return fMonoStable->View().bRunning; }));
+        FakeClock::now = 1025 + 1100;
+        QVERIFY(WaitFor([] { return !fMonoStable->View().bRunning; }));
+        FakeClock::now = 3000;
+        QVERIFY(WaitFor([] { return fWaveforms->laMeasured->text().startsWith(QStringLiteral("Time period")); }));
+        QVERIFY2(fWaveforms->laMeasured->text().startsWith(
+                     QStringLiteral("Time period 1.100 s (calculated 1.100 s, +0.0 %)")),
+                 qPrintable(fWaveforms->laMeasured->text()));
     }
 
     // Phases of 0 ms: the shortest sweep, and the capacitor at the thresholds only.

@@ -224,6 +224,50 @@
         <source>Lit while the timer output is high</source>
         <translation>Leuchtet, solange der Timer-Ausgang high ist</translation>
     </message>
+    <message>
+        <source>Real time</source>
+        <translation>Echtzeit</translation>
+    </message>
+    <message>
+        <source>Slow motion 1/10</source>
+        <translation>Zeitlupe 1/10</translation>
+    </message>
+    <message>
+        <source>Slow motion 1/100</source>
+        <translation>Zeitlupe 1/100</translation>
+    </message>
+    <message>
+        <source>Slow motion 1/1000</source>
+        <translation>Zeitlupe 1/1000</translation>
+    </message>
+    <message>
+        <source>Fast forward 10×</source>
+        <translation>Zeitraffer 10×</translation>
+    </message>
+    <message>
+        <source>slow motion 1/10</source>
+        <translation>Zeitlupe 1/10</translation>
+    </message>
+    <message>
+        <source>slow motion 1/100</source>
+        <translation>Zeitlupe 1/100</translation>
+    </message>
+    <message>
+        <source>slow motion 1/1000</source>
+        <translation>Zeitlupe 1/1000</translation>
+    </message>
+    <message>
+        <source>fast forward 10×</source>
+        <translation>Zeitraffer 10×</translation>
+    </message>
+    <message>
+        <source>real time</source>
+        <translation>Echtzeit</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
 </context>
 <context>
     <name>TCommandLine</name>
@@ -328,10 +372,6 @@ Hilfe mit „%1 --help“.
         <translation>Läuft nicht</translation>
     </message>
     <message>
-        <source>; output %1; capacitor %2 V</source>
-        <translation>; Ausgang %1; Kondensator %2 V</translation>
-    </message>
-    <message>
         <source>high</source>
         <translation>high</translation>
     </message>
@@ -368,36 +408,72 @@ Hilfe mit „%1 --help“.
         <translation>Kondensatorspannung, Pins 2 und 6 (V)</translation>
     </message>
     <message>
-        <source> s/div</source>
-        <translation> s/Div</translation>
-    </message>
-    <message>
-        <source> ms/div</source>
-        <translation> ms/Div</translation>
-    </message>
-    <message>
-        <source>Time from the trigger (s)</source>
-        <translation>Zeit ab dem Triggern (s)</translation>
-    </message>
-    <message>
-        <source>Time from the trigger (ms)</source>
-        <translation>Zeit ab dem Triggern (ms)</translation>
-    </message>
-    <message>
-        <source>Time since the start (s)</source>
-        <translation>Zeit seit dem Start (s)</translation>
-    </message>
-    <message>
-        <source>Time since the start (ms)</source>
-        <translation>Zeit seit dem Start (ms)</translation>
-    </message>
-    <message>
         <source>no voltage recorded</source>
         <translation>keine Spannung aufgezeichnet</translation>
     </message>
     <message>
         <source>Cursors: click in the picture, or select it and use the arrow keys (Space switches between A and B).</source>
         <translation>Cursor: Ins Bild klicken oder es auswählen und die Pfeiltasten benutzen (die Leertaste wechselt zwischen A und B).</translation>
+    </message>
+    <message>
+        <source>Holding a sweep for comparison: %1. </source>
+        <translation>Eine Ablenkung zum Vergleich festgehalten: %1. </translation>
+    </message>
+    <message>
+        <source>Sweep from the rising edge, %1 a division; </source>
+        <translation>Ablenkung ab der steigenden Flanke, %1 je Teilung; </translation>
+    </message>
+    <message>
+        <source>Not running; output %1; capacitor %2 V</source>
+        <translation>Läuft nicht; Ausgang %1; Kondensator %2 V</translation>
+    </message>
+    <message>
+        <source>held: %1</source>
+        <translation>festgehalten: %1</translation>
+    </message>
+    <message>
+        <source>Time from the trigger (s), %1 s/div</source>
+        <translation>Zeit ab dem Triggern (s), %1 s/Div</translation>
+    </message>
+    <message>
+        <source>Time from the trigger (ms), %1 ms/div</source>
+        <translation>Zeit ab dem Triggern (ms), %1 ms/Div</translation>
+    </message>
+    <message>
+        <source>Time since the start (s), %1 s/div</source>
+        <translation>Zeit seit dem Start (s), %1 s/Div</translation>
+    </message>
+    <message>
+        <source>Time since the start (ms), %1 ms/div</source>
+        <translation>Zeit seit dem Start (ms), %1 ms/Div</translation>
+    </message>
+    <message>
+        <source>out of view</source>
+        <translation>außerhalb des Bildes</translation>
+    </message>
+    <message>
+        <source>Cursor %1 at %2: %3</source>
+        <translation>Cursor %1 bei %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 at %2: %3</source>
+        <translation>%1 bei %2: %3</translation>
+    </message>
+    <message>
+        <source>B minus A is %1, 1 over that is %2</source>
+        <translation>B minus A ist %1, der Kehrwert davon ist %2</translation>
+    </message>
+    <message>
+        <source>B minus A is %1</source>
+        <translation>B minus A ist %1</translation>
+    </message>
+    <message>
+        <source>B − A = %1, 1/(B − A) = %2</source>
+        <translation>B − A = %1, 1/(B − A) = %2</translation>
+    </message>
+    <message>
+        <source>B − A = %1</source>
+        <translation>B − A = %1</translation>
     </message>
 </context>
 <context>
@@ -1272,20 +1348,12 @@ Bistabile, monostabile und astabile Schaltungen.</translation>
         <translation>Das Fenster der monostabilen oder astabilen Schaltung öffnen und die Schaltung laufen lassen: Dieses Fenster folgt der zuletzt benutzten (F8 öffnet es dort neben der Schaltung).</translation>
     </message>
     <message>
-        <source>The read-out measures the last complete cycle of the circuit followed.</source>
-        <translation>Die Anzeige misst den letzten vollständigen Zyklus der verfolgten Schaltung.</translation>
-    </message>
-    <message>
         <source>Resume</source>
         <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>Pause</source>
         <translation>Anhalten</translation>
-    </message>
-    <message>
-        <source>: no calculation yet</source>
-        <translation>: noch keine Berechnung</translation>
     </message>
     <message>
         <source>Save picture</source>
@@ -1302,6 +1370,130 @@ Bistabile, monostabile und astabile Schaltungen.</translation>
     <message>
         <source>The data could not be saved as &quot;%1&quot;: %2.</source>
         <translation>Die Daten konnten nicht als „%1“ gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Trigger on the rising edge</source>
+        <translation>&amp;Triggern auf die steigende Flanke</translation>
+    </message>
+    <message>
+        <source>Time scale</source>
+        <translation>Zeitmaßstab</translation>
+    </message>
+    <message>
+        <source>How fast the circuit runs: real time, slow motion or fast forward; the circuit&apos;s context menu chooses it too</source>
+        <translation>Wie schnell die Schaltung läuft: Echtzeit, Zeitlupe oder Zeitraffer; auch das Kontextmenü der Schaltung wählt das</translation>
+    </message>
+    <message>
+        <source>Slow motion 1/10</source>
+        <translation>Zeitlupe 1/10</translation>
+    </message>
+    <message>
+        <source>Slow motion 1/100</source>
+        <translation>Zeitlupe 1/100</translation>
+    </message>
+    <message>
+        <source>Slow motion 1/1000</source>
+        <translation>Zeitlupe 1/1000</translation>
+    </message>
+    <message>
+        <source>Fast forward 10×</source>
+        <translation>Zeitraffer 10×</translation>
+    </message>
+    <message>
+        <source>Real time</source>
+        <translation>Echtzeit</translation>
+    </message>
+    <message>
+        <source>Waveforms</source>
+        <translation>Signalverläufe</translation>
+    </message>
+    <message>
+        <source>Waveforms – monostable circuit</source>
+        <translation>Signalverläufe – monostabile Schaltung</translation>
+    </message>
+    <message>
+        <source>Waveforms – astable circuit</source>
+        <translation>Signalverläufe – astabile Schaltung</translation>
+    </message>
+    <message>
+        <source>Waveforms – monostable circuit – %1</source>
+        <translation>Signalverläufe – monostabile Schaltung – %1</translation>
+    </message>
+    <message>
+        <source>Waveforms – astable circuit – %1</source>
+        <translation>Signalverläufe – astabile Schaltung – %1</translation>
+    </message>
+    <message>
+        <source>The read-out measures the complete cycles of the circuit followed.</source>
+        <translation>Die Anzeige misst die vollständigen Zyklen der verfolgten Schaltung.</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Fortsetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Anhalten</translation>
+    </message>
+    <message>
+        <source>Paused: the picture stands while the circuit runs on</source>
+        <translation>Angehalten: Das Bild steht, während die Schaltung weiterläuft</translation>
+    </message>
+    <message>
+        <source>Running: the picture follows the circuit again</source>
+        <translation>Läuft: Das Bild folgt wieder der Schaltung</translation>
+    </message>
+    <message>
+        <source>no calculation</source>
+        <translation>keine Berechnung</translation>
+    </message>
+    <message>
+        <source>Sweep held for comparison</source>
+        <translation>Ablenkung zum Vergleich festgehalten</translation>
+    </message>
+    <message>
+        <source>Held sweep let go</source>
+        <translation>Festgehaltene Ablenkung freigegeben</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: no calculation yet</source>
+        <translation>%1: noch keine Berechnung</translation>
+    </message>
+    <message>
+        <source>Run in %1; all times are the circuit&apos;s.</source>
+        <translation>Lauf in %1; alle Zeiten sind die der Schaltung.</translation>
+    </message>
+    <message>
+        <source>Pale: the sweep held for comparison (%1).</source>
+        <translation>Blass: die zum Vergleich festgehaltene Ablenkung (%1).</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Bild kopiert</translation>
+    </message>
+    <message>
+        <source>Picture saved as %1</source>
+        <translation>Bild gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>Kelvarin waveforms</source>
+        <translation>Kelvarin-Signalverläufe</translation>
+    </message>
+    <message>
+        <source>Times from the rising edge the sweep is triggered on, in ms</source>
+        <translation>Zeiten ab der steigenden Flanke, auf die die Ablenkung triggert, in ms</translation>
+    </message>
+    <message>
+        <source>Times since the start of the run, in ms</source>
+        <translation>Zeiten seit dem Start des Laufs, in ms</translation>
+    </message>
+    <message>
+        <source>Data saved as %1</source>
+        <translation>Daten gespeichert als %1</translation>
     </message>
 </context>
 </TS>

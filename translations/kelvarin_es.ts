@@ -224,6 +224,50 @@
         <source>Lit while the timer output is high</source>
         <translation>Encendido mientras la salida del temporizador está en alto</translation>
     </message>
+    <message>
+        <source>Real time</source>
+        <translation>Tiempo real</translation>
+    </message>
+    <message>
+        <source>Slow motion 1/10</source>
+        <translation>Cámara lenta 1/10</translation>
+    </message>
+    <message>
+        <source>Slow motion 1/100</source>
+        <translation>Cámara lenta 1/100</translation>
+    </message>
+    <message>
+        <source>Slow motion 1/1000</source>
+        <translation>Cámara lenta 1/1000</translation>
+    </message>
+    <message>
+        <source>Fast forward 10×</source>
+        <translation>Avance rápido 10×</translation>
+    </message>
+    <message>
+        <source>slow motion 1/10</source>
+        <translation>cámara lenta 1/10</translation>
+    </message>
+    <message>
+        <source>slow motion 1/100</source>
+        <translation>cámara lenta 1/100</translation>
+    </message>
+    <message>
+        <source>slow motion 1/1000</source>
+        <translation>cámara lenta 1/1000</translation>
+    </message>
+    <message>
+        <source>fast forward 10×</source>
+        <translation>avance rápido 10×</translation>
+    </message>
+    <message>
+        <source>real time</source>
+        <translation>tiempo real</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
 </context>
 <context>
     <name>TCommandLine</name>
@@ -328,10 +372,6 @@ Pruebe «%1 --help».
         <translation>Parado</translation>
     </message>
     <message>
-        <source>; output %1; capacitor %2 V</source>
-        <translation>; salida %1; condensador %2 V</translation>
-    </message>
-    <message>
         <source>high</source>
         <translation>alta</translation>
     </message>
@@ -368,36 +408,72 @@ Pruebe «%1 --help».
         <translation>Tensión del condensador, patillas 2 y 6 (V)</translation>
     </message>
     <message>
-        <source> s/div</source>
-        <translation> s/div</translation>
-    </message>
-    <message>
-        <source> ms/div</source>
-        <translation> ms/div</translation>
-    </message>
-    <message>
-        <source>Time from the trigger (s)</source>
-        <translation>Tiempo desde el disparo (s)</translation>
-    </message>
-    <message>
-        <source>Time from the trigger (ms)</source>
-        <translation>Tiempo desde el disparo (ms)</translation>
-    </message>
-    <message>
-        <source>Time since the start (s)</source>
-        <translation>Tiempo desde el inicio (s)</translation>
-    </message>
-    <message>
-        <source>Time since the start (ms)</source>
-        <translation>Tiempo desde el inicio (ms)</translation>
-    </message>
-    <message>
         <source>no voltage recorded</source>
         <translation>ninguna tensión registrada</translation>
     </message>
     <message>
         <source>Cursors: click in the picture, or select it and use the arrow keys (Space switches between A and B).</source>
         <translation>Cursores: haga clic en la imagen, o selecciónela y use las flechas (Espacio cambia entre A y B).</translation>
+    </message>
+    <message>
+        <source>Holding a sweep for comparison: %1. </source>
+        <translation>Barrido retenido para comparar: %1. </translation>
+    </message>
+    <message>
+        <source>Sweep from the rising edge, %1 a division; </source>
+        <translation>Barrido desde el flanco de subida, %1 por división; </translation>
+    </message>
+    <message>
+        <source>Not running; output %1; capacitor %2 V</source>
+        <translation>Parado; salida %1; condensador %2 V</translation>
+    </message>
+    <message>
+        <source>held: %1</source>
+        <translation>retenido: %1</translation>
+    </message>
+    <message>
+        <source>Time from the trigger (s), %1 s/div</source>
+        <translation>Tiempo desde el disparo (s), %1 s/div</translation>
+    </message>
+    <message>
+        <source>Time from the trigger (ms), %1 ms/div</source>
+        <translation>Tiempo desde el disparo (ms), %1 ms/div</translation>
+    </message>
+    <message>
+        <source>Time since the start (s), %1 s/div</source>
+        <translation>Tiempo desde el inicio (s), %1 s/div</translation>
+    </message>
+    <message>
+        <source>Time since the start (ms), %1 ms/div</source>
+        <translation>Tiempo desde el inicio (ms), %1 ms/div</translation>
+    </message>
+    <message>
+        <source>out of view</source>
+        <translation>fuera de la imagen</translation>
+    </message>
+    <message>
+        <source>Cursor %1 at %2: %3</source>
+        <translation>Cursor %1 en %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 at %2: %3</source>
+        <translation>%1 en %2: %3</translation>
+    </message>
+    <message>
+        <source>B minus A is %1, 1 over that is %2</source>
+        <translation>B menos A es %1, su inverso es %2</translation>
+    </message>
+    <message>
+        <source>B minus A is %1</source>
+        <translation>B menos A es %1</translation>
+    </message>
+    <message>
+        <source>B − A = %1, 1/(B − A) = %2</source>
+        <translation>B − A = %1, 1/(B − A) = %2</translation>
+    </message>
+    <message>
+        <source>B − A = %1</source>
+        <translation>B − A = %1</translation>
     </message>
 </context>
 <context>
@@ -1272,20 +1348,12 @@ circuitos biestables, monoestables y astables.</translation>
         <translation>Abra la ventana del monoestable o del astable y haga funcionar el circuito: esta ventana sigue al último usado (F8 allí la abre junto al circuito).</translation>
     </message>
     <message>
-        <source>The read-out measures the last complete cycle of the circuit followed.</source>
-        <translation>Las medidas se refieren al último ciclo completo del circuito seguido.</translation>
-    </message>
-    <message>
         <source>Resume</source>
         <translation>Reanudar</translation>
     </message>
     <message>
         <source>Pause</source>
         <translation>Pausa</translation>
-    </message>
-    <message>
-        <source>: no calculation yet</source>
-        <translation>: todavía sin calcular</translation>
     </message>
     <message>
         <source>Save picture</source>
@@ -1302,6 +1370,130 @@ circuitos biestables, monoestables y astables.</translation>
     <message>
         <source>The data could not be saved as &quot;%1&quot;: %2.</source>
         <translation>No se han podido guardar los datos como «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Trigger on the rising edge</source>
+        <translation>&amp;Disparo en el flanco de subida</translation>
+    </message>
+    <message>
+        <source>Time scale</source>
+        <translation>Escala de tiempo</translation>
+    </message>
+    <message>
+        <source>How fast the circuit runs: real time, slow motion or fast forward; the circuit&apos;s context menu chooses it too</source>
+        <translation>A qué velocidad funciona el circuito: tiempo real, cámara lenta o avance rápido; el menú contextual del circuito también lo elige</translation>
+    </message>
+    <message>
+        <source>Slow motion 1/10</source>
+        <translation>Cámara lenta 1/10</translation>
+    </message>
+    <message>
+        <source>Slow motion 1/100</source>
+        <translation>Cámara lenta 1/100</translation>
+    </message>
+    <message>
+        <source>Slow motion 1/1000</source>
+        <translation>Cámara lenta 1/1000</translation>
+    </message>
+    <message>
+        <source>Fast forward 10×</source>
+        <translation>Avance rápido 10×</translation>
+    </message>
+    <message>
+        <source>Real time</source>
+        <translation>Tiempo real</translation>
+    </message>
+    <message>
+        <source>Waveforms</source>
+        <translation>Formas de onda</translation>
+    </message>
+    <message>
+        <source>Waveforms – monostable circuit</source>
+        <translation>Formas de onda – circuito monoestable</translation>
+    </message>
+    <message>
+        <source>Waveforms – astable circuit</source>
+        <translation>Formas de onda – circuito astable</translation>
+    </message>
+    <message>
+        <source>Waveforms – monostable circuit – %1</source>
+        <translation>Formas de onda – circuito monoestable – %1</translation>
+    </message>
+    <message>
+        <source>Waveforms – astable circuit – %1</source>
+        <translation>Formas de onda – circuito astable – %1</translation>
+    </message>
+    <message>
+        <source>The read-out measures the complete cycles of the circuit followed.</source>
+        <translation>Las medidas se refieren a los ciclos completos del circuito seguido.</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Reanudar</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>Paused: the picture stands while the circuit runs on</source>
+        <translation>En pausa: la imagen se detiene mientras el circuito sigue funcionando</translation>
+    </message>
+    <message>
+        <source>Running: the picture follows the circuit again</source>
+        <translation>En marcha: la imagen vuelve a seguir al circuito</translation>
+    </message>
+    <message>
+        <source>no calculation</source>
+        <translation>sin calcular</translation>
+    </message>
+    <message>
+        <source>Sweep held for comparison</source>
+        <translation>Barrido retenido para comparar</translation>
+    </message>
+    <message>
+        <source>Held sweep let go</source>
+        <translation>Barrido retenido liberado</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: no calculation yet</source>
+        <translation>%1: todavía sin calcular</translation>
+    </message>
+    <message>
+        <source>Run in %1; all times are the circuit&apos;s.</source>
+        <translation>Funcionamiento en %1; todos los tiempos son los del circuito.</translation>
+    </message>
+    <message>
+        <source>Pale: the sweep held for comparison (%1).</source>
+        <translation>En tono claro: el barrido retenido para comparar (%1).</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Imagen copiada</translation>
+    </message>
+    <message>
+        <source>Picture saved as %1</source>
+        <translation>Imagen guardada como %1</translation>
+    </message>
+    <message>
+        <source>Kelvarin waveforms</source>
+        <translation>Formas de onda de Kelvarin</translation>
+    </message>
+    <message>
+        <source>Times from the rising edge the sweep is triggered on, in ms</source>
+        <translation>Tiempos desde el flanco de subida que dispara el barrido, en ms</translation>
+    </message>
+    <message>
+        <source>Times since the start of the run, in ms</source>
+        <translation>Tiempos desde el inicio del funcionamiento, en ms</translation>
+    </message>
+    <message>
+        <source>Data saved as %1</source>
+        <translation>Datos guardados como %1</translation>
     </message>
 </context>
 </TS>

@@ -224,6 +224,50 @@
         <source>Lit while the timer output is high</source>
         <translation>Allumée tant que la sortie du temporisateur est à l’état haut</translation>
     </message>
+    <message>
+        <source>Real time</source>
+        <translation>Temps réel</translation>
+    </message>
+    <message>
+        <source>Slow motion 1/10</source>
+        <translation>Ralenti 1/10</translation>
+    </message>
+    <message>
+        <source>Slow motion 1/100</source>
+        <translation>Ralenti 1/100</translation>
+    </message>
+    <message>
+        <source>Slow motion 1/1000</source>
+        <translation>Ralenti 1/1000</translation>
+    </message>
+    <message>
+        <source>Fast forward 10×</source>
+        <translation>Accéléré 10×</translation>
+    </message>
+    <message>
+        <source>slow motion 1/10</source>
+        <translation>ralenti 1/10</translation>
+    </message>
+    <message>
+        <source>slow motion 1/100</source>
+        <translation>ralenti 1/100</translation>
+    </message>
+    <message>
+        <source>slow motion 1/1000</source>
+        <translation>ralenti 1/1000</translation>
+    </message>
+    <message>
+        <source>fast forward 10×</source>
+        <translation>accéléré 10×</translation>
+    </message>
+    <message>
+        <source>real time</source>
+        <translation>temps réel</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
 </context>
 <context>
     <name>TCommandLine</name>
@@ -328,10 +372,6 @@ Essayez « %1 --help ».
         <translation>À l’arrêt</translation>
     </message>
     <message>
-        <source>; output %1; capacitor %2 V</source>
-        <translation> ; sortie %1 ; condensateur %2 V</translation>
-    </message>
-    <message>
         <source>high</source>
         <translation>haute</translation>
     </message>
@@ -368,36 +408,72 @@ Essayez « %1 --help ».
         <translation>Tension du condensateur, broches 2 et 6 (V)</translation>
     </message>
     <message>
-        <source> s/div</source>
-        <translation> s/div</translation>
-    </message>
-    <message>
-        <source> ms/div</source>
-        <translation> ms/div</translation>
-    </message>
-    <message>
-        <source>Time from the trigger (s)</source>
-        <translation>Temps depuis le déclenchement (s)</translation>
-    </message>
-    <message>
-        <source>Time from the trigger (ms)</source>
-        <translation>Temps depuis le déclenchement (ms)</translation>
-    </message>
-    <message>
-        <source>Time since the start (s)</source>
-        <translation>Temps depuis le démarrage (s)</translation>
-    </message>
-    <message>
-        <source>Time since the start (ms)</source>
-        <translation>Temps depuis le démarrage (ms)</translation>
-    </message>
-    <message>
         <source>no voltage recorded</source>
         <translation>aucune tension enregistrée</translation>
     </message>
     <message>
         <source>Cursors: click in the picture, or select it and use the arrow keys (Space switches between A and B).</source>
         <translation>Curseurs : cliquez dans l’image, ou sélectionnez-la et utilisez les flèches (Espace passe de A à B).</translation>
+    </message>
+    <message>
+        <source>Holding a sweep for comparison: %1. </source>
+        <translation>Un balayage est figé pour comparaison : %1. </translation>
+    </message>
+    <message>
+        <source>Sweep from the rising edge, %1 a division; </source>
+        <translation>Balayage depuis le front montant, %1 par division ; </translation>
+    </message>
+    <message>
+        <source>Not running; output %1; capacitor %2 V</source>
+        <translation>À l’arrêt ; sortie %1 ; condensateur %2 V</translation>
+    </message>
+    <message>
+        <source>held: %1</source>
+        <translation>figé : %1</translation>
+    </message>
+    <message>
+        <source>Time from the trigger (s), %1 s/div</source>
+        <translation>Temps depuis le déclenchement (s), %1 s/div</translation>
+    </message>
+    <message>
+        <source>Time from the trigger (ms), %1 ms/div</source>
+        <translation>Temps depuis le déclenchement (ms), %1 ms/div</translation>
+    </message>
+    <message>
+        <source>Time since the start (s), %1 s/div</source>
+        <translation>Temps depuis le démarrage (s), %1 s/div</translation>
+    </message>
+    <message>
+        <source>Time since the start (ms), %1 ms/div</source>
+        <translation>Temps depuis le démarrage (ms), %1 ms/div</translation>
+    </message>
+    <message>
+        <source>out of view</source>
+        <translation>hors de l’image</translation>
+    </message>
+    <message>
+        <source>Cursor %1 at %2: %3</source>
+        <translation>Curseur %1 à %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1 at %2: %3</source>
+        <translation>%1 à %2 : %3</translation>
+    </message>
+    <message>
+        <source>B minus A is %1, 1 over that is %2</source>
+        <translation>B moins A vaut %1, son inverse vaut %2</translation>
+    </message>
+    <message>
+        <source>B minus A is %1</source>
+        <translation>B moins A vaut %1</translation>
+    </message>
+    <message>
+        <source>B − A = %1, 1/(B − A) = %2</source>
+        <translation>B − A = %1, 1/(B − A) = %2</translation>
+    </message>
+    <message>
+        <source>B − A = %1</source>
+        <translation>B − A = %1</translation>
     </message>
 </context>
 <context>
@@ -1272,20 +1348,12 @@ montages bistables, monostables et astables.</translation>
         <translation>Ouvrez la fenêtre du monostable ou de l’astable et faites fonctionner le montage : cette fenêtre suit le dernier utilisé (F8 l’y ouvre à côté du montage).</translation>
     </message>
     <message>
-        <source>The read-out measures the last complete cycle of the circuit followed.</source>
-        <translation>Les mesures portent sur le dernier cycle complet du montage suivi.</translation>
-    </message>
-    <message>
         <source>Resume</source>
         <translation>Reprendre</translation>
     </message>
     <message>
         <source>Pause</source>
         <translation>Pause</translation>
-    </message>
-    <message>
-        <source>: no calculation yet</source>
-        <translation> : pas encore de calcul</translation>
     </message>
     <message>
         <source>Save picture</source>
@@ -1302,6 +1370,130 @@ montages bistables, monostables et astables.</translation>
     <message>
         <source>The data could not be saved as &quot;%1&quot;: %2.</source>
         <translation>Les données n’ont pas pu être enregistrées sous « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Trigger on the rising edge</source>
+        <translation>&amp;Déclencher sur le front montant</translation>
+    </message>
+    <message>
+        <source>Time scale</source>
+        <translation>Échelle de temps</translation>
+    </message>
+    <message>
+        <source>How fast the circuit runs: real time, slow motion or fast forward; the circuit&apos;s context menu chooses it too</source>
+        <translation>À quelle vitesse le montage fonctionne : temps réel, ralenti ou accéléré ; le menu contextuel du montage le règle aussi</translation>
+    </message>
+    <message>
+        <source>Slow motion 1/10</source>
+        <translation>Ralenti 1/10</translation>
+    </message>
+    <message>
+        <source>Slow motion 1/100</source>
+        <translation>Ralenti 1/100</translation>
+    </message>
+    <message>
+        <source>Slow motion 1/1000</source>
+        <translation>Ralenti 1/1000</translation>
+    </message>
+    <message>
+        <source>Fast forward 10×</source>
+        <translation>Accéléré 10×</translation>
+    </message>
+    <message>
+        <source>Real time</source>
+        <translation>Temps réel</translation>
+    </message>
+    <message>
+        <source>Waveforms</source>
+        <translation>Chronogrammes</translation>
+    </message>
+    <message>
+        <source>Waveforms – monostable circuit</source>
+        <translation>Chronogrammes – montage monostable</translation>
+    </message>
+    <message>
+        <source>Waveforms – astable circuit</source>
+        <translation>Chronogrammes – montage astable</translation>
+    </message>
+    <message>
+        <source>Waveforms – monostable circuit – %1</source>
+        <translation>Chronogrammes – montage monostable – %1</translation>
+    </message>
+    <message>
+        <source>Waveforms – astable circuit – %1</source>
+        <translation>Chronogrammes – montage astable – %1</translation>
+    </message>
+    <message>
+        <source>The read-out measures the complete cycles of the circuit followed.</source>
+        <translation>Les mesures portent sur les cycles complets du montage suivi.</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Reprendre</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Paused: the picture stands while the circuit runs on</source>
+        <translation>En pause : l’image reste figée pendant que le montage continue</translation>
+    </message>
+    <message>
+        <source>Running: the picture follows the circuit again</source>
+        <translation>En marche : l’image suit à nouveau le montage</translation>
+    </message>
+    <message>
+        <source>no calculation</source>
+        <translation>pas de calcul</translation>
+    </message>
+    <message>
+        <source>Sweep held for comparison</source>
+        <translation>Balayage figé pour comparaison</translation>
+    </message>
+    <message>
+        <source>Held sweep let go</source>
+        <translation>Balayage figé libéré</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: no calculation yet</source>
+        <translation>%1 : pas encore de calcul</translation>
+    </message>
+    <message>
+        <source>Run in %1; all times are the circuit&apos;s.</source>
+        <translation>Fonctionnement en %1 ; tous les temps sont ceux du montage.</translation>
+    </message>
+    <message>
+        <source>Pale: the sweep held for comparison (%1).</source>
+        <translation>En pâle : le balayage figé pour comparaison (%1).</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Image copiée</translation>
+    </message>
+    <message>
+        <source>Picture saved as %1</source>
+        <translation>Image enregistrée sous %1</translation>
+    </message>
+    <message>
+        <source>Kelvarin waveforms</source>
+        <translation>Chronogrammes Kelvarin</translation>
+    </message>
+    <message>
+        <source>Times from the rising edge the sweep is triggered on, in ms</source>
+        <translation>Temps depuis le front montant qui déclenche le balayage, en ms</translation>
+    </message>
+    <message>
+        <source>Times since the start of the run, in ms</source>
+        <translation>Temps depuis le démarrage du fonctionnement, en ms</translation>
+    </message>
+    <message>
+        <source>Data saved as %1</source>
+        <translation>Données enregistrées sous %1</translation>
     </message>
 </context>
 </TS>
