@@ -350,6 +350,19 @@ Hilfe mit „%1 --help“.
     </message>
 </context>
 <context>
+    <name>TLed</name>
+    <message>
+        <source>%1, lit</source>
+        <comment>an LED&apos;s name when lit</comment>
+        <translation>%1, leuchtet</translation>
+    </message>
+    <message>
+        <source>%1, dark</source>
+        <comment>an LED&apos;s name when dark</comment>
+        <translation>%1, dunkel</translation>
+    </message>
+</context>
+<context>
     <name>TWavePlot</name>
     <message>
         <source>Waveforms plot</source>

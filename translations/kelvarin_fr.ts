@@ -350,6 +350,19 @@ Essayez « %1 --help ».
     </message>
 </context>
 <context>
+    <name>TLed</name>
+    <message>
+        <source>%1, lit</source>
+        <comment>an LED&apos;s name when lit</comment>
+        <translation>%1, allumée</translation>
+    </message>
+    <message>
+        <source>%1, dark</source>
+        <comment>an LED&apos;s name when dark</comment>
+        <translation>%1, éteinte</translation>
+    </message>
+</context>
+<context>
     <name>TWavePlot</name>
     <message>
         <source>Waveforms plot</source>
