@@ -1,6 +1,7 @@
 #include "app/orvex.h"
 
 #include "app/datafiles.h"
+#include "app/helpwindow.h"
 #include "app/language.h"
 #include "app/startup.h"
 #include "app/version.h"
@@ -14,13 +15,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
@@ -31,6 +35,9 @@
 TfOrvex* fOrvex = nullptr;
 
 namespace {
+
+// A launcher that has not failed within this time has handed the page on.
+constexpr int HelpLauncherWatchMs = 10000;
 
 const char* const PinText = QT_TRANSLATE_NOOP("TfOrvex",
     "IC-55 pins:\n"
@@ -248,6 +255,12 @@ void TfOrvex::BuildMenu()
     mHelp = menu(bar, "mHelp", QT_TRANSLATE_NOOP("TfOrvex", "&Help"));
     mHelpHelp = item(mHelp, "mHelpHelp", QT_TRANSLATE_NOOP("TfOrvex", "&Help"), false, &TfOrvex::mHelpHelpClick, false);
     mHelpAbout = item(mHelp, "mHelpAbout", QT_TRANSLATE_NOOP("TfOrvex", "&About"), false, &TfOrvex::mHelpAboutClick, false);
+
+    bar->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now != menuBar() && centralWidget()->isAncestorOf(now))
+            pLastFocus = now;
+    });
 }
 
 void TfOrvex::FormCreate()
@@ -270,6 +283,28 @@ bool TfOrvex::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
+bool TfOrvex::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == menuBar() && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+        QTimer::singleShot(0, this, [this] { GiveFocusBack(); });
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfOrvex::GiveFocusBack()
+{
+    // Only while this window is active, or a menu that has just closed still counts as the active window.
+    QWidget* active = QApplication::activeWindow();
+    if (QApplication::activePopupWidget() || (active && active != this && !qobject_cast<QMenu*>(active)))
+        return;
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != menuBar())
+        return;
+    if (active != this)
+        activateWindow();
+    (pLastFocus ? pLastFocus.data() : static_cast<QWidget*>(btBistable))->setFocus(Qt::OtherFocusReason);
+}
+
 void TfOrvex::closeEvent(QCloseEvent* event)
 {
     // The main window takes the whole program with it, open circuit windows included.
@@ -284,9 +319,8 @@ void TfOrvex::mViewWaveformsClick() { ShowForm(fWaveforms); }
 void TfOrvex::mHelpHelpClick()
 {
     // A page that is nowhere is still asked for in the working folder; the
-    // viewer reports a missing page. Only a system that has no viewer to ask
-    // is ours to report.
-    // The page in the user's language where there is one, else the English page.
+    // viewer reports a missing page. The page in the user's language where
+    // there is one, else the English page.
     const QString name = QStringLiteral("help.html");
     QString page;
     if (const QString language = ChooseLanguage(QLocale().uiLanguages()); !language.isEmpty())
@@ -295,12 +329,49 @@ void TfOrvex::mHelpHelpClick()
         page = FindDataFile(name, DataFolders());
     if (page.isEmpty())
         page = QDir::current().absoluteFilePath(name);
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
+    // The launcher's start is no proof that a browser opened the page: one
+    // that finds no browser ends with an error. One that runs on for a while
+    // has handed the page over (a browser it starts may keep it running);
+    // it is left to end alone, and the program never kills it.
+    auto* launcher = new QProcess;
+    launcher->setProgram(sHelpLauncher);
+    launcher->setArguments({QUrl::fromLocalFile(page).toString()});
+    launcher->setProcessChannelMode(QProcess::ForwardedChannels);
+    auto* watch = new QTimer(launcher);
+    watch->setSingleShot(true);
+    connect(launcher, &QProcess::errorOccurred, this, [this, launcher, watch, page](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        watch->stop();
+        launcher->deleteLater();
+        Guarded(this, &TfOrvex::ShowHelpHere)(page);
+    });
+    connect(launcher, &QProcess::finished, this,
+            [this, launcher, watch, page](int exitCode, QProcess::ExitStatus status) {
+                launcher->deleteLater();
+                if (!watch->isActive())
+                    return;
+                watch->stop();
+                if (status != QProcess::NormalExit || exitCode != 0)
+                    Guarded(this, &TfOrvex::ShowHelpHere)(page);
+            });
+    watch->start(HelpLauncherWatchMs);
+    launcher->start();
+}
+
+void TfOrvex::ShowHelpHere(const QString& page)
+{
+    if (!QFileInfo(page).isFile()) {
         ShowMessage(this, tr("Help"),
-                    tr("The help page %1 could not be opened: this system has no program set up to open "
-                       "web pages. Install xdg-utils and a web browser, then choose Help again.")
+                    tr("The help page %1 could not be opened: it is not there. Install Kelvarin again, then choose "
+                       "Help again.")
                         .arg(QDir::toNativeSeparators(page)),
                     TMessageKind::Warning);
+        return;
+    }
+    if (!fHelp)
+        fHelp = new THelpWindow;
+    fHelp->ShowPage(page);
 }
 
 void TfOrvex::mHelpAboutClick()

@@ -100,6 +100,8 @@ void TfAstable::BuildContents()
 
     AddWaveformsAction();
     AddTimeScaleActions();
+    setAccessibleDescription(tr("F8 shows the Waveforms; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 "
+                                "slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window."));
     tValues.circuit = tr("Astable circuit");
 }
 

@@ -114,6 +114,8 @@ void TfBistable::BuildContents()
             Guarded(this, &TfBistable::imSwitch2Click));
     connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_R), this), &QShortcut::activated, this,
             Guarded(this, &TfBistable::imSwitch1Click));
+    setAccessibleDescription(tr("Alt+S pushes the SET switch, Alt+R the RESET switch; Alt+L says the last notice again; "
+                                "Escape closes the window."));
 }
 
 void TfBistable::FormCreate()

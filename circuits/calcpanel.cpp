@@ -5,6 +5,7 @@
 #include "ui/accessible.h"
 #include "ui/design.h"
 #include "ui/messages.h"
+#include "ui/spoken.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -80,10 +81,11 @@ void TCalcPanel::TellUnit(const TQuantity& quantity)
     const QString unit = UnitText(quantity);
     if (unit.isEmpty())
         return;
-    const QString name = tr("%1, in %2", "a field's name and its unit").arg(quantity.name, unit);
+    const QString name = SpokenText(tr("%1, in %2", "a field's name and its unit").arg(quantity.name, unit));
     if (quantity.edit->accessibleName() != name)
         quantity.edit->setAccessibleName(name);
-    const QString description = tr("In %1. %2", "a field's unit and its description").arg(unit, quantity.description);
+    const QString description
+        = SpokenText(tr("In %1. %2", "a field's unit and its description").arg(unit, quantity.description));
     if (quantity.edit->accessibleDescription() != description)
         quantity.edit->setAccessibleDescription(description);
 }
@@ -96,7 +98,7 @@ void TCalcPanel::TakeTypedUnit(TQuantity& quantity)
         SplitTypedUnit(quantity.edit->text().toStdString(), quantity.row->units, DecimalSeparator());
     if (!typed)
         return;
-    quantity.edit->setText(QString::fromStdString(typed->number));
+    SetTextQuietly(quantity.edit, QString::fromStdString(typed->number));
     quantity.unitBox->setCurrentIndex(typed->unit);
     quantity.remembered = typed->unit;
 }
@@ -191,7 +193,7 @@ bool TCalcPanel::Apply(const TCalcResult& result, bool warnings, const QString& 
     for (TQuantity& quantity : Quantities) {
         const auto& text = result.Text(quantity.row->field);
         if (text)
-            quantity.edit->setText(QString::fromStdString(*text));
+            SetTextQuietly(quantity.edit, QString::fromStdString(*text));
         if (const auto& unit = result.Unit(quantity.row->field)) {
             if (quantity.unitBox) {
                 quantity.unitBox->setCurrentIndex(*unit);
@@ -205,7 +207,7 @@ bool TCalcPanel::Apply(const TCalcResult& result, bool warnings, const QString& 
             spoken << (quantity.name + QLatin1Char(' ') + quantity.edit->text() + QLatin1Char(' ') + UnitText(quantity)).trimmed();
     }
     bCalcDone = true;
-    Announce(pForm, spoken.join(QStringLiteral(", ")));
+    Announce(pForm, SpokenText(spoken.join(QStringLiteral(", "))));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "circuits/ledpanel.h"
 #include "core/formatting.h"
+#include "ui/accessible.h"
 #include "ui/design.h"
 #include "ui/shape.h"
 
@@ -37,6 +38,7 @@ void TCircuitForm::BuildCircuit(std::span<const TDesignRow> design, std::span<co
     // Escape does what Close does, handler and all.
     auto* close = Control<QPushButton>(this, "btClose");
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, close, &QPushButton::click);
+    AddRepeatKey(this);
 }
 
 void TCircuitForm::ActivateCircuit(const TLedPanelLayout& layout, double trigger)

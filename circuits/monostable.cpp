@@ -95,14 +95,18 @@ void TfMonoStable::BuildContents()
     connect(btClose, &QPushButton::clicked, this, Guarded(this, &TfMonoStable::btCloseClick));
 
     // Without a mouse: Alt+S pushes Set, and Alt+R pushes Reset while the
-    // circuit has that switch.
+    // circuit has that switch. Without it Alt+R says so: it never reaches a
+    // field as a typed letter.
     imSwitch1->setToolTip(tr("Set switch (Alt+S)"));
     imSwitch2->setToolTip(tr("Reset switch (Alt+R)"));
     connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_S), this), &QShortcut::activated, this,
             Guarded(this, &TfMonoStable::imSwitch1Click));
-    scResetSwitch = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_R), this);
-    scResetSwitch->setEnabled(false);
-    connect(scResetSwitch, &QShortcut::activated, this, Guarded(this, &TfMonoStable::imSwitch2Click));
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_R), this), &QShortcut::activated, this,
+            Guarded(this, &TfMonoStable::ResetKeyPress));
+    setAccessibleDescription(tr("Alt+S pushes the Set switch; Alt+R the Reset switch, where the circuit has one "
+                                "(Settings, Monostable circuits); F8 shows the Waveforms; Ctrl+1 runs the circuit in "
+                                "real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; "
+                                "Escape closes the window."));
 
     AddWaveformsAction();
     AddTimeScaleActions();
@@ -127,7 +131,6 @@ void TfMonoStable::FormActivate()
     SetDesignHeight(shReset1, bResetSwitch ? ResetWireShort : ResetWireTied);
     for (const char* name : ResetControls)
         Control<QWidget>(this, name)->setVisible(bResetSwitch);
-    scResetSwitch->setEnabled(bResetSwitch);
 
     ActivateCircuit(LedPanel, 15.0);
     pCalc->Activate();
@@ -170,6 +173,16 @@ void TfMonoStable::imSwitch2Click()
     bRunning = false;
     pPeriod->EndRun();
     pPeriod->Stop();
+}
+
+void TfMonoStable::ResetKeyPress()
+{
+    if (bResetSwitch) {
+        imSwitch2Click();
+        return;
+    }
+    Announce(this, tr("This circuit has no Reset switch. Settings, Monostable circuits, Trigger and Reset switches "
+                      "gives it one."));
 }
 
 void TfMonoStable::tiSwitchesTimer()

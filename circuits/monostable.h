@@ -6,7 +6,6 @@
 
 class QLineEdit;
 class QPushButton;
-class QShortcut;
 class TCalcPanel;
 class TImage;
 class TPhaseClock;
@@ -33,6 +32,8 @@ public:
     void FormActivate() override;
     void imSwitch1Click();
     void imSwitch2Click();
+    // Alt+R: the Reset switch, or word that there is none.
+    void ResetKeyPress();
     void tiSwitchesTimer();
     void tiCapacitorTimer();
     void btCloseClick();
@@ -70,7 +71,6 @@ private:
     TCalcPanel* pCalc;
     TPhaseClock* pPeriod;
     TPushSwitches* pSwitches;
-    QShortcut* scResetSwitch;
 };
 
 extern TfMonoStable* fMonoStable;

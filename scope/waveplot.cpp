@@ -4,6 +4,7 @@
 #include "scope/readout.h"
 #include "ui/accessible.h"
 #include "ui/design.h"
+#include "ui/spoken.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -62,12 +63,12 @@ const TTraceRow Traces[] = {
     {nullptr, nullptr, nullptr, &TWavePlot::HeldColor, TPanelKind::Capacitor, &TSample::capacitor, true, false},
     {nullptr, nullptr, nullptr, &TWavePlot::HeldColor, TPanelKind::Output, &TSample::output, true, false},
     {QT_TRANSLATE_NOOP("TWavePlot", "Capacitor voltage, pins 2 and 6 (V)"),
-     QT_TRANSLATE_NOOP("TWavePlot", "Capacitor voltage, pins 6 and 7 (V)"), "Capacitor (V)", &TWavePlot::CapacitorColor,
+     QT_TRANSLATE_NOOP("TWavePlot", "Capacitor voltage, pins 6 and 7 (V)"), QT_TRANSLATE_NOOP("TWavePlot", "Capacitor (V)"), &TWavePlot::CapacitorColor,
      TPanelKind::Capacitor, &TSample::capacitor, false, false},
     {QT_TRANSLATE_NOOP("TWavePlot", "Output, pin 3 (V)"), QT_TRANSLATE_NOOP("TWavePlot", "Output, pin 3 (V)"),
-     "Output (V)", &TWavePlot::OutputColor, TPanelKind::Output, &TSample::output, false, false},
+     QT_TRANSLATE_NOOP("TWavePlot", "Output (V)"), &TWavePlot::OutputColor, TPanelKind::Output, &TSample::output, false, false},
     {QT_TRANSLATE_NOOP("TWavePlot", "Trigger input, pin 2 (V)"), QT_TRANSLATE_NOOP("TWavePlot", "Trigger input, pin 2 (V)"),
-     "Trigger (V)", &TWavePlot::TriggerColor, TPanelKind::Trigger, &TSample::trigger, false, true},
+     QT_TRANSLATE_NOOP("TWavePlot", "Trigger (V)"), &TWavePlot::TriggerColor, TPanelKind::Trigger, &TSample::trigger, false, true},
 };
 
 double PanelY(const QRectF& panel, double volts)
@@ -544,7 +545,7 @@ std::vector<TCsvColumn> TWavePlot::Columns(const TPlotMoment& moment) const
     const bool monostable = moment.trace && moment.trace->Monostable();
     for (const TTraceRow& row : Traces)
         if (row.column && (monostable || !row.monostableOnly))
-            columns.push_back({row.column, row.value});
+            columns.push_back({tr(row.column).toStdString(), row.value});
     return columns;
 }
 
@@ -652,13 +653,13 @@ QStringList TWavePlot::CursorParts(bool spoken) const
             reading = Decimal(capacitor, 2) + QStringLiteral(" V");
         else
             reading = tr("no voltage recorded");
-        parts << (spoken ? tr("Cursor %1 at %2: %3") : tr("%1 at %2: %3")).arg(name, TimeText(at), reading);
+        parts << tr("%1 at %2: %3").arg(name, TimeText(at), reading);
     }
     const double between = tCursors.Between();
     const std::optional<double> inverse = FrequencyHz(std::abs(between));
     if (spoken)
-        parts << (inverse ? tr("B minus A is %1, 1 over that is %2").arg(TimeText(between), FrequencyText(*inverse))
-                          : tr("B minus A is %1").arg(TimeText(between)));
+        parts << (inverse ? tr("cursor B minus cursor A is %1, 1 over that is %2").arg(TimeText(between), FrequencyText(*inverse))
+                          : tr("cursor B minus cursor A is %1").arg(TimeText(between)));
     else
         parts << (inverse ? tr("B − A = %1, 1/(B − A) = %2").arg(TimeText(between), FrequencyText(*inverse))
                           : tr("B − A = %1").arg(TimeText(between)));
@@ -676,8 +677,9 @@ QString TWavePlot::SpokenCursorText() const
 {
     if (!tCursors.Shown())
         return CursorText();
+    // Said with its units as words and the cursors named as cursors.
     const QStringList parts = CursorParts(true);
-    return parts.at(tCursors.Active()) + QStringLiteral("; ") + parts.at(2);
+    return SpokenText(parts.at(tCursors.Active()) + QStringLiteral("; ") + parts.at(2));
 }
 
 void TWavePlot::mousePressEvent(QMouseEvent* event)

@@ -154,7 +154,7 @@ def main():
             check_window(window, dump)
             if button == "Bistable":
                 before = leds(window)
-                press(app, window, "SET switch")
+                press(app, window, "SET switch (Alt+S)")
                 after = wait_for(lambda: (lambda now: now if now != before else None)(leds(window)), 3)
                 if not after:
                     fault(f"{title}: the LED names did not change after SET ({sorted(before)})")

@@ -15,7 +15,9 @@ import time
 
 PROGRAM, WORK = sys.argv[1], sys.argv[2]
 LOG = os.path.join(WORK, "orca-debug.out")
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?\{|$)", re.MULTILINE)
+# A line is quoted and followed by its voice, in braces, or in a list of
+# them where Orca speaks what is on screen (flat review).
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?\[?\{|$)", re.MULTILINE)
 
 faults = []
 processes = []
@@ -81,6 +83,17 @@ class Step:
                 print(f"{verdict} {self.title}: missing {missing}; Orca said: {text or '(nothing)'}", flush=True)
                 return False
             time.sleep(0.1)
+
+
+def nothing_false(step, phrases):
+    """Fails the step if Orca said any of the phrases since it began."""
+    text = " | ".join(step.said())
+    heard = [p for p in phrases if p in text]
+    if heard:
+        faults.append(step.title)
+        print(f"FAIL {step.title}: heard {heard}; Orca said: {text}", flush=True)
+        return False
+    return True
 
 
 def keys(*names, pause=0.25):
@@ -174,14 +187,48 @@ def main():
     if not open_circuit("Astable", "Tab", ["Astable circuits", "Capacitance"]):
         return 1
 
-    step = Step("Calculate says the results with their units")
+    step = Step("Calculate says the results with their units in words")
     typed("10")
     keys("Tab")
     typed("1")
     keys("Tab")
     typed("10")
     keys("Return")
-    step.expect(["147 ms", "6.803 Hz", "52.38 %"])
+    step.expect(["147 milliseconds", "6.803 hertz", "52.38 percent"])
+    # No field text is said on its own before the results.
+    nothing_false(step, ["return  | 10 |", "return  | 1 | 0"])
+    time.sleep(1)
+
+    # Orca's flat review reads the whole window, results and explanations
+    # that take no focus included: top of the window, then line by line.
+    step = Step("flat review reads the window after a calculation")
+    keys("KP_Subtract", pause=0.5)
+    keys(*["KP_Home"] * 12, pause=0.15)
+    keys(*["KP_Page_Up"] * 22, pause=0.2)
+    keys("KP_Subtract", pause=0.5)
+    step.expect(["Time period (T) 147 ms", "Duty cycle 52.38 %", "Components", "What the LEDs show",
+                 "Capacitance unit", "LED, lit"])
+
+    step = Step("Alt+L says the last notice again")
+    keys("alt+l")
+    step.expect(["Time period T 147 milliseconds"])
+
+    step = Step("reopened after a calculation, the window says nothing old")
+    keys("Escape")
+    time.sleep(1)
+    keys("space")
+    step.expect(["Astable circuits", "Alt+L says the last notice again", "Capacitance"], timeout=15)
+    time.sleep(1.5)
+    nothing_false(step, ["notification", "Mark time Tm", "147"])
+
+    step = Step("Calculate again")
+    typed("10")
+    keys("Tab")
+    typed("1")
+    keys("Tab")
+    typed("10")
+    keys("Return")
+    step.expect(["147 milliseconds"])
 
     step = Step("Start says Stop")
     keys("Tab", "Tab", "Tab")
@@ -192,6 +239,42 @@ def main():
     keys("space")
     step.expect(["Oscillator stopped. Start"])
 
+    # The Waveforms window of the run: Pause and Resume, a save, Escape.
+    step = Step("F8 shows the Waveforms window")
+    keys("F8")
+    step.expect(["Waveforms"], timeout=15)
+    time.sleep(1)
+    step = Step("Pause and Resume are said")
+    keys("alt+p")
+    time.sleep(1)
+    keys("alt+r")
+    step.expect(["Paused", "Running"])
+    step = Step("saving the data is confirmed")
+    keys("alt+d")
+    time.sleep(2)
+    typed(os.path.join(WORK, "astable.csv"))
+    keys("Return")
+    step.expect(["Data saved as astable.csv"])
+    step = Step("Escape closes the Waveforms window")
+    keys("Escape")
+    step.expect(["Astable circuits"])
+    time.sleep(1)
+
+    step = Step("reopened after Start, the window does not say it runs")
+    keys("space")
+    time.sleep(1)
+    keys("Escape")
+    time.sleep(1)
+    keys("space")
+    step.expect(["Astable circuits", "Capacitance"], timeout=15)
+    time.sleep(2)
+    # What it said from its frame on, the Start and Stop before left out.
+    said = " | ".join(step.said())
+    opened = said[said.rfind("Astable circuits"):]
+    if "Oscillator running" in opened or "notification" in opened:
+        faults.append(step.title)
+        print(f"FAIL {step.title}: Orca said: {opened}", flush=True)
+
     step = Step("Escape closes the astable window")
     keys("Escape")
     step.expect(["Kelvarin"])
@@ -199,12 +282,16 @@ def main():
     if not open_circuit("Monostable", "shift+Tab", ["Monostable circuits", "Capacitance"]):
         return 1
 
-    step = Step("units typed after the numbers: 100n and 1M give 110 ms")
+    step = Step("Alt+R without a Reset switch says so and types nothing")
     typed("100n")
+    keys("alt+r")
+    step.expect(["no Reset switch"])
+
+    step = Step("units typed after the numbers: 100n and 1M give 110 ms")
     keys("Tab")
     typed("1M")
     keys("Return")
-    step.expect(["Time period T 110 ms"])
+    step.expect(["Time period T 110 milliseconds"])
 
     step = Step("the Set switch starts a period and its end is said")
     keys("alt+s")

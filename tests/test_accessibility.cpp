@@ -2,6 +2,8 @@
 
 #include "ui/accessible.h"
 #include "ui/shape.h"
+#include "ui/spoken.h"
+#include "scope/waveforms.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -64,6 +66,32 @@ QString UnitShown(QComboBox* box)
 {
     QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(box)->textInterface();
     return text ? text->text(0, text->characterCount()) : QStringLiteral("(no text interface)");
+}
+
+// The notifications a window shows to assistive technology, or would when
+// shown itself.
+int NoticesShown(const QWidget* window)
+{
+    int shown = 0;
+    for (const QWidget* notice : window->findChildren<QWidget*>("kvNotice", Qt::FindDirectChildrenOnly))
+        shown += notice->isHidden() ? 0 : 1;
+    return shown;
+}
+
+// How many announcements a window has made: each takes the next notice.
+int Turn(const QWidget* window)
+{
+    return window->property("kvNoticeTurn").toInt();
+}
+
+void Calculate(QWidget* form, std::initializer_list<std::pair<const char*, const char*>> fields)
+{
+    for (const auto& [name, text] : fields) {
+        auto* edit = Control<QLineEdit>(form, name);
+        edit->clear();
+        QTest::keyClicks(edit, QString::fromUtf8(text));
+    }
+    Control<QPushButton>(form, "btCalc")->click();
 }
 
 } // namespace
@@ -200,20 +228,20 @@ private slots:
         QTest::newRow("main bistable") << "fOrvex" << "Memo2" << "Bistable circuit." << "Bistable circuit";
         QTest::newRow("main monostable") << "fOrvex" << "Memo3" << "Monostable circuit." << "Monostable circuit";
         QTest::newRow("main astable") << "fOrvex" << "Memo4" << "Astable circuit." << "Astable circuit";
-        QTest::newRow("mono C") << "fMonoStable" << "edC" << "Capacitance (C)" << "Capacitance C, in µF";
-        QTest::newRow("mono R") << "fMonoStable" << "edR" << "Resistance (R)" << "Resistance R, in kΩ";
-        QTest::newRow("mono T") << "fMonoStable" << "edT" << "Time period (T)" << "Time period T, in s";
+        QTest::newRow("mono C") << "fMonoStable" << "edC" << "Capacitance (C)" << "Capacitance C, in microfarads";
+        QTest::newRow("mono R") << "fMonoStable" << "edR" << "Resistance (R)" << "Resistance R, in kilohms";
+        QTest::newRow("mono T") << "fMonoStable" << "edT" << "Time period (T)" << "Time period T, in seconds";
         QTest::newRow("mono C unit") << "fMonoStable" << "cobUC" << "" << "Capacitance unit";
         QTest::newRow("mono R unit") << "fMonoStable" << "cobUR" << "" << "Resistance unit";
         QTest::newRow("mono T unit") << "fMonoStable" << "cobUT" << "" << "Time period unit";
-        QTest::newRow("astable C") << "fAstable" << "edC" << "Capacitance (C)" << "Capacitance C, in µF";
-        QTest::newRow("astable R1") << "fAstable" << "edR1" << "R₁" << "Resistance R₁, in kΩ";
-        QTest::newRow("astable R2") << "fAstable" << "edR2" << "R₂" << "Resistance R₂, in kΩ";
-        QTest::newRow("astable Tm") << "fAstable" << "edTm" << "Mark time (Tm)" << "Mark time Tm, in s";
-        QTest::newRow("astable Ts") << "fAstable" << "edTs" << "Space time (Ts)" << "Space time Ts, in s";
-        QTest::newRow("astable T") << "fAstable" << "edT" << "Time period (T)" << "Time period T, in s";
-        QTest::newRow("astable f") << "fAstable" << "edF" << "Frequency (f)" << "Frequency f, in Hz";
-        QTest::newRow("astable duty") << "fAstable" << "edDutyCycle" << "Duty cycle" << "Duty cycle, in %";
+        QTest::newRow("astable C") << "fAstable" << "edC" << "Capacitance (C)" << "Capacitance C, in microfarads";
+        QTest::newRow("astable R1") << "fAstable" << "edR1" << "R₁" << "Resistance R₁, in kilohms";
+        QTest::newRow("astable R2") << "fAstable" << "edR2" << "R₂" << "Resistance R₂, in kilohms";
+        QTest::newRow("astable Tm") << "fAstable" << "edTm" << "Mark time (Tm)" << "Mark time Tm, in seconds";
+        QTest::newRow("astable Ts") << "fAstable" << "edTs" << "Space time (Ts)" << "Space time Ts, in seconds";
+        QTest::newRow("astable T") << "fAstable" << "edT" << "Time period (T)" << "Time period T, in seconds";
+        QTest::newRow("astable f") << "fAstable" << "edF" << "Frequency (f)" << "Frequency f, in hertz";
+        QTest::newRow("astable duty") << "fAstable" << "edDutyCycle" << "Duty cycle" << "Duty cycle, in percent";
         QTest::newRow("astable mark") << "fAstable" << "edTimeMark" << "Mark" << "Mark time elapsed";
         QTest::newRow("astable space") << "fAstable" << "edTimeSpace" << "Space" << "Space time elapsed";
         QTest::newRow("astable C unit") << "fAstable" << "cobUC" << "" << "Capacitance unit";
@@ -473,9 +501,11 @@ private slots:
         QTest::keyClick(edit, Qt::Key_Tab);
         QCOMPARE(edit->text(), number);
         QCOMPARE(box->currentText(), unit);
-        QVERIFY2(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name).endsWith(", in " + unit),
+        // The name and description say the unit as a speech engine should.
+        QVERIFY2(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name).endsWith(SpokenText(", in " + unit)),
                  qPrintable(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name)));
-        QVERIFY(edit->accessibleDescription().startsWith("In " + unit + ". "));
+        QVERIFY(edit->accessibleDescription().startsWith(SpokenText("In " + unit) + ". "));
+        QVERIFY(!edit->accessibleDescription().startsWith("In " + unit + ". "));
         QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Value), unit);
         QCOMPARE(UnitShown(box), unit);
         fMonoStable->btCloseClick();
@@ -500,6 +530,258 @@ private slots:
         fMonoStable->btCloseClick();
     }
 
+    // Menus opened by their keys and closed by Escape give the focus back to
+    // where it was: the menu bar never keeps it with no menu open.
+    void escapeFromTheMenusGivesTheFocusBack()
+    {
+        QVERIFY(ActivateMain());
+        fOrvex->btMonostable->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), fOrvex->btMonostable);
+        // Each key goes where the keyboard's would: to the open menu, or to the focus.
+        const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QWidget* target = QApplication::activePopupWidget();
+            if (!target)
+                target = QApplication::focusWidget() ? QApplication::focusWidget() : fOrvex;
+            QTest::keyClick(target, key, modifiers);
+        };
+        press(Qt::Key_V, Qt::AltModifier);
+        QTRY_VERIFY(fOrvex->mView->isVisible());
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!fOrvex->mView->isVisible());
+        press(Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(fOrvex->mHelp->isVisible());
+        press(Qt::Key_Down);
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!fOrvex->mHelp->isVisible());
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QTRY_COMPARE(fOrvex->focusWidget(), fOrvex->btMonostable);
+        // And Space works the button again (this platform may leave the
+        // closed menu the active window for a moment).
+        QVERIFY(ActivateMain());
+        QTRY_COMPARE(QApplication::focusWidget(), fOrvex->btMonostable);
+        press(Qt::Key_Space);
+        QVERIFY(QTest::qWaitForWindowActive(fMonoStable));
+        fMonoStable->btCloseClick();
+    }
+
+    // A notice is read once: it is gone when its window hides, so that
+    // showing the window again tells nothing old as new, and a while after
+    // it was read.
+    void noOldNoticeOnReopening_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("astable running") << "fAstable" << "running";
+        QTest::newRow("astable results") << "fAstable" << "results";
+        QTest::newRow("monostable period over") << "fMonoStable" << "period";
+        QTest::newRow("monostable Reset") << "fMonoStable" << "reset";
+        QTest::newRow("monostable without Reset") << "fMonoStable" << "no reset";
+        QTest::newRow("bistable SET") << "fBistable" << "set";
+        QTest::newRow("waveforms cursor") << "fWaveforms" << "cursor";
+    }
+
+    void noOldNoticeOnReopening()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, notice);
+        const bool reset = notice == QLatin1String("reset");
+        (reset ? fOrvex->mSettingsMonostableReset : fOrvex->mSettingsMonostableNoReset)->trigger();
+        QWidget* window = form == QLatin1String("fWaveforms") ? fMonoStable : Form(form);
+        const auto open = [&] { return ShowCircuit(Opener(window->objectName()), window); };
+        QVERIFY(open());
+        if (form == QLatin1String("fAstable")) {
+            Calculate(fAstable, {{"edC", "10"}, {"edR1", "1"}, {"edR2", "10"}});
+            if (notice == QLatin1String("running"))
+                fAstable->btStart->click();
+        } else if (form == QLatin1String("fBistable")) {
+            QTest::keyClick(fBistable, Qt::Key_S, Qt::AltModifier);
+        } else if (notice == QLatin1String("no reset")) {
+            QTest::keyClick(fMonoStable, Qt::Key_R, Qt::AltModifier);
+        } else {
+            Calculate(fMonoStable, {{"edC", "10"}, {"edR", "10"}});
+            QTest::keyClick(fMonoStable, Qt::Key_S, Qt::AltModifier);
+            if (reset) {
+                QTRY_VERIFY(fMonoStable->View().bRunning);
+                QTest::keyClick(fMonoStable, Qt::Key_R, Qt::AltModifier);
+            } else {
+                QTRY_COMPARE(LastAnnouncement(fMonoStable), QStringLiteral("Time period over: output low"));
+            }
+        }
+        if (form == QLatin1String("fWaveforms")) {
+            window = fWaveforms;
+            fMonoStable->acWaveforms->trigger();
+            QVERIFY(QTest::qWaitForWindowExposed(fWaveforms));
+            auto* plot = fWaveforms->findChild<QWidget*>("imPlot");
+            plot->setFocus();
+            QTest::keyClick(plot, Qt::Key_Right);
+        }
+        QVERIFY(!LastAnnouncement(window).isEmpty());
+        QCOMPARE(NoticesShown(window), 1);
+
+        if (window == fWaveforms) {
+            // F8 again in the circuit window shows the Waveforms without the old cursor reading.
+            fWaveforms->close();
+            QTRY_VERIFY(!fWaveforms->isVisible());
+            QCOMPARE(NoticesShown(window), 0);
+            fMonoStable->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(fMonoStable));
+            QTest::keyClick(fMonoStable, Qt::Key_F8);
+            QVERIFY(QTest::qWaitForWindowExposed(fWaveforms));
+        } else {
+            QTest::keyClick(window, Qt::Key_Escape);
+            QTRY_VERIFY(!window->isVisible());
+            QCOMPARE(NoticesShown(window), 0);
+            QVERIFY(open());
+        }
+        QCOMPARE(NoticesShown(window), 0);
+        // The next notice shows, and goes a while after.
+        Announce(window, QStringLiteral("Next"));
+        QCOMPARE(NoticesShown(window), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(NoticesShown(window), 0, 5000);
+        QCOMPARE(LastAnnouncement(window), QStringLiteral("Next"));
+        if (window == fWaveforms)
+            fWaveforms->close();
+        QTest::keyClick(Form(form == QLatin1String("fWaveforms") ? QStringLiteral("fMonoStable") : form), Qt::Key_Escape);
+        fOrvex->mSettingsMonostableNoReset->trigger();
+    }
+
+    // Alt+L says the last notice again; before any, that there is none.
+    void lastNoticeRepeated()
+    {
+        QVERIFY(ShowCircuit(fOrvex->btBistable, fBistable));
+        QTest::keyClick(fBistable, Qt::Key_R, Qt::AltModifier);
+        const QString said = LastAnnouncement(fBistable);
+        QCOMPARE(said, QStringLiteral("RESET pushed: output low"));
+        const int turn = Turn(fBistable);
+        QTest::keyClick(fBistable, Qt::Key_L, Qt::AltModifier);
+        QCOMPARE(Turn(fBistable), (turn + 1) % 3);
+        QCOMPARE(LastAnnouncement(fBistable), said);
+        QCOMPARE(NoticesShown(fBistable), 1);
+        QTest::keyClick(fBistable, Qt::Key_Escape);
+
+        // A window that has announced nothing says so; the key types nothing.
+        QWidget window;
+        auto* field = new QLineEdit(&window);
+        AddRepeatKey(&window);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_L, Qt::AltModifier);
+        QVERIFY(field->text().isEmpty());
+        QCOMPARE(LastAnnouncement(&window), QStringLiteral("Nothing has been announced yet."));
+    }
+
+    // In the monostable window without a Reset switch, Alt+R types nothing
+    // into the field that has the focus and says, once, where the switch is
+    // to be had; Set then works as before.
+    void altRWithoutResetSwitch()
+    {
+        fOrvex->mSettingsMonostableNoReset->trigger();
+        QVERIFY(ShowCircuit(fOrvex->btMonostable, fMonoStable));
+        auto* edC = Control<QLineEdit>(fMonoStable, "edC");
+        QTest::keyClicks(edC, "100");
+        const int turn = Turn(fMonoStable);
+        const QString switchBefore = fMonoStable->View().sSwitch;
+        QTest::keyClick(edC, Qt::Key_R, Qt::AltModifier);
+        QCOMPARE(edC->text(), QStringLiteral("100"));
+        QCOMPARE(Turn(fMonoStable), (turn + 1) % 3);
+        QVERIFY2(LastAnnouncement(fMonoStable).contains("no Reset switch")
+                     && LastAnnouncement(fMonoStable).contains("Settings"),
+                 qPrintable(LastAnnouncement(fMonoStable)));
+        QCOMPARE(fMonoStable->View().Timer555.pin(4), 15.0);
+        QCOMPARE(fMonoStable->View().sSwitch, switchBefore);
+
+        QTest::keyClicks(Control<QLineEdit>(fMonoStable, "edR"), "10");
+        fMonoStable->btCalc->click();
+        QVERIFY(fMonoStable->View().bCalcDone);
+        TBoxAnswerer boxes;
+        QTest::keyClick(edC, Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(fMonoStable->View().bRunning);
+        QCOMPARE(boxes.boxes.size(), 0);
+        fMonoStable->btCloseClick();
+    }
+
+    // Each circuit window's description names its keys; the switches' names
+    // carry theirs.
+    void keysAreTold_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QStringList>("switches");
+        QTest::newRow("bistable") << "fBistable" << QStringList{"Alt+S", "Alt+R", "Alt+L", "Escape"}
+                                  << QStringList{"SET switch (Alt+S)", "RESET switch (Alt+R)"};
+        QTest::newRow("monostable") << "fMonoStable" << QStringList{"Alt+S", "Alt+R", "F8", "Ctrl+1", "Ctrl+5", "Alt+L", "Escape"}
+                                    << QStringList{"Set switch (Alt+S)", "Reset switch (Alt+R)"};
+        QTest::newRow("astable") << "fAstable" << QStringList{"F8", "Ctrl+1", "Ctrl+5", "Alt+L", "Escape"} << QStringList{};
+    }
+
+    void keysAreTold()
+    {
+        QFETCH(QString, form);
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, switches);
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(Form(form));
+        const QString description = window->text(QAccessible::Description);
+        for (const QString& key : keys)
+            QVERIFY2(description.contains(key), qPrintable(description));
+        QStringList named;
+        for (const char* name : {"imSwitch1", "imSwitch2"})
+            if (QAccessibleInterface* area = Accessible(Form(form), name))
+                named << area->text(QAccessible::Name);
+        named.sort();
+        switches.sort();
+        QCOMPARE(named, switches);
+    }
+
+    // What is spoken says units as words, a minus sign as a word, the
+    // cursors as cursors and a running time in seconds; the rest, numbers in
+    // the user's notation included, as shown.
+    void spokenText_data()
+    {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("visible");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("results") << "."
+                                 << "Mark time Tm 77 ms, Frequency f 6.803 Hz, Duty cycle 52.38 %"
+                                 << "Mark time Tm 77 milliseconds, Frequency f 6.803 hertz, Duty cycle 52.38 percent";
+        QTest::newRow("one of a unit") << "." << "1 ms, 1.0 s, 1 min, 10 s" << "1 millisecond, 1.0 seconds, 1 minute, 10 seconds";
+        QTest::newRow("units of the fields") << "." << "C = 10 µF, R = 4.7 kΩ, 1 MΩ, 10 nF, 15 V, 2.5 kHz"
+                                             << "C = 10 microfarads, R = 4.7 kilohms, 1 megohm, 10 nanofarads, 15 volts, "
+                                                "2.5 kilohertz";
+        QTest::newRow("unit without space") << "." << "after 20ms" << "after 20 milliseconds";
+        QTest::newRow("unit named by in") << "." << "Capacitance C, in µF. In kΩ. In ms"
+                                          << "Capacitance C, in microfarads. In kilohms. In milliseconds";
+        QTest::newRow("no unit inside a word") << "." << "5 seconds, 3 Volt, Hz alone, Ms Smith, 2 sA"
+                                               << "5 seconds, 3 Volt, Hz alone, Ms Smith, 2 sA";
+        QTest::newRow("hyphen minus") << "." << "B − A = -55.0 ms, -3" << "cursor B minus cursor A = minus 55.0 milliseconds, minus 3";
+        QTest::newRow("real minus") << "." << "−4.50 V" << "minus 4.50 volts";
+        QTest::newRow("hyphen in a word") << "." << "One-shot, R1-R2" << "One-shot, R1-R2";
+        QTest::newRow("cursors") << "." << "A at 12.0 ms: 4.95 V; B − A = 3.0 ms, 1/(B − A) = 333.3 Hz"
+                                 << "cursor A at 12.0 milliseconds: 4.95 volts; cursor B minus cursor A = 3.0 "
+                                    "milliseconds, 1/(cursor B minus cursor A) = 333.3 hertz";
+        QTest::newRow("a lone A elsewhere") << "." << "A standard value, or computed" << "A standard value, or computed";
+        QTest::newRow("elapsed") << "." << "00:00,07" << "0.07 seconds";
+        QTest::newRow("elapsed whole") << "." << "00:01,00" << "1 second";
+        QTest::newRow("elapsed minutes") << "." << "01:02,50 and 12:00,00" << "1 minute 2.5 seconds and 12 minutes 0 seconds";
+        QTest::newRow("elapsed comma notation") << "," << "00:10,25, 4,7 kΩ" << "10,25 seconds, 4,7 kilohms";
+        QTest::newRow("signed percent") << "." << "(calculated 77 ms, +0.0 %)" << "(calculated 77 milliseconds, +0.0 percent)";
+        QTest::newRow("plain") << "." << "Oscillator running. Stop" << "Oscillator running. Stop";
+        QTest::newRow("empty") << "." << "" << "";
+    }
+
+    void spokenText()
+    {
+        QFETCH(QString, separator);
+        QFETCH(QString, visible);
+        QFETCH(QString, spoken);
+        SetDecimalSeparator(separator.toStdString());
+        const QString said = SpokenText(visible);
+        SetDecimalSeparator(".");
+        QCOMPARE(said, spoken);
+    }
+
     // After a calculation a notification tells the results with their units.
     void resultsAreTold()
     {
@@ -511,8 +793,8 @@ private slots:
         QTest::keyClicks(edR2, "10");
         QTest::keyClick(edR2, Qt::Key_Return);
         QCOMPARE(LastAnnouncement(fAstable),
-                 QStringLiteral("Mark time Tm 77 ms, Space time Ts 70 ms, Time period T 147 ms, Frequency f 6.803 Hz, "
-                                "Duty cycle 52.38 %"));
+                 QStringLiteral("Mark time Tm 77 milliseconds, Space time Ts 70 milliseconds, Time period T 147 "
+                                "milliseconds, Frequency f 6.803 hertz, Duty cycle 52.38 percent"));
         // One notification shows, named by the text.
         QWidget* shown = nullptr;
         for (QWidget* notice : fAstable->findChildren<QWidget*>("kvNotice"))

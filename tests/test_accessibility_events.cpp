@@ -2,9 +2,11 @@
 
 #include "ui/accessible.h"
 #include "ui/shape.h"
+#include "ui/spoken.h"
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 // What a screen reader is told, and when. Qt sends accessibility events only
 // through a platform's accessibility bridge, so this runs on X11 (Xvfb) with
@@ -68,6 +70,28 @@ QAccessibleInterface* Accessible(QWidget* form, const QString& name)
     return control ? QAccessible::queryAccessibleInterface(control) : nullptr;
 }
 
+// A window that makes its controls before it is first shown, as the circuit
+// windows do.
+class TProbeForm : public TForm {
+public:
+    TProbeForm() : TForm("fProbe", "Probe", {400, 300}, {20, 20}) {}
+    QLineEdit* edResult = nullptr;
+    QPlainTextEdit* edExplanation = nullptr;
+
+protected:
+    void BuildContents() override
+    {
+        edResult = new QLineEdit(this);
+        edResult->setGeometry(10, 10, 100, 30);
+        edResult->setReadOnly(true);
+        edResult->setFocusPolicy(Qt::ClickFocus);
+        edExplanation = new QPlainTextEdit(this);
+        edExplanation->setGeometry(10, 50, 300, 100);
+        auto* close = new QPushButton(QStringLiteral("Close"), this);
+        close->setGeometry(10, 200, 100, 30);
+    }
+};
+
 } // namespace
 
 class TestAccessibilityEvents : public QObject {
@@ -77,6 +101,44 @@ private slots:
     {
         fOrvex->show();
         QTRY_VERIFY(QAccessible::isActive());
+    }
+
+    // A window built and filled in while hidden tells assistive technology
+    // nothing until it shows: a reader that heard of its objects then would
+    // keep them as invisible, and its review of the window would skip them.
+    // Shown, each object is told showing, and reports itself showing and
+    // visible; from then on its changes are told again.
+    void windowBuiltHiddenIsToldOnceShown()
+    {
+        TProbeForm form;
+        TRecorder recorder;
+        form.EnsureBuilt();
+        form.edResult->setAccessibleName(QStringLiteral("Time period T"));
+        form.edResult->setText(QStringLiteral("147"));
+        form.edExplanation->setPlainText(QStringLiteral("How the capacitor charges"));
+        const auto fromForm = [&form] {
+            QStringList told;
+            for (const TEventRecord& record : Events)
+                if (record.object == &form || (record.object && form.isAncestorOf(qobject_cast<QWidget*>(record.object))))
+                    told << QStringLiteral("%1 %2").arg(record.object->metaObject()->className()).arg(int(record.type));
+            return told;
+        };
+        QCOMPARE(fromForm(), QStringList());
+
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        for (QWidget* child : form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            QVERIFY2(!recorder.Of(child, {QAccessible::ObjectShow}).isEmpty(), child->metaObject()->className());
+            const QAccessible::State state = QAccessible::queryAccessibleInterface(child)->state();
+            QVERIFY(!state.invisible && !state.offscreen);
+        }
+        form.edResult->setText(QStringLiteral("148"));
+        QVERIFY(!recorder.Of(form.edResult, {QAccessible::TextUpdated, QAccessible::TextInserted}).isEmpty());
+        form.hide();
+        // Hidden again: its changes wait for the next showing.
+        Events.clear();
+        form.edResult->setText(QStringLiteral("149"));
+        QCOMPARE(fromForm(), QStringList());
     }
 
     // A screen reader is told when the LED it can see goes on or off, and
@@ -178,8 +240,10 @@ private slots:
                                                                  QAccessible::TextCaretMoved});
             QVERIFY2(shown.size() > 100, qPrintable(QString::number(shown.size())));
             QVERIFY2(told.size() >= 3 && told.size() <= 4, qPrintable(QString::number(told.size())));
-            QCOMPARE(told.last().text, fMonoStable->edTime->text());
-            QCOMPARE(told.last().text, shown.last());
+            // Told as a speech engine should say it; the field shows the stopwatch.
+            QCOMPARE(shown.last(), fMonoStable->edTime->text());
+            QCOMPARE(told.last().text, SpokenText(shown.last()));
+            QCOMPARE(told.last().text, QStringLiteral("2.2 seconds"));
         }
         disconnect(connection);
         fMonoStable->btCloseClick();

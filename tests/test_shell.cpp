@@ -1,13 +1,17 @@
 #include "guitest.h"
 
 #include "app/datafiles.h"
+#include "app/helpwindow.h"
 #include "scope/waveforms.h"
 #include "core/errors.h"
 #include "ui/design.h"
 #include "ui/messages.h"
+#include "ui/accessible.h"
 
 #include <QAction>
-#include <QDesktopServices>
+#include <QAccessible>
+#include <QScrollBar>
+#include <QTextBrowser>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -215,14 +219,6 @@ protected:
             Throw();
         return QObject::event(event);
     }
-};
-
-class TUrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void Open(const QUrl& url) { urls << url; }
 };
 
 // What a modal box said and offered, and which windows existed while it was open.
@@ -611,37 +607,98 @@ private slots:
         QVERIFY(!lines[3].contains('\r') && !lines[3].contains('\n'));
     }
 
-    void helpOpensThePageInTheWorkingDirectory()
+    // Help hands the page to the desktop's launcher. Where the launcher is
+    // missing or ends with an error, no browser opened the page, and the
+    // program shows it in a window of its own and says so; where the
+    // launcher did its work nothing else happens. A missing page is reported.
+    void helpShowsThePageWhereNoBrowserDoes_data()
     {
+        QTest::addColumn<QString>("launcher");   // a shell script's body, or empty for none at all
+        QTest::addColumn<bool>("ownWindow");
+        QTest::newRow("opens it") << "echo \"$1\" > launched.txt" << false;
+        QTest::newRow("exits 1") << "echo \"$1\" > launched.txt; exit 1" << true;
+        QTest::newRow("no method") << "echo 'xdg-open: no method available' >&2; exit 3" << true;
+        QTest::newRow("missing") << "" << true;
+    }
+
+    void helpShowsThePageWhereNoBrowserDoes()
+    {
+        QFETCH(QString, launcher);
+        QFETCH(bool, ownWindow);
         QVERIFY(ActivateMain());
-        TUrlCatcher catcher;
-        QDesktopServices::setUrlHandler("file", &catcher, "Open");
         const QString page = QDir::current().absoluteFilePath("help.html");
         QVERIFY(QFile::exists(page));
+        QDir().mkpath("pictures");
+        QFile::remove("pictures/main.png");
+        QVERIFY(QFile::copy(QStringLiteral(KELVARIN_DATA_DIR "/../docs/pictures/main.png"), "pictures/main.png"));
+        QFile::remove("launched.txt");
+        const QString program = QDir::current().absoluteFilePath("launcher.sh");
+        QFile::remove(program);
+        if (!launcher.isEmpty()) {
+            QFile script(program);
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write(("#!/bin/sh\n" + launcher + "\n").toUtf8());
+            script.close();
+            QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+        }
+        const QString previous = fOrvex->sHelpLauncher;
+        fOrvex->sHelpLauncher = program;
+        if (fOrvex->fHelp)
+            fOrvex->fHelp->close();
         TBoxAnswerer answerer;
 
         fOrvex->mHelpHelp->trigger();
-        QCOMPARE(catcher.urls.size(), 1);
-        QCOMPARE(catcher.urls[0], QUrl::fromLocalFile(page));
-        QVERIFY(catcher.urls[0].isLocalFile());
-
-        // Missing page: the request goes out all the same and nothing is reported.
-        QVERIFY(QFile::rename(page, page + ".away"));
-        fOrvex->mHelpHelp->trigger();
-        WaitMs(50);
-        QVERIFY(QFile::rename(page + ".away", page));
-        QDesktopServices::unsetUrlHandler("file");
-        QCOMPARE(catcher.urls.size(), 2);
-        QCOMPARE(catcher.urls[1], QUrl::fromLocalFile(page));
+        if (!launcher.isEmpty() && launcher.contains("launched.txt")) {
+            const auto launched = [] {
+                QFile file("launched.txt");
+                return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
+            };
+            QTRY_VERIFY(!launched().isEmpty());
+            QCOMPARE(launched(), QUrl::fromLocalFile(page).toString());
+        }
+        if (!ownWindow) {
+            WaitMs(300);
+            QVERIFY(!fOrvex->fHelp || !fOrvex->fHelp->isVisible());
+        } else {
+            QTRY_VERIFY(fOrvex->fHelp && fOrvex->fHelp->isVisible());
+            THelpWindow* help = fOrvex->fHelp;
+            QVERIFY(QTest::qWaitForWindowActive(help));
+            QCOMPARE(help->edPage->source(), QUrl::fromLocalFile(page));
+            QVERIFY(help->edPage->isReadOnly());
+            QVERIFY(help->edPage->toPlainText().contains("555"));
+            // The pictures are found beside the page.
+            const QVariant picture =
+                help->edPage->document()->resource(QTextDocument::ImageResource, QUrl("pictures/main.png"));
+            QVERIFY(picture.isValid() && !picture.value<QImage>().isNull());
+            // Read by keyboard: the page has the focus and scrolls with the keys.
+            QTRY_COMPARE(QApplication::focusWidget(), help->edPage);
+            QTest::keyClick(help->edPage, Qt::Key_Home, Qt::ControlModifier);
+            QCOMPARE(help->edPage->verticalScrollBar()->value(), 0);
+            QTest::keyClick(help->edPage, Qt::Key_PageDown);
+            QVERIFY(help->edPage->verticalScrollBar()->value() > 0);
+            // Said, and named.
+            QVERIFY(LastAnnouncement(help).contains("own window"));
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(help->edPage);
+            QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Help page"));
+            QVERIFY(accessible->text(QAccessible::Description).contains("Escape"));
+            QVERIFY(help->laWhy->isVisible());
+            QTest::keyClick(help->edPage, Qt::Key_Escape);
+            QTRY_VERIFY(!help->isVisible());
+        }
         QCOMPARE(answerer.boxes.size(), 0);
 
-        // No program to open the page with (this platform has none): the user is told.
-        fOrvex->mHelpHelp->trigger();
-        QVERIFY(WaitFor([&] { return !answerer.boxes.isEmpty(); }));
-        QCOMPARE(answerer.boxes[0].caption, QStringLiteral("Help"));
-        QCOMPARE(answerer.boxes[0].icon, QMessageBox::Warning);
-        QVERIFY2(answerer.boxes[0].text.contains(page) && answerer.boxes[0].text.contains("xdg-utils"),
-                 qPrintable(answerer.boxes[0].text));
+        // A page that is not there, and a launcher that cannot open it: the user is told.
+        if (ownWindow) {
+            QVERIFY(QFile::rename(page, page + ".away"));
+            fOrvex->mHelpHelp->trigger();
+            QVERIFY(WaitFor([&] { return !answerer.boxes.isEmpty(); }));
+            QVERIFY(QFile::rename(page + ".away", page));
+            QCOMPARE(answerer.boxes[0].caption, QStringLiteral("Help"));
+            QCOMPARE(answerer.boxes[0].icon, QMessageBox::Warning);
+            QVERIFY2(answerer.boxes[0].text.contains(QDir::toNativeSeparators(page)), qPrintable(answerer.boxes[0].text));
+            QVERIFY(!fOrvex->fHelp->isVisible());
+        }
+        fOrvex->sHelpLauncher = previous;
     }
 
     // The start-up sequence again, in a working directory with a bad table.

@@ -68,10 +68,10 @@ int AccessKeys(const QString& text)
 // schools), and words the languages share.
 const std::pair<const char*, const char*> SameAsEnglish[] = {
     {"de", "%1, in %2"}, {"de", "In %1. %2"}, {"de", "Reset"}, {"de", "Set"}, {"de", "Start"},
-    {"de", "Trigger"}, {"de", "Version %1, %2 %3"}, {"de", "high"}, {"de", "low"},
+    {"de", "Trigger"}, {"de", "Trigger (V)"}, {"de", "Version %1, %2 %3"}, {"de", "high"}, {"de", "low"},
     {"fr", " ms/div"}, {"fr", " s/div"}, {"fr", "Astable"}, {"fr", "Bistable"}, {"fr", "Menu"},
     {"fr", "Monostable"}, {"fr", "Pause"}, {"fr", "&Pause"}, {"fr", "Set"}, {"fr", "Version %1, %2 %3"},
-    {"es", " ms/div"}, {"es", " s/div"}, {"es", "Astable"}, {"es", "Control"}, {"es", "Reset"}, {"es", "Set"},
+    {"es", "cursor %1"}, {"es", " ms/div"}, {"es", " s/div"}, {"es", "Astable"}, {"es", "Control"}, {"es", "Reset"}, {"es", "Set"},
     {"fr", "Reset"},
 };
 
@@ -80,6 +80,16 @@ bool MayStayEnglish(const QString& language, const QString& source)
     // Formats and formulas without a word ("%1 – %2", "B − A = %1").
     static const QRegularExpression word(QStringLiteral("[a-z]{2}"));
     if (!source.contains(word))
+        return true;
+    // Names of units, the same in many languages.
+    static const QStringList units = {QStringLiteral("hertz"), QStringLiteral("kilohertz"), QStringLiteral("volt"),
+                                      QStringLiteral("volts"), QStringLiteral("millivolt"), QStringLiteral("millivolts"),
+                                      QStringLiteral("ohm"), QStringLiteral("ohms"), QStringLiteral("kilohm"),
+                                      QStringLiteral("kilohms"), QStringLiteral("microfarad"),
+                                      QStringLiteral("microfarads"), QStringLiteral("nanofarad"),
+                                      QStringLiteral("nanofarads"), QStringLiteral("minute"), QStringLiteral("minutes"),
+                                      QStringLiteral("minus")};
+    if (units.contains(source))
         return true;
     for (const auto& [lang, text] : SameAsEnglish)
         if (language == QLatin1String(lang) && source == QString::fromUtf8(text))

@@ -762,18 +762,19 @@ private slots:
                      .arg(QString::number(CapacitorVolts(TWavePhase::Mark, 77, 25), 'f', 2),
                           QString::number(CapacitorVolts(TWavePhase::Mark, 77, 3), 'f', 2)));
         // Moved by keys, the cursor's reading and the time between is said at once.
-        // Said as words a speech engine reads right: "cursor B", "minus".
+        // Said as words a speech engine reads right: "cursor B", "minus", units.
         QCOMPARE(LastAnnouncement(fWaveforms),
-                 QStringLiteral("Cursor B at 150.0 ms: %1 V; B minus A is 125.0 ms, 1 over that is 8.000 Hz")
+                 QStringLiteral("cursor B at 150.0 milliseconds: %1 volts; cursor B minus cursor A is 125.0 "
+                                "milliseconds, 1 over that is 8.000 hertz")
                      .arg(QString::number(CapacitorVolts(TWavePhase::Mark, 77, 3), 'f', 2)));
         QTest::keyClick(Plot(), Qt::Key_A);
-        QVERIFY(LastAnnouncement(fWaveforms).startsWith(QStringLiteral("Cursor A at 25.0 ms: ")));
+        QVERIFY(LastAnnouncement(fWaveforms).startsWith(QStringLiteral("cursor A at 25.0 milliseconds: ")));
         QTest::keyClick(Plot(), Qt::Key_B);
         QTest::keyClick(Plot(), Qt::Key_Home);
         QCOMPARE(Plot()->CursorMs(1), 0.0);
-        QVERIFY2(LastAnnouncement(fWaveforms).startsWith(QStringLiteral("Cursor B at 0.0 ms: ")),
+        QVERIFY2(LastAnnouncement(fWaveforms).startsWith(QStringLiteral("cursor B at 0.0 milliseconds: ")),
                  qPrintable(LastAnnouncement(fWaveforms)));
-        QVERIFY(LastAnnouncement(fWaveforms).contains(QStringLiteral("; B minus A is ")));
+        QVERIFY(LastAnnouncement(fWaveforms).contains(QStringLiteral("; cursor B minus cursor A is ")));
 
         // A click moves the nearer cursor there.
         const QPointF at = Plot()->CapacitorPoint(77, 0);
@@ -956,6 +957,33 @@ private slots:
         QVERIFY(fAstable->acTimeScale1->isChecked());
         QCOMPARE(fAstable->windowTitle(), QStringLiteral("Astable circuits"));
         QCOMPARE(fWaveforms->windowTitle(), QStringLiteral("Waveforms – astable circuit"));
+    }
+
+    // The one-shot in slow motion 1/10: its 110 ms period lasts 1.1 s on the
+    // clock and is measured as 110 ms of its own time.
+    void monostableInSlowMotion()
+    {
+        QVERIFY(CalculateMonostable());
+        QVERIFY(fMonoStable->actions().contains(fMonoStable->acTimeScale10));
+        QTest::keyClick(fMonoStable, Qt::Key_2, Qt::ControlModifier);
+        QVERIFY(fMonoStable->acTimeScale10->isChecked());
+        QCOMPARE(fMonoStable->windowTitle(), QStringLiteral("Monostable circuits – slow motion 1/10"));
+        FakeClock::Start(10000);
+        fMonoStable->imSwitch1Click();
+        FakeClock::now = 10025;
+        QVERIFY(WaitFor([] { return fMonoStable->View().bRunning; }));
+        const double start = fMonoStable->View().dPeriodStart;
+        QVERIFY(std::abs(fMonoStable->View().dPeriodEnd - start - 110) < 1e-9);
+        FakeClock::now = 10025 + 1000;
+        WaitMs(20);
+        QVERIFY(fMonoStable->View().bRunning);
+        FakeClock::now = 10025 + 1100;
+        QVERIFY(WaitFor([] { return !fMonoStable->View().bRunning; }));
+        FakeClock::now = 12000;
+        QVERIFY(WaitFor([] { return fWaveforms->laMeasured->text().startsWith(QStringLiteral("Time period")); }));
+        QVERIFY2(fWaveforms->laMeasured->text().startsWith(
+                     QStringLiteral("Time period 110.0 ms (calculated 110.0 ms, +0.0 %)   in circuit time (slow motion 1/10)")),
+                 qPrintable(fWaveforms->laMeasured->text()));
     }
 
     // Stopped, calculated anew and started: the old run is neither measured

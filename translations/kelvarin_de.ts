@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Announce</name>
+    <message>
+        <source>Nothing has been announced yet.</source>
+        <translation>Es wurde noch nichts angesagt.</translation>
+    </message>
+</context>
+<context>
     <name>DataFiles</name>
     <message>
         <source>File not found: %1 (looked in %2)</source>
@@ -64,10 +71,120 @@
     </message>
 </context>
 <context>
+    <name>Export</name>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>das Bild konnte nicht kodiert werden</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>&amp;End program</source>
         <translation>Programm &amp;beenden</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>kilohertz</source>
+        <translation>Kilohertz</translation>
+    </message>
+    <message>
+        <source>hertz</source>
+        <translation>Hertz</translation>
+    </message>
+    <message>
+        <source>millisecond</source>
+        <translation>Millisekunde</translation>
+    </message>
+    <message>
+        <source>milliseconds</source>
+        <translation>Millisekunden</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>Sekunde</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>millivolt</source>
+        <translation>Millivolt</translation>
+    </message>
+    <message>
+        <source>millivolts</source>
+        <translation>Millivolt</translation>
+    </message>
+    <message>
+        <source>volt</source>
+        <translation>Volt</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>Volt</translation>
+    </message>
+    <message>
+        <source>kilohm</source>
+        <translation>Kiloohm</translation>
+    </message>
+    <message>
+        <source>kilohms</source>
+        <translation>Kiloohm</translation>
+    </message>
+    <message>
+        <source>megohm</source>
+        <translation>Megaohm</translation>
+    </message>
+    <message>
+        <source>megohms</source>
+        <translation>Megaohm</translation>
+    </message>
+    <message>
+        <source>ohm</source>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <source>ohms</source>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <source>microfarad</source>
+        <translation>Mikrofarad</translation>
+    </message>
+    <message>
+        <source>microfarads</source>
+        <translation>Mikrofarad</translation>
+    </message>
+    <message>
+        <source>nanofarad</source>
+        <translation>Nanofarad</translation>
+    </message>
+    <message>
+        <source>nanofarads</source>
+        <translation>Nanofarad</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>cursor %1</source>
+        <translation>Cursor %1</translation>
     </message>
 </context>
 <context>
@@ -350,6 +467,29 @@ Hilfe mit „%1 --help“.
     </message>
 </context>
 <context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Kelvarin help</source>
+        <translation>Kelvarin-Hilfe</translation>
+    </message>
+    <message>
+        <source>No web browser opened the help page, so Kelvarin shows it here.</source>
+        <translation>Kein Webbrowser hat die Hilfeseite geöffnet, darum zeigt Kelvarin sie hier.</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Hilfeseite</translation>
+    </message>
+    <message>
+        <source>No web browser opened the help page, so Kelvarin shows it here. The arrow keys and Page Down read on; Escape closes the window.</source>
+        <translation>Kein Webbrowser hat die Hilfeseite geöffnet, darum zeigt Kelvarin sie hier. Die Pfeiltasten und Bild ab lesen weiter; Escape schließt das Fenster.</translation>
+    </message>
+    <message>
+        <source>The help page is shown in Kelvarin&apos;s own window: no web browser opened it.</source>
+        <translation>Die Hilfeseite wird in Kelvarins eigenem Fenster gezeigt: Kein Webbrowser hat sie geöffnet.</translation>
+    </message>
+</context>
+<context>
     <name>TLed</name>
     <message>
         <source>%1, lit</source>
@@ -360,6 +500,125 @@ Hilfe mit „%1 --help“.
         <source>%1, dark</source>
         <comment>an LED&apos;s name when dark</comment>
         <translation>%1, dunkel</translation>
+    </message>
+</context>
+<context>
+    <name>TReadOut</name>
+    <message>
+        <source>%1 %2 (calculated: none)</source>
+        <translation>%1 %2 (berechnet: keine)</translation>
+    </message>
+    <message>
+        <source>%1 %2, none calculated</source>
+        <translation>%1 %2, keine berechnet</translation>
+    </message>
+    <message>
+        <source>%1 %2 (calculated %3, %4)</source>
+        <translation>%1 %2 (berechnet %3, %4)</translation>
+    </message>
+    <message>
+        <source>%1 %2, as calculated</source>
+        <translation>%1 %2, wie berechnet</translation>
+    </message>
+    <message>
+        <source>%1 %2, calculated %3, %4 % more</source>
+        <translation>%1 %2, berechnet %3, %4 % mehr</translation>
+    </message>
+    <message>
+        <source>%1 %2, calculated %3, %4 % less</source>
+        <translation>%1 %2, berechnet %3, %4 % weniger</translation>
+    </message>
+    <message>
+        <source>The computer ran up to %1 ms late; the times above leave that out.</source>
+        <translation>Der Computer lief bis zu %1 ms zu spät; die Zeiten oben lassen das außer Acht.</translation>
+    </message>
+    <message>
+        <source>A phase of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
+        <translation>Eine Phase von %1 ist zu kurz für die Echtzeit, die in ganzen Millisekunden läuft; %2 zeigt sie.</translation>
+    </message>
+    <message>
+        <source>No complete time period yet: the read-out measures the last one.</source>
+        <translation>Noch keine vollständige Zeitdauer: Die Anzeige misst die letzte.</translation>
+    </message>
+    <message>
+        <source>Last complete time period:</source>
+        <translation>Letzte vollständige Zeitdauer:</translation>
+    </message>
+    <message>
+        <source>Last complete time period, in circuit time (%1):</source>
+        <translation>Letzte vollständige Zeitdauer, in Schaltungszeit (%1):</translation>
+    </message>
+    <message>
+        <source>Time period</source>
+        <translation>Zeitdauer</translation>
+    </message>
+    <message>
+        <source>in circuit time (%1)</source>
+        <translation>in Schaltungszeit (%1)</translation>
+    </message>
+    <message>
+        <source>Pulse width %1: the output is high while Set is held (%2) and for the time period</source>
+        <translation>Impulsbreite %1: Der Ausgang ist high, solange Set gedrückt ist (%2), und während der Zeitdauer</translation>
+    </message>
+    <message>
+        <source>No complete cycle yet: the read-out measures the complete cycles of this run.</source>
+        <translation>Noch kein vollständiger Zyklus: Die Anzeige misst die vollständigen Zyklen dieses Laufs.</translation>
+    </message>
+    <message>
+        <source>One complete cycle:</source>
+        <translation>Ein vollständiger Zyklus:</translation>
+    </message>
+    <message>
+        <source>One complete cycle, in circuit time (%1):</source>
+        <translation>Ein vollständiger Zyklus, in Schaltungszeit (%1):</translation>
+    </message>
+    <message>
+        <source>Mean of %1 complete cycles:</source>
+        <translation>Mittel aus %1 vollständigen Zyklen:</translation>
+    </message>
+    <message>
+        <source>Mean of %1 complete cycles, in circuit time (%2):</source>
+        <translation>Mittel aus %1 vollständigen Zyklen, in Schaltungszeit (%2):</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Impuls</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periode</translation>
+    </message>
+    <message>
+        <source>one cycle</source>
+        <translation>ein Zyklus</translation>
+    </message>
+    <message>
+        <source>mean of %1 cycles</source>
+        <translation>Mittel aus %1 Zyklen</translation>
+    </message>
+    <message>
+        <source>one cycle, in circuit time (%1)</source>
+        <translation>ein Zyklus, in Schaltungszeit (%1)</translation>
+    </message>
+    <message>
+        <source>mean of %1 cycles, in circuit time (%2)</source>
+        <translation>Mittel aus %1 Zyklen, in Schaltungszeit (%2)</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>Frequency: none for a period of 0 ms</source>
+        <translation>Frequenz: keine bei einer Periode von 0 ms</translation>
+    </message>
+    <message>
+        <source>Duty cycle</source>
+        <translation>Tastgrad</translation>
     </message>
 </context>
 <context>
@@ -465,20 +724,8 @@ Hilfe mit „%1 --help“.
         <translation>außerhalb des Bildes</translation>
     </message>
     <message>
-        <source>Cursor %1 at %2: %3</source>
-        <translation>Cursor %1 bei %2: %3</translation>
-    </message>
-    <message>
         <source>%1 at %2: %3</source>
         <translation>%1 bei %2: %3</translation>
-    </message>
-    <message>
-        <source>B minus A is %1, 1 over that is %2</source>
-        <translation>B minus A ist %1, der Kehrwert davon ist %2</translation>
-    </message>
-    <message>
-        <source>B minus A is %1</source>
-        <translation>B minus A ist %1</translation>
     </message>
     <message>
         <source>B − A = %1, 1/(B − A) = %2</source>
@@ -487,6 +734,26 @@ Hilfe mit „%1 --help“.
     <message>
         <source>B − A = %1</source>
         <translation>B − A = %1</translation>
+    </message>
+    <message>
+        <source>cursor B minus cursor A is %1, 1 over that is %2</source>
+        <translation>Cursor B minus Cursor A ist %1, der Kehrwert davon ist %2</translation>
+    </message>
+    <message>
+        <source>cursor B minus cursor A is %1</source>
+        <translation>Cursor B minus Cursor A ist %1</translation>
+    </message>
+    <message>
+        <source>Capacitor (V)</source>
+        <translation>Kondensator (V)</translation>
+    </message>
+    <message>
+        <source>Output (V)</source>
+        <translation>Ausgang (V)</translation>
+    </message>
+    <message>
+        <source>Trigger (V)</source>
+        <translation>Trigger (V)</translation>
     </message>
 </context>
 <context>
@@ -765,6 +1032,10 @@ R₁ und R₂ sollten zwischen 1 kΩ und 1 MΩ liegen.</translation>
         <source>Circuit calculation has not yet been done!</source>
         <translation>Die Schaltung wurde noch nicht berechnet!</translation>
     </message>
+    <message>
+        <source>F8 shows the Waveforms; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
+        <translation>F8 zeigt die Signalverläufe; Strg+1 lässt die Schaltung in Echtzeit laufen, Strg+2 bis Strg+4 langsamer, Strg+5 schneller; Alt+L sagt die letzte Meldung noch einmal; Escape schließt das Fenster.</translation>
+    </message>
 </context>
 <context>
     <name>TfBistable</name>
@@ -827,22 +1098,6 @@ R₁ = R₂ ≈ 10 kΩ.</translation>
         <translation>Wie SET und RESET auf das Flipflop im 555 wirken</translation>
     </message>
     <message>
-        <source>SET switch</source>
-        <translation>Taster SET</translation>
-    </message>
-    <message>
-        <source>Push button to 0 V on the Trigger input; sets the flip-flop (Alt+S)</source>
-        <translation>Taster nach 0 V am Trigger-Eingang; setzt das Flipflop (Alt+S)</translation>
-    </message>
-    <message>
-        <source>RESET switch</source>
-        <translation>Taster RESET</translation>
-    </message>
-    <message>
-        <source>Push button that resets the flip-flop (Alt+R)</source>
-        <translation>Taster, der das Flipflop zurücksetzt (Alt+R)</translation>
-    </message>
-    <message>
         <source>Hides this window; the flip-flop keeps its state</source>
         <translation>Blendet dieses Fenster aus; das Flipflop behält seinen Zustand</translation>
     </message>
@@ -873,6 +1128,18 @@ R₁ = R₂ ≈ 10 kΩ.</translation>
     <message>
         <source>When the  RESET switch is pushed, the  active high  Threshold input (pin 6) resets the 555 internal RS latch. The logic high at the  latch output is  inverted and the timer&apos;s output (pin 3) becomes logic  low. It will stay low, when the switch is released (the RS latch memorizes the logic low state).</source>
         <translation>Wird der Taster RESET gedrückt, setzt der aktiv-high Schwellwert-Eingang (Pin 6) das interne RS-Flipflop des 555 zurück. Der High-Pegel am Ausgang des Flipflops wird invertiert, und der Ausgang des Timers (Pin 3) wird logisch low. Er bleibt low, wenn der Taster losgelassen wird (das RS-Flipflop speichert den Zustand low).</translation>
+    </message>
+    <message>
+        <source>Push button to 0 V on the Trigger input; sets the flip-flop</source>
+        <translation>Taster nach 0 V am Trigger-Eingang; setzt das Flipflop</translation>
+    </message>
+    <message>
+        <source>Push button that resets the flip-flop</source>
+        <translation>Taster, der das Flipflop zurücksetzt</translation>
+    </message>
+    <message>
+        <source>Alt+S pushes the SET switch, Alt+R the RESET switch; Alt+L says the last notice again; Escape closes the window.</source>
+        <translation>Alt+S drückt den Taster SET, Alt+R den Taster RESET; Alt+L sagt die letzte Meldung noch einmal; Escape schließt das Fenster.</translation>
     </message>
 </context>
 <context>
@@ -1032,22 +1299,6 @@ R am besten 1 kΩ bis 1 MΩ.</translation>
         <translation>Zeit seit Beginn der Zeitdauer, in Minuten, Sekunden und Hundertsteln</translation>
     </message>
     <message>
-        <source>Set switch</source>
-        <translation>Taster Set</translation>
-    </message>
-    <message>
-        <source>Push button that triggers a time period (Alt+S)</source>
-        <translation>Taster, der eine Zeitdauer auslöst (Alt+S)</translation>
-    </message>
-    <message>
-        <source>Reset switch</source>
-        <translation>Taster Reset</translation>
-    </message>
-    <message>
-        <source>Push button that ends a time period at once (Alt+R)</source>
-        <translation>Taster, der eine Zeitdauer sofort beendet (Alt+R)</translation>
-    </message>
-    <message>
         <source>LED₁ goes on, if the timer output is logic low: LED₁ = on indicates the stable (default) state, LED₁ = out indicates the unstable state (triggered time period).</source>
         <translation>LED₁ leuchtet, wenn der Timer-Ausgang logisch low ist: LED₁ an zeigt den stabilen Zustand (Ruhezustand), LED₁ aus den instabilen Zustand (ausgelöste Zeitdauer).</translation>
     </message>
@@ -1092,6 +1343,22 @@ R am besten 1 kΩ bis 1 MΩ.</translation>
 The active high Threshold input (pin 6) monitors the  voltage across C and when this reaches ⅔Vs, the time period is over and the output becomes low. At the same time the Discharge output (pin 7) is connected to 0V, discharging the capacitor ready for the next trigger.</source>
         <translation>Wird der Taster SET gedrückt, setzt der aktiv-low Trigger-Eingang (Pin 2) das interne RS-Flipflop des 555; der Low-Pegel am Ausgang des Flipflops wird invertiert, und der Ausgang des Timers (Pin 3) wird logisch high. Der Kondensator C beginnt sich über den Widerstand R aufzuladen. Hat die Zeitdauer begonnen, werden weitere Triggerimpulse nicht beachtet.
 Der aktiv-high Schwellwert-Eingang (Pin 6) überwacht die Spannung an C; erreicht sie ⅔Vs, ist die Zeitdauer abgelaufen und der Ausgang wird low. Zugleich wird der Entladeausgang (Pin 7) mit 0 V verbunden und entlädt den Kondensator für den nächsten Trigger.</translation>
+    </message>
+    <message>
+        <source>Push button that triggers a time period</source>
+        <translation>Taster, der eine Zeitdauer auslöst</translation>
+    </message>
+    <message>
+        <source>Push button that ends a time period at once</source>
+        <translation>Taster, der eine Zeitdauer sofort beendet</translation>
+    </message>
+    <message>
+        <source>Alt+S pushes the Set switch; Alt+R the Reset switch, where the circuit has one (Settings, Monostable circuits); F8 shows the Waveforms; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
+        <translation>Alt+S drückt den Taster Set; Alt+R den Taster Reset, wo die Schaltung einen hat (Einstellungen, Monostabile Schaltungen); F8 zeigt die Signalverläufe; Strg+1 lässt die Schaltung in Echtzeit laufen, Strg+2 bis Strg+4 langsamer, Strg+5 schneller; Alt+L sagt die letzte Meldung noch einmal; Escape schließt das Fenster.</translation>
+    </message>
+    <message>
+        <source>This circuit has no Reset switch. Settings, Monostable circuits, Trigger and Reset switches gives it one.</source>
+        <translation>Diese Schaltung hat keinen Taster Reset. Einstellungen, Monostabile Schaltungen, Trigger- und Reset-Taster fügt einen hinzu.</translation>
     </message>
 </context>
 <context>
@@ -1315,10 +1582,6 @@ Pin 8 - Betriebsspannung Vs</translation>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <source>The help page %1 could not be opened: this system has no program set up to open web pages. Install xdg-utils and a web browser, then choose Help again.</source>
-        <translation>Die Hilfeseite %1 konnte nicht geöffnet werden: Auf diesem System ist kein Programm zum Öffnen von Webseiten eingerichtet. Bitte xdg-utils und einen Webbrowser installieren und dann erneut Hilfe wählen.</translation>
-    </message>
-    <message>
         <source>Electronics - 555 timer IC:<byte value="xd"/>
 Bistable, monostable and astable circuits.</source>
         <translation>Elektronik - Timer-IC 555:<byte value="xd"/>
@@ -1332,6 +1595,10 @@ Bistabile, monostabile und astabile Schaltungen.</translation>
     <message>
         <source>About &quot;Kelvarin&quot;</source>
         <translation>Über „Kelvarin“</translation>
+    </message>
+    <message>
+        <source>The help page %1 could not be opened: it is not there. Install Kelvarin again, then choose Help again.</source>
+        <translation>Die Hilfeseite %1 konnte nicht geöffnet werden: Sie ist nicht vorhanden. Bitte Kelvarin neu installieren und dann erneut Hilfe wählen.</translation>
     </message>
 </context>
 <context>
@@ -1507,6 +1774,78 @@ Bistabile, monostabile und astabile Schaltungen.</translation>
     <message>
         <source>Data saved as %1</source>
         <translation>Daten gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>&amp;Hold</source>
+        <translation>&amp;Festhalten</translation>
+    </message>
+    <message>
+        <source>&amp;Copy picture</source>
+        <translation>Bild &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Save p&amp;icture…</source>
+        <translation>B&amp;ild speichern…</translation>
+    </message>
+    <message>
+        <source>Save &amp;data…</source>
+        <translation>&amp;Daten speichern…</translation>
+    </message>
+    <message>
+        <source>How to run the circuit and read the picture</source>
+        <translation>Wie man die Schaltung laufen lässt und das Bild liest</translation>
+    </message>
+    <message>
+        <source>The complete cycles measured, beside the calculated values; Up and Down read one quantity at a time</source>
+        <translation>Die gemessenen vollständigen Zyklen neben den berechneten Werten; Auf und Ab lesen eine Größe nach der anderen</translation>
+    </message>
+    <message>
+        <source>The times and capacitor voltages at cursors A and B, and the time between them</source>
+        <translation>Die Zeiten und Kondensatorspannungen an den Cursorn A und B und die Zeit dazwischen</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Festhalten</translation>
+    </message>
+    <message>
+        <source>Keeps the sweep in view as a pale trace under the live one, to compare after a change; pressed again, lets it go</source>
+        <translation>Hält die Ablenkung als blasse Kurve unter der laufenden fest, zum Vergleich nach einer Änderung; erneut gedrückt, gibt sie frei</translation>
+    </message>
+    <message>
+        <source>Freezes the picture; the circuit goes on running</source>
+        <translation>Hält das Bild an; die Schaltung läuft weiter</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Puts the picture with its caption on the clipboard as an image</source>
+        <translation>Legt das Bild mit seiner Beschriftung als Grafik in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Saves the picture with its caption as PNG or SVG</source>
+        <translation>Speichert das Bild mit seiner Beschriftung als PNG oder SVG</translation>
+    </message>
+    <message>
+        <source>Saves the times and voltages in view as CSV</source>
+        <translation>Speichert die sichtbaren Zeiten und Spannungen als CSV</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>CSV data (*.csv)</source>
+        <translation>CSV-Daten (*.csv)</translation>
+    </message>
+    <message>
+        <source>Time (ms)</source>
+        <translation>Zeit (ms)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Announce</name>
+    <message>
+        <source>Nothing has been announced yet.</source>
+        <translation>Todavía no se ha anunciado nada.</translation>
+    </message>
+</context>
+<context>
     <name>DataFiles</name>
     <message>
         <source>File not found: %1 (looked in %2)</source>
@@ -64,10 +71,120 @@
     </message>
 </context>
 <context>
+    <name>Export</name>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>no se ha podido codificar la imagen</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>&amp;End program</source>
         <translation>&amp;Terminar el programa</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>kilohertz</source>
+        <translation>kilohercios</translation>
+    </message>
+    <message>
+        <source>hertz</source>
+        <translation>hercios</translation>
+    </message>
+    <message>
+        <source>millisecond</source>
+        <translation>milisegundo</translation>
+    </message>
+    <message>
+        <source>milliseconds</source>
+        <translation>milisegundos</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>minuto</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>segundo</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>millivolt</source>
+        <translation>milivoltio</translation>
+    </message>
+    <message>
+        <source>millivolts</source>
+        <translation>milivoltios</translation>
+    </message>
+    <message>
+        <source>volt</source>
+        <translation>voltio</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>voltios</translation>
+    </message>
+    <message>
+        <source>kilohm</source>
+        <translation>kiloohmio</translation>
+    </message>
+    <message>
+        <source>kilohms</source>
+        <translation>kiloohmios</translation>
+    </message>
+    <message>
+        <source>megohm</source>
+        <translation>megaohmio</translation>
+    </message>
+    <message>
+        <source>megohms</source>
+        <translation>megaohmios</translation>
+    </message>
+    <message>
+        <source>ohm</source>
+        <translation>ohmio</translation>
+    </message>
+    <message>
+        <source>ohms</source>
+        <translation>ohmios</translation>
+    </message>
+    <message>
+        <source>microfarad</source>
+        <translation>microfaradio</translation>
+    </message>
+    <message>
+        <source>microfarads</source>
+        <translation>microfaradios</translation>
+    </message>
+    <message>
+        <source>nanofarad</source>
+        <translation>nanofaradio</translation>
+    </message>
+    <message>
+        <source>nanofarads</source>
+        <translation>nanofaradios</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>por ciento</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>menos</translation>
+    </message>
+    <message>
+        <source>cursor %1</source>
+        <translation>cursor %1</translation>
     </message>
 </context>
 <context>
@@ -350,6 +467,29 @@ Pruebe «%1 --help».
     </message>
 </context>
 <context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Kelvarin help</source>
+        <translation>Ayuda de Kelvarin</translation>
+    </message>
+    <message>
+        <source>No web browser opened the help page, so Kelvarin shows it here.</source>
+        <translation>Ningún navegador web ha abierto la página de ayuda, así que Kelvarin la muestra aquí.</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Página de ayuda</translation>
+    </message>
+    <message>
+        <source>No web browser opened the help page, so Kelvarin shows it here. The arrow keys and Page Down read on; Escape closes the window.</source>
+        <translation>Ningún navegador web ha abierto la página de ayuda, así que Kelvarin la muestra aquí. Las flechas y Av Pág siguen leyendo; Escape cierra la ventana.</translation>
+    </message>
+    <message>
+        <source>The help page is shown in Kelvarin&apos;s own window: no web browser opened it.</source>
+        <translation>La página de ayuda se muestra en la ventana de Kelvarin: ningún navegador web la ha abierto.</translation>
+    </message>
+</context>
+<context>
     <name>TLed</name>
     <message>
         <source>%1, lit</source>
@@ -360,6 +500,125 @@ Pruebe «%1 --help».
         <source>%1, dark</source>
         <comment>an LED&apos;s name when dark</comment>
         <translation>%1, apagado</translation>
+    </message>
+</context>
+<context>
+    <name>TReadOut</name>
+    <message>
+        <source>%1 %2 (calculated: none)</source>
+        <translation>%1 %2 (calculado: ninguno)</translation>
+    </message>
+    <message>
+        <source>%1 %2, none calculated</source>
+        <translation>%1 %2, ninguno calculado</translation>
+    </message>
+    <message>
+        <source>%1 %2 (calculated %3, %4)</source>
+        <translation>%1 %2 (calculado %3, %4)</translation>
+    </message>
+    <message>
+        <source>%1 %2, as calculated</source>
+        <translation>%1 %2, como el calculado</translation>
+    </message>
+    <message>
+        <source>%1 %2, calculated %3, %4 % more</source>
+        <translation>%1 %2, calculado %3, un %4 % más</translation>
+    </message>
+    <message>
+        <source>%1 %2, calculated %3, %4 % less</source>
+        <translation>%1 %2, calculado %3, un %4 % menos</translation>
+    </message>
+    <message>
+        <source>The computer ran up to %1 ms late; the times above leave that out.</source>
+        <translation>El ordenador se retrasó hasta %1 ms; los tiempos de arriba no lo incluyen.</translation>
+    </message>
+    <message>
+        <source>A phase of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
+        <translation>Una fase de %1 es demasiado corta para el tiempo real, que cuenta milisegundos enteros; %2 la muestra.</translation>
+    </message>
+    <message>
+        <source>No complete time period yet: the read-out measures the last one.</source>
+        <translation>Todavía no hay una temporización completa: las medidas se refieren a la última.</translation>
+    </message>
+    <message>
+        <source>Last complete time period:</source>
+        <translation>Última temporización completa:</translation>
+    </message>
+    <message>
+        <source>Last complete time period, in circuit time (%1):</source>
+        <translation>Última temporización completa, en tiempo del circuito (%1):</translation>
+    </message>
+    <message>
+        <source>Time period</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>in circuit time (%1)</source>
+        <translation>en tiempo del circuito (%1)</translation>
+    </message>
+    <message>
+        <source>Pulse width %1: the output is high while Set is held (%2) and for the time period</source>
+        <translation>Anchura del impulso %1: la salida está en alto mientras se pulsa Set (%2) y durante la temporización</translation>
+    </message>
+    <message>
+        <source>No complete cycle yet: the read-out measures the complete cycles of this run.</source>
+        <translation>Todavía no hay un ciclo completo: las medidas se refieren a los ciclos completos de este funcionamiento.</translation>
+    </message>
+    <message>
+        <source>One complete cycle:</source>
+        <translation>Un ciclo completo:</translation>
+    </message>
+    <message>
+        <source>One complete cycle, in circuit time (%1):</source>
+        <translation>Un ciclo completo, en tiempo del circuito (%1):</translation>
+    </message>
+    <message>
+        <source>Mean of %1 complete cycles:</source>
+        <translation>Media de %1 ciclos completos:</translation>
+    </message>
+    <message>
+        <source>Mean of %1 complete cycles, in circuit time (%2):</source>
+        <translation>Media de %1 ciclos completos, en tiempo del circuito (%2):</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Bajo</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>one cycle</source>
+        <translation>un ciclo</translation>
+    </message>
+    <message>
+        <source>mean of %1 cycles</source>
+        <translation>media de %1 ciclos</translation>
+    </message>
+    <message>
+        <source>one cycle, in circuit time (%1)</source>
+        <translation>un ciclo, en tiempo del circuito (%1)</translation>
+    </message>
+    <message>
+        <source>mean of %1 cycles, in circuit time (%2)</source>
+        <translation>media de %1 ciclos, en tiempo del circuito (%2)</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <source>Frequency: none for a period of 0 ms</source>
+        <translation>Frecuencia: ninguna con un periodo de 0 ms</translation>
+    </message>
+    <message>
+        <source>Duty cycle</source>
+        <translation>Ciclo de trabajo</translation>
     </message>
 </context>
 <context>
@@ -465,20 +724,8 @@ Pruebe «%1 --help».
         <translation>fuera de la imagen</translation>
     </message>
     <message>
-        <source>Cursor %1 at %2: %3</source>
-        <translation>Cursor %1 en %2: %3</translation>
-    </message>
-    <message>
         <source>%1 at %2: %3</source>
         <translation>%1 en %2: %3</translation>
-    </message>
-    <message>
-        <source>B minus A is %1, 1 over that is %2</source>
-        <translation>B menos A es %1, su inverso es %2</translation>
-    </message>
-    <message>
-        <source>B minus A is %1</source>
-        <translation>B menos A es %1</translation>
     </message>
     <message>
         <source>B − A = %1, 1/(B − A) = %2</source>
@@ -487,6 +734,26 @@ Pruebe «%1 --help».
     <message>
         <source>B − A = %1</source>
         <translation>B − A = %1</translation>
+    </message>
+    <message>
+        <source>cursor B minus cursor A is %1, 1 over that is %2</source>
+        <translation>cursor B menos cursor A es %1, su inverso es %2</translation>
+    </message>
+    <message>
+        <source>cursor B minus cursor A is %1</source>
+        <translation>cursor B menos cursor A es %1</translation>
+    </message>
+    <message>
+        <source>Capacitor (V)</source>
+        <translation>Condensador (V)</translation>
+    </message>
+    <message>
+        <source>Output (V)</source>
+        <translation>Salida (V)</translation>
+    </message>
+    <message>
+        <source>Trigger (V)</source>
+        <translation>Disparo (V)</translation>
     </message>
 </context>
 <context>
@@ -765,6 +1032,10 @@ R₁ y R₂ deben estar entre 1 kΩ y 1 MΩ.</translation>
         <source>Circuit calculation has not yet been done!</source>
         <translation>¡Todavía no se ha calculado el circuito!</translation>
     </message>
+    <message>
+        <source>F8 shows the Waveforms; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
+        <translation>F8 muestra las formas de onda; Ctrl+1 hace funcionar el circuito en tiempo real, Ctrl+2 a Ctrl+4 más despacio, Ctrl+5 más deprisa; Alt+L repite el último aviso; Escape cierra la ventana.</translation>
+    </message>
 </context>
 <context>
     <name>TfBistable</name>
@@ -827,22 +1098,6 @@ R₁ = R₂ ≈ 10 kΩ.</translation>
         <translation>Cómo actúan SET y RESET sobre el biestable del 555</translation>
     </message>
     <message>
-        <source>SET switch</source>
-        <translation>Pulsador SET</translation>
-    </message>
-    <message>
-        <source>Push button to 0 V on the Trigger input; sets the flip-flop (Alt+S)</source>
-        <translation>Pulsador a 0 V en la entrada de disparo; activa el biestable (Alt+S)</translation>
-    </message>
-    <message>
-        <source>RESET switch</source>
-        <translation>Pulsador RESET</translation>
-    </message>
-    <message>
-        <source>Push button that resets the flip-flop (Alt+R)</source>
-        <translation>Pulsador que pone a cero el biestable (Alt+R)</translation>
-    </message>
-    <message>
         <source>Hides this window; the flip-flop keeps its state</source>
         <translation>Oculta esta ventana; el biestable conserva su estado</translation>
     </message>
@@ -873,6 +1128,18 @@ R₁ = R₂ ≈ 10 kΩ.</translation>
     <message>
         <source>When the  RESET switch is pushed, the  active high  Threshold input (pin 6) resets the 555 internal RS latch. The logic high at the  latch output is  inverted and the timer&apos;s output (pin 3) becomes logic  low. It will stay low, when the switch is released (the RS latch memorizes the logic low state).</source>
         <translation>Al pulsar RESET, la entrada de umbral (patilla 6), activa en alto, pone a cero el biestable RS interno del 555. El nivel alto en la salida del biestable se invierte y la salida del temporizador (patilla 3) pasa a nivel lógico bajo. Se mantiene en bajo al soltar el pulsador (el biestable RS memoriza el estado bajo).</translation>
+    </message>
+    <message>
+        <source>Push button to 0 V on the Trigger input; sets the flip-flop</source>
+        <translation>Pulsador a 0 V en la entrada de disparo; activa el biestable</translation>
+    </message>
+    <message>
+        <source>Push button that resets the flip-flop</source>
+        <translation>Pulsador que pone a cero el biestable</translation>
+    </message>
+    <message>
+        <source>Alt+S pushes the SET switch, Alt+R the RESET switch; Alt+L says the last notice again; Escape closes the window.</source>
+        <translation>Alt+S pulsa SET, Alt+R pulsa RESET; Alt+L repite el último aviso; Escape cierra la ventana.</translation>
     </message>
 </context>
 <context>
@@ -1032,22 +1299,6 @@ R debe estar entre 1 kΩ y 1 MΩ.</translation>
         <translation>Tiempo desde que empezó la temporización, en minutos, segundos y centésimas</translation>
     </message>
     <message>
-        <source>Set switch</source>
-        <translation>Pulsador Set</translation>
-    </message>
-    <message>
-        <source>Push button that triggers a time period (Alt+S)</source>
-        <translation>Pulsador que dispara una temporización (Alt+S)</translation>
-    </message>
-    <message>
-        <source>Reset switch</source>
-        <translation>Pulsador Reset</translation>
-    </message>
-    <message>
-        <source>Push button that ends a time period at once (Alt+R)</source>
-        <translation>Pulsador que termina al instante una temporización (Alt+R)</translation>
-    </message>
-    <message>
         <source>LED₁ goes on, if the timer output is logic low: LED₁ = on indicates the stable (default) state, LED₁ = out indicates the unstable state (triggered time period).</source>
         <translation>LED₁ se enciende si la salida del temporizador está en nivel lógico bajo: LED₁ encendido indica el estado estable (reposo), LED₁ apagado el estado inestable (temporización disparada).</translation>
     </message>
@@ -1092,6 +1343,22 @@ R debe estar entre 1 kΩ y 1 MΩ.</translation>
 The active high Threshold input (pin 6) monitors the  voltage across C and when this reaches ⅔Vs, the time period is over and the output becomes low. At the same time the Discharge output (pin 7) is connected to 0V, discharging the capacitor ready for the next trigger.</source>
         <translation>Al pulsar SET, la entrada de disparo (patilla 2), activa en bajo, activa el biestable RS interno del 555; el nivel bajo en la salida del biestable se invierte y la salida del temporizador (patilla 3) pasa a nivel lógico alto. El condensador C empieza a cargarse a través de la resistencia R. Una vez iniciada la temporización, los siguientes impulsos de disparo se ignoran.
 La entrada de umbral (patilla 6), activa en alto, vigila la tensión en C; cuando llega a ⅔Vs, la temporización termina y la salida pasa a bajo. Al mismo tiempo, la salida de descarga (patilla 7) se conecta a 0 V y descarga el condensador para el siguiente disparo.</translation>
+    </message>
+    <message>
+        <source>Push button that triggers a time period</source>
+        <translation>Pulsador que dispara una temporización</translation>
+    </message>
+    <message>
+        <source>Push button that ends a time period at once</source>
+        <translation>Pulsador que termina al instante una temporización</translation>
+    </message>
+    <message>
+        <source>Alt+S pushes the Set switch; Alt+R the Reset switch, where the circuit has one (Settings, Monostable circuits); F8 shows the Waveforms; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
+        <translation>Alt+S pulsa Set; Alt+R pulsa Reset, si el circuito lo tiene (Ajustes, Circuitos monoestables); F8 muestra las formas de onda; Ctrl+1 hace funcionar el circuito en tiempo real, Ctrl+2 a Ctrl+4 más despacio, Ctrl+5 más deprisa; Alt+L repite el último aviso; Escape cierra la ventana.</translation>
+    </message>
+    <message>
+        <source>This circuit has no Reset switch. Settings, Monostable circuits, Trigger and Reset switches gives it one.</source>
+        <translation>Este circuito no tiene pulsador Reset. Ajustes, Circuitos monoestables, Pulsadores de disparo y de Reset le añade uno.</translation>
     </message>
 </context>
 <context>
@@ -1315,10 +1582,6 @@ Patilla 8 - Tensión de alimentación Vs</translation>
         <translation>Ayuda</translation>
     </message>
     <message>
-        <source>The help page %1 could not be opened: this system has no program set up to open web pages. Install xdg-utils and a web browser, then choose Help again.</source>
-        <translation>No se ha podido abrir la página de ayuda %1: este sistema no tiene ningún programa configurado para abrir páginas web. Instale xdg-utils y un navegador web, y vuelva a elegir Ayuda.</translation>
-    </message>
-    <message>
         <source>Electronics - 555 timer IC:<byte value="xd"/>
 Bistable, monostable and astable circuits.</source>
         <translation>Electrónica - CI temporizador 555:<byte value="xd"/>
@@ -1332,6 +1595,10 @@ circuitos biestables, monoestables y astables.</translation>
     <message>
         <source>About &quot;Kelvarin&quot;</source>
         <translation>Acerca de «Kelvarin»</translation>
+    </message>
+    <message>
+        <source>The help page %1 could not be opened: it is not there. Install Kelvarin again, then choose Help again.</source>
+        <translation>No se ha podido abrir la página de ayuda %1: no está. Vuelva a instalar Kelvarin y elija de nuevo Ayuda.</translation>
     </message>
 </context>
 <context>
@@ -1507,6 +1774,78 @@ circuitos biestables, monoestables y astables.</translation>
     <message>
         <source>Data saved as %1</source>
         <translation>Datos guardados como %1</translation>
+    </message>
+    <message>
+        <source>&amp;Hold</source>
+        <translation>&amp;Retener</translation>
+    </message>
+    <message>
+        <source>&amp;Copy picture</source>
+        <translation>&amp;Copiar imagen</translation>
+    </message>
+    <message>
+        <source>Save p&amp;icture…</source>
+        <translation>Guardar &amp;imagen…</translation>
+    </message>
+    <message>
+        <source>Save &amp;data…</source>
+        <translation>Guardar &amp;datos…</translation>
+    </message>
+    <message>
+        <source>How to run the circuit and read the picture</source>
+        <translation>Cómo hacer funcionar el circuito y leer la imagen</translation>
+    </message>
+    <message>
+        <source>The complete cycles measured, beside the calculated values; Up and Down read one quantity at a time</source>
+        <translation>Los ciclos completos medidos, junto a los valores calculados; Arriba y Abajo leen una magnitud cada vez</translation>
+    </message>
+    <message>
+        <source>The times and capacitor voltages at cursors A and B, and the time between them</source>
+        <translation>Los tiempos y tensiones del condensador en los cursores A y B, y el tiempo entre ellos</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Retener</translation>
+    </message>
+    <message>
+        <source>Keeps the sweep in view as a pale trace under the live one, to compare after a change; pressed again, lets it go</source>
+        <translation>Mantiene el barrido como traza clara bajo la actual, para comparar tras un cambio; pulsado de nuevo, lo libera</translation>
+    </message>
+    <message>
+        <source>Freezes the picture; the circuit goes on running</source>
+        <translation>Congela la imagen; el circuito sigue funcionando</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copiar imagen</translation>
+    </message>
+    <message>
+        <source>Puts the picture with its caption on the clipboard as an image</source>
+        <translation>Copia la imagen con su leyenda al portapapeles</translation>
+    </message>
+    <message>
+        <source>Saves the picture with its caption as PNG or SVG</source>
+        <translation>Guarda la imagen con su leyenda como PNG o SVG</translation>
+    </message>
+    <message>
+        <source>Saves the times and voltages in view as CSV</source>
+        <translation>Guarda los tiempos y tensiones visibles como CSV</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dibujo SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>CSV data (*.csv)</source>
+        <translation>Datos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Time (ms)</source>
+        <translation>Tiempo (ms)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Announce</name>
+    <message>
+        <source>Nothing has been announced yet.</source>
+        <translation>Rien n’a encore été annoncé.</translation>
+    </message>
+</context>
+<context>
     <name>DataFiles</name>
     <message>
         <source>File not found: %1 (looked in %2)</source>
@@ -64,10 +71,120 @@
     </message>
 </context>
 <context>
+    <name>Export</name>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>l’image n’a pas pu être encodée</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>&amp;End program</source>
         <translation>&amp;Quitter le programme</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>kilohertz</source>
+        <translation>kilohertz</translation>
+    </message>
+    <message>
+        <source>hertz</source>
+        <translation>hertz</translation>
+    </message>
+    <message>
+        <source>millisecond</source>
+        <translation>milliseconde</translation>
+    </message>
+    <message>
+        <source>milliseconds</source>
+        <translation>millisecondes</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>seconde</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>millivolt</source>
+        <translation>millivolt</translation>
+    </message>
+    <message>
+        <source>millivolts</source>
+        <translation>millivolts</translation>
+    </message>
+    <message>
+        <source>volt</source>
+        <translation>volt</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>volts</translation>
+    </message>
+    <message>
+        <source>kilohm</source>
+        <translation>kilohm</translation>
+    </message>
+    <message>
+        <source>kilohms</source>
+        <translation>kilohms</translation>
+    </message>
+    <message>
+        <source>megohm</source>
+        <translation>mégohm</translation>
+    </message>
+    <message>
+        <source>megohms</source>
+        <translation>mégohms</translation>
+    </message>
+    <message>
+        <source>ohm</source>
+        <translation>ohm</translation>
+    </message>
+    <message>
+        <source>ohms</source>
+        <translation>ohms</translation>
+    </message>
+    <message>
+        <source>microfarad</source>
+        <translation>microfarad</translation>
+    </message>
+    <message>
+        <source>microfarads</source>
+        <translation>microfarads</translation>
+    </message>
+    <message>
+        <source>nanofarad</source>
+        <translation>nanofarad</translation>
+    </message>
+    <message>
+        <source>nanofarads</source>
+        <translation>nanofarads</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>pour cent</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>moins</translation>
+    </message>
+    <message>
+        <source>cursor %1</source>
+        <translation>curseur %1</translation>
     </message>
 </context>
 <context>
@@ -350,6 +467,29 @@ Essayez « %1 --help ».
     </message>
 </context>
 <context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Kelvarin help</source>
+        <translation>Aide de Kelvarin</translation>
+    </message>
+    <message>
+        <source>No web browser opened the help page, so Kelvarin shows it here.</source>
+        <translation>Aucun navigateur web n’a ouvert la page d’aide : Kelvarin l’affiche donc ici.</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Page d’aide</translation>
+    </message>
+    <message>
+        <source>No web browser opened the help page, so Kelvarin shows it here. The arrow keys and Page Down read on; Escape closes the window.</source>
+        <translation>Aucun navigateur web n’a ouvert la page d’aide : Kelvarin l’affiche donc ici. Les flèches et Page suivante font défiler ; Échap ferme la fenêtre.</translation>
+    </message>
+    <message>
+        <source>The help page is shown in Kelvarin&apos;s own window: no web browser opened it.</source>
+        <translation>La page d’aide s’affiche dans la fenêtre de Kelvarin : aucun navigateur web ne l’a ouverte.</translation>
+    </message>
+</context>
+<context>
     <name>TLed</name>
     <message>
         <source>%1, lit</source>
@@ -360,6 +500,125 @@ Essayez « %1 --help ».
         <source>%1, dark</source>
         <comment>an LED&apos;s name when dark</comment>
         <translation>%1, éteinte</translation>
+    </message>
+</context>
+<context>
+    <name>TReadOut</name>
+    <message>
+        <source>%1 %2 (calculated: none)</source>
+        <translation>%1 %2 (calculé : aucun)</translation>
+    </message>
+    <message>
+        <source>%1 %2, none calculated</source>
+        <translation>%1 %2, aucun calculé</translation>
+    </message>
+    <message>
+        <source>%1 %2 (calculated %3, %4)</source>
+        <translation>%1 %2 (calculé %3, %4)</translation>
+    </message>
+    <message>
+        <source>%1 %2, as calculated</source>
+        <translation>%1 %2, comme calculé</translation>
+    </message>
+    <message>
+        <source>%1 %2, calculated %3, %4 % more</source>
+        <translation>%1 %2, calculé %3, %4 % de plus</translation>
+    </message>
+    <message>
+        <source>%1 %2, calculated %3, %4 % less</source>
+        <translation>%1 %2, calculé %3, %4 % de moins</translation>
+    </message>
+    <message>
+        <source>The computer ran up to %1 ms late; the times above leave that out.</source>
+        <translation>L’ordinateur a pris jusqu’à %1 ms de retard ; les temps ci-dessus n’en tiennent pas compte.</translation>
+    </message>
+    <message>
+        <source>A phase of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
+        <translation>Une phase de %1 est trop courte pour le temps réel, qui compte en millisecondes entières ; %2 la montre.</translation>
+    </message>
+    <message>
+        <source>No complete time period yet: the read-out measures the last one.</source>
+        <translation>Pas encore de temporisation complète : les mesures portent sur la dernière.</translation>
+    </message>
+    <message>
+        <source>Last complete time period:</source>
+        <translation>Dernière temporisation complète :</translation>
+    </message>
+    <message>
+        <source>Last complete time period, in circuit time (%1):</source>
+        <translation>Dernière temporisation complète, en temps du montage (%1) :</translation>
+    </message>
+    <message>
+        <source>Time period</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>in circuit time (%1)</source>
+        <translation>en temps du montage (%1)</translation>
+    </message>
+    <message>
+        <source>Pulse width %1: the output is high while Set is held (%2) and for the time period</source>
+        <translation>Largeur d’impulsion %1 : la sortie est haute tant que Set est appuyé (%2) puis pendant la temporisation</translation>
+    </message>
+    <message>
+        <source>No complete cycle yet: the read-out measures the complete cycles of this run.</source>
+        <translation>Pas encore de cycle complet : les mesures portent sur les cycles complets de ce fonctionnement.</translation>
+    </message>
+    <message>
+        <source>One complete cycle:</source>
+        <translation>Un cycle complet :</translation>
+    </message>
+    <message>
+        <source>One complete cycle, in circuit time (%1):</source>
+        <translation>Un cycle complet, en temps du montage (%1) :</translation>
+    </message>
+    <message>
+        <source>Mean of %1 complete cycles:</source>
+        <translation>Moyenne de %1 cycles complets :</translation>
+    </message>
+    <message>
+        <source>Mean of %1 complete cycles, in circuit time (%2):</source>
+        <translation>Moyenne de %1 cycles complets, en temps du montage (%2) :</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>one cycle</source>
+        <translation>un cycle</translation>
+    </message>
+    <message>
+        <source>mean of %1 cycles</source>
+        <translation>moyenne de %1 cycles</translation>
+    </message>
+    <message>
+        <source>one cycle, in circuit time (%1)</source>
+        <translation>un cycle, en temps du montage (%1)</translation>
+    </message>
+    <message>
+        <source>mean of %1 cycles, in circuit time (%2)</source>
+        <translation>moyenne de %1 cycles, en temps du montage (%2)</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>Frequency: none for a period of 0 ms</source>
+        <translation>Fréquence : aucune pour une période de 0 ms</translation>
+    </message>
+    <message>
+        <source>Duty cycle</source>
+        <translation>Rapport cyclique</translation>
     </message>
 </context>
 <context>
@@ -465,20 +724,8 @@ Essayez « %1 --help ».
         <translation>hors de l’image</translation>
     </message>
     <message>
-        <source>Cursor %1 at %2: %3</source>
-        <translation>Curseur %1 à %2 : %3</translation>
-    </message>
-    <message>
         <source>%1 at %2: %3</source>
         <translation>%1 à %2 : %3</translation>
-    </message>
-    <message>
-        <source>B minus A is %1, 1 over that is %2</source>
-        <translation>B moins A vaut %1, son inverse vaut %2</translation>
-    </message>
-    <message>
-        <source>B minus A is %1</source>
-        <translation>B moins A vaut %1</translation>
     </message>
     <message>
         <source>B − A = %1, 1/(B − A) = %2</source>
@@ -487,6 +734,26 @@ Essayez « %1 --help ».
     <message>
         <source>B − A = %1</source>
         <translation>B − A = %1</translation>
+    </message>
+    <message>
+        <source>cursor B minus cursor A is %1, 1 over that is %2</source>
+        <translation>curseur B moins curseur A vaut %1, son inverse vaut %2</translation>
+    </message>
+    <message>
+        <source>cursor B minus cursor A is %1</source>
+        <translation>curseur B moins curseur A vaut %1</translation>
+    </message>
+    <message>
+        <source>Capacitor (V)</source>
+        <translation>Condensateur (V)</translation>
+    </message>
+    <message>
+        <source>Output (V)</source>
+        <translation>Sortie (V)</translation>
+    </message>
+    <message>
+        <source>Trigger (V)</source>
+        <translation>Déclenchement (V)</translation>
     </message>
 </context>
 <context>
@@ -765,6 +1032,10 @@ R₁ et R₂ doivent être comprises entre 1 kΩ et 1 MΩ.</translation>
         <source>Circuit calculation has not yet been done!</source>
         <translation>Le calcul du montage n’a pas encore été fait !</translation>
     </message>
+    <message>
+        <source>F8 shows the Waveforms; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
+        <translation>F8 affiche les chronogrammes ; Ctrl+1 fait fonctionner le montage en temps réel, Ctrl+2 à Ctrl+4 plus lentement, Ctrl+5 plus vite ; Alt+L répète le dernier message ; Échap ferme la fenêtre.</translation>
+    </message>
 </context>
 <context>
     <name>TfBistable</name>
@@ -827,22 +1098,6 @@ R₁ = R₂ ≈ 10 kΩ.</translation>
         <translation>Comment SET et RESET agissent sur la bascule du 555</translation>
     </message>
     <message>
-        <source>SET switch</source>
-        <translation>Bouton SET</translation>
-    </message>
-    <message>
-        <source>Push button to 0 V on the Trigger input; sets the flip-flop (Alt+S)</source>
-        <translation>Bouton-poussoir vers 0 V sur l’entrée de déclenchement ; met la bascule à 1 (Alt+S)</translation>
-    </message>
-    <message>
-        <source>RESET switch</source>
-        <translation>Bouton RESET</translation>
-    </message>
-    <message>
-        <source>Push button that resets the flip-flop (Alt+R)</source>
-        <translation>Bouton-poussoir qui remet la bascule à 0 (Alt+R)</translation>
-    </message>
-    <message>
         <source>Hides this window; the flip-flop keeps its state</source>
         <translation>Masque cette fenêtre ; la bascule garde son état</translation>
     </message>
@@ -873,6 +1128,18 @@ R₁ = R₂ ≈ 10 kΩ.</translation>
     <message>
         <source>When the  RESET switch is pushed, the  active high  Threshold input (pin 6) resets the 555 internal RS latch. The logic high at the  latch output is  inverted and the timer&apos;s output (pin 3) becomes logic  low. It will stay low, when the switch is released (the RS latch memorizes the logic low state).</source>
         <translation>Quand on appuie sur le bouton RESET, l’entrée de seuil (broche 6), active à l’état haut, remet à 0 la bascule RS interne du 555. Le niveau haut à la sortie de la bascule est inversé et la sortie du temporisateur (broche 3) passe au niveau logique bas. Elle reste à l’état bas quand on relâche le bouton (la bascule RS mémorise l’état bas).</translation>
+    </message>
+    <message>
+        <source>Push button to 0 V on the Trigger input; sets the flip-flop</source>
+        <translation>Bouton-poussoir vers 0 V sur l’entrée de déclenchement ; met la bascule à 1</translation>
+    </message>
+    <message>
+        <source>Push button that resets the flip-flop</source>
+        <translation>Bouton-poussoir qui remet la bascule à 0</translation>
+    </message>
+    <message>
+        <source>Alt+S pushes the SET switch, Alt+R the RESET switch; Alt+L says the last notice again; Escape closes the window.</source>
+        <translation>Alt+S appuie sur le bouton SET, Alt+R sur le bouton RESET ; Alt+L répète le dernier message ; Échap ferme la fenêtre.</translation>
     </message>
 </context>
 <context>
@@ -1032,22 +1299,6 @@ R entre 1 kΩ et 1 MΩ.</translation>
         <translation>Temps depuis le début de la temporisation, en minutes, secondes et centièmes</translation>
     </message>
     <message>
-        <source>Set switch</source>
-        <translation>Bouton Set</translation>
-    </message>
-    <message>
-        <source>Push button that triggers a time period (Alt+S)</source>
-        <translation>Bouton-poussoir qui déclenche une temporisation (Alt+S)</translation>
-    </message>
-    <message>
-        <source>Reset switch</source>
-        <translation>Bouton Reset</translation>
-    </message>
-    <message>
-        <source>Push button that ends a time period at once (Alt+R)</source>
-        <translation>Bouton-poussoir qui termine aussitôt une temporisation (Alt+R)</translation>
-    </message>
-    <message>
         <source>LED₁ goes on, if the timer output is logic low: LED₁ = on indicates the stable (default) state, LED₁ = out indicates the unstable state (triggered time period).</source>
         <translation>LED₁ s’allume quand la sortie du temporisateur est au niveau logique bas : LED₁ allumée indique l’état stable (repos), LED₁ éteinte l’état instable (temporisation déclenchée).</translation>
     </message>
@@ -1092,6 +1343,22 @@ R entre 1 kΩ et 1 MΩ.</translation>
 The active high Threshold input (pin 6) monitors the  voltage across C and when this reaches ⅔Vs, the time period is over and the output becomes low. At the same time the Discharge output (pin 7) is connected to 0V, discharging the capacitor ready for the next trigger.</source>
         <translation>Quand on appuie sur le bouton SET, l’entrée de déclenchement (broche 2), active à l’état bas, met à 1 la bascule RS interne du 555 ; le niveau bas à la sortie de la bascule est inversé et la sortie du temporisateur (broche 3) passe au niveau logique haut. Le condensateur C commence à se charger à travers la résistance R. Une fois la temporisation lancée, les impulsions de déclenchement suivantes sont ignorées.
 L’entrée de seuil (broche 6), active à l’état haut, surveille la tension aux bornes de C ; quand elle atteint ⅔Vs, la temporisation est terminée et la sortie passe à l’état bas. En même temps, la sortie de décharge (broche 7) est reliée à 0 V et décharge le condensateur pour le déclenchement suivant.</translation>
+    </message>
+    <message>
+        <source>Push button that triggers a time period</source>
+        <translation>Bouton-poussoir qui déclenche une temporisation</translation>
+    </message>
+    <message>
+        <source>Push button that ends a time period at once</source>
+        <translation>Bouton-poussoir qui termine aussitôt une temporisation</translation>
+    </message>
+    <message>
+        <source>Alt+S pushes the Set switch; Alt+R the Reset switch, where the circuit has one (Settings, Monostable circuits); F8 shows the Waveforms; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
+        <translation>Alt+S appuie sur le bouton Set ; Alt+R sur le bouton Reset, si le montage en a un (Réglages, Montages monostables) ; F8 affiche les chronogrammes ; Ctrl+1 fait fonctionner le montage en temps réel, Ctrl+2 à Ctrl+4 plus lentement, Ctrl+5 plus vite ; Alt+L répète le dernier message ; Échap ferme la fenêtre.</translation>
+    </message>
+    <message>
+        <source>This circuit has no Reset switch. Settings, Monostable circuits, Trigger and Reset switches gives it one.</source>
+        <translation>Ce montage n’a pas de bouton Reset. Réglages, Montages monostables, Boutons de déclenchement et de Reset lui en ajoute un.</translation>
     </message>
 </context>
 <context>
@@ -1315,10 +1582,6 @@ Broche 8 - Tension d’alimentation Vs</translation>
         <translation>Aide</translation>
     </message>
     <message>
-        <source>The help page %1 could not be opened: this system has no program set up to open web pages. Install xdg-utils and a web browser, then choose Help again.</source>
-        <translation>La page d’aide %1 n’a pas pu être ouverte : aucun programme n’est configuré sur ce système pour ouvrir les pages web. Installez xdg-utils et un navigateur web, puis choisissez à nouveau Aide.</translation>
-    </message>
-    <message>
         <source>Electronics - 555 timer IC:<byte value="xd"/>
 Bistable, monostable and astable circuits.</source>
         <translation>Électronique - circuit temporisateur 555 :<byte value="xd"/>
@@ -1332,6 +1595,10 @@ montages bistables, monostables et astables.</translation>
     <message>
         <source>About &quot;Kelvarin&quot;</source>
         <translation>À propos de « Kelvarin »</translation>
+    </message>
+    <message>
+        <source>The help page %1 could not be opened: it is not there. Install Kelvarin again, then choose Help again.</source>
+        <translation>La page d’aide %1 n’a pas pu être ouverte : elle est absente. Réinstallez Kelvarin, puis choisissez à nouveau Aide.</translation>
     </message>
 </context>
 <context>
@@ -1507,6 +1774,78 @@ montages bistables, monostables et astables.</translation>
     <message>
         <source>Data saved as %1</source>
         <translation>Données enregistrées sous %1</translation>
+    </message>
+    <message>
+        <source>&amp;Hold</source>
+        <translation>&amp;Figer</translation>
+    </message>
+    <message>
+        <source>&amp;Copy picture</source>
+        <translation>&amp;Copier l’image</translation>
+    </message>
+    <message>
+        <source>Save p&amp;icture…</source>
+        <translation>Enregistrer l’&amp;image…</translation>
+    </message>
+    <message>
+        <source>Save &amp;data…</source>
+        <translation>Enregistrer les &amp;données…</translation>
+    </message>
+    <message>
+        <source>How to run the circuit and read the picture</source>
+        <translation>Comment faire fonctionner le montage et lire l’image</translation>
+    </message>
+    <message>
+        <source>The complete cycles measured, beside the calculated values; Up and Down read one quantity at a time</source>
+        <translation>Les cycles complets mesurés, à côté des valeurs calculées ; Haut et Bas lisent une grandeur à la fois</translation>
+    </message>
+    <message>
+        <source>The times and capacitor voltages at cursors A and B, and the time between them</source>
+        <translation>Les temps et tensions du condensateur aux curseurs A et B, et le temps qui les sépare</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Figer</translation>
+    </message>
+    <message>
+        <source>Keeps the sweep in view as a pale trace under the live one, to compare after a change; pressed again, lets it go</source>
+        <translation>Garde le balayage en courbe pâle sous la courbe en cours, pour comparer après un changement ; appuyé à nouveau, le libère</translation>
+    </message>
+    <message>
+        <source>Freezes the picture; the circuit goes on running</source>
+        <translation>Fige l’image ; le montage continue de fonctionner</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copier l’image</translation>
+    </message>
+    <message>
+        <source>Puts the picture with its caption on the clipboard as an image</source>
+        <translation>Copie l’image avec sa légende dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Saves the picture with its caption as PNG or SVG</source>
+        <translation>Enregistre l’image avec sa légende en PNG ou SVG</translation>
+    </message>
+    <message>
+        <source>Saves the times and voltages in view as CSV</source>
+        <translation>Enregistre les temps et tensions affichés en CSV</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>CSV data (*.csv)</source>
+        <translation>Données CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Time (ms)</source>
+        <translation>Temps (ms)</translation>
     </message>
 </context>
 </TS>

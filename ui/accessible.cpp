@@ -1,6 +1,7 @@
 #include "ui/accessible.h"
 
 #include "ui/shape.h"
+#include "ui/spoken.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -9,6 +10,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QEvent>
+#include <QKeySequence>
+#include <QShortcut>
+#include <QCoreApplication>
 #include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,8 +34,12 @@ const char* const LedToldAtKey = "kvLedToldAt";
 const char* const LedToldLitKey = "kvLedToldLit";
 const char* const NoticeName = "kvNotice";
 const char* const NoticeTurnKey = "kvNoticeTurn";
+const char* const NoticeHiderName = "kvNoticeHider";
+const char* const NoticeGoneName = "kvNoticeGone";
 constexpr int Notices = 3;
 constexpr qint64 QuietMs = 1000;
+// Long enough for a screen reader to have read a notice's name.
+constexpr int NoticeShownMs = 3000;
 
 bool Marked(const QObject* object, const char* key)
 {
@@ -277,6 +286,7 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
 QAccessible::UpdateHandler NextHandler = nullptr;
 bool Announcing = false;
 bool Rebuilding = false;
+bool WritingQuietly = false;
 
 // Text events of a quiet display reach assistive technology only through
 // AnnounceDisplay; emptying it is told at once.
@@ -291,7 +301,7 @@ bool QuietNoise(QAccessibleEvent* event)
     default:
         return false;
     }
-    if (Rebuilding)
+    if (Rebuilding || WritingQuietly)
         return true;
     auto* display = qobject_cast<QLineEdit*>(event->object());
     if (Announcing || !display || !Marked(display, QuietKey))
@@ -303,9 +313,33 @@ bool QuietNoise(QAccessibleEvent* event)
     return true;
 }
 
+// What happens in a window that is not shown is told to nobody. A screen
+// reader looks at the state of every object it hears of, and keeps it: an
+// object it heard of while its window was hidden (built, filled in, named)
+// it would keep as invisible for good, since on showing Qt 6.4 tells it only
+// that the object is showing, never that it is visible, and a review of the
+// window then skips it. Heard of first when shown, it is seen as it is.
+// Menus are left alone: their items change marks while closed.
+bool InHiddenWindow(QAccessibleEvent* event)
+{
+    switch (event->type()) {
+    case QAccessible::ObjectShow:
+    case QAccessible::ObjectHide:
+    case QAccessible::ObjectDestroyed:
+        return false;
+    default:
+        break;
+    }
+    QObject* object = event->object();
+    if (!object || !object->isWidgetType())
+        return false;
+    const QWidget* window = static_cast<QWidget*>(object)->window();
+    return !window->isVisible() && window->windowType() != Qt::Popup;
+}
+
 void UpdateFilter(QAccessibleEvent* event)
 {
-    if (QuietNoise(event))
+    if (QuietNoise(event) || InHiddenWindow(event))
         return;
     // Hands the event on as if this filter were not there.
     QAccessible::installUpdateHandler(NextHandler);
@@ -408,10 +442,36 @@ void TellLedChanged(QWidget* led)
         pending->start(static_cast<int>(QuietMs - since));
 }
 
+namespace {
+
+// Hides a window's notices when the window hides: shown again, the window
+// would have its old notices read out as if they were new.
+class TNoticeHider : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && watched->isWidgetType())
+            for (QWidget* notice : static_cast<QWidget*>(watched)->findChildren<QWidget*>(
+                     QString::fromLatin1(NoticeName), Qt::FindDirectChildrenOnly))
+                notice->hide();
+        return false;
+    }
+};
+
+} // namespace
+
 void Announce(QWidget* window, const QString& text)
 {
     if (text.isEmpty())
         return;
+    if (!window->findChild<QObject*>(QString::fromLatin1(NoticeHiderName), Qt::FindDirectChildrenOnly)) {
+        auto* hider = new TNoticeHider(window);
+        hider->setObjectName(QString::fromLatin1(NoticeHiderName));
+        window->installEventFilter(hider);
+    }
     // A reader reads a notification's name when it gets to the event, maybe
     // after the next announcement: each of a few takes its turn, so that a
     // name is not rewritten before it was read.
@@ -424,6 +484,14 @@ void Announce(QWidget* window, const QString& text)
         notice->setGeometry(0, 0, 0, 0);
         notice->hide();
         Remade(notice);
+        // Read once, a notice goes: a reader that meets it later, at the
+        // next showing of its window or in a review of the window, would
+        // take an old word for a new one.
+        auto* gone = new QTimer(notice);
+        gone->setObjectName(QString::fromLatin1(NoticeGoneName));
+        gone->setSingleShot(true);
+        gone->setInterval(NoticeShownMs);
+        QObject::connect(gone, &QTimer::timeout, notice, &QWidget::hide);
         notices.append(notice);
     }
     const int turn = (window->property(NoticeTurnKey).toInt() + 1) % Notices;
@@ -434,6 +502,7 @@ void Announce(QWidget* window, const QString& text)
     QWidget* notice = notices.at(turn);
     notice->setAccessibleName(text);
     notice->show();
+    notice->findChild<QTimer*>(QString::fromLatin1(NoticeGoneName), Qt::FindDirectChildrenOnly)->start();
 }
 
 QString LastAnnouncement(const QWidget* window)
@@ -444,9 +513,28 @@ QString LastAnnouncement(const QWidget* window)
     return turn < notices.size() ? notices.at(turn)->accessibleName() : QString();
 }
 
+void AddRepeatKey(QWidget* window)
+{
+    auto* key = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_L), window);
+    key->setObjectName(QStringLiteral("kvRepeatKey"));
+    QObject::connect(key, &QShortcut::activated, window, [window] {
+        const QString last = LastAnnouncement(window);
+        Announce(window, last.isEmpty() ? QCoreApplication::translate("Announce", "Nothing has been announced yet.") : last);
+    });
+}
+
 void SetRebuilding(bool rebuilding)
 {
     Rebuilding = rebuilding;
+}
+
+void SetTextQuietly(QLineEdit* field, const QString& text)
+{
+    if (field->text() == text)
+        return;
+    WritingQuietly = true;
+    field->setText(text);
+    WritingQuietly = false;
 }
 
 void TellFocusAfterActivation(QWidget* window)
@@ -479,13 +567,15 @@ void AnnounceDisplay(QLineEdit* display, bool final)
     const QVariant at = display->property(AnnouncedAtKey);
     if (!final && !announced.isEmpty() && at.isValid() && now - at.toLongLong() < 1000)
         return;
+    // The event carries what a speech engine should say ("0.07 seconds"),
+    // which a screen reader reads out; the field keeps its text.
     Announcing = true;
     if (announced.isEmpty()) {
-        QAccessibleTextInsertEvent event(display, 0, text);
+        QAccessibleTextInsertEvent event(display, 0, SpokenText(text));
         event.setCursorPosition(display->cursorPosition());
         QAccessible::updateAccessibility(&event);
     } else {
-        QAccessibleTextUpdateEvent event(display, 0, announced, text);
+        QAccessibleTextUpdateEvent event(display, 0, SpokenText(announced), SpokenText(text));
         event.setCursorPosition(display->cursorPosition());
         QAccessible::updateAccessibility(&event);
     }

@@ -29,11 +29,18 @@ void TellLedChanged(QWidget* led);
 // new notifications out (a changed name or description they do not, on this
 // platform). The last one stays in the window's tree until the next.
 void Announce(QWidget* window, const QString& text);
+// Alt+L in the window says its last announcement again, for whoever missed
+// it or cut it off with the next key.
+void AddRepeatKey(QWidget* window);
 // What the window announced last; empty before the first.
 QString LastAnnouncement(const QWidget* window);
 // While a window rebuilds itself on activation, the changes of its texts are
 // not told piecemeal: a screen reader would follow them away from the focus.
 void SetRebuilding(bool rebuilding);
+// Writes a field's text without telling assistive technology, and not at all
+// when it is the same: for a tidied input or a result that an announcement
+// tells whole, which a screen reader would otherwise read out first, alone.
+void SetTextQuietly(QLineEdit* field, const QString& text);
 // Tells assistive technology again where the focus is in a window that has
 // just become active, after the window itself was announced.
 void TellFocusAfterActivation(QWidget* window);

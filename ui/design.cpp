@@ -5,6 +5,7 @@
 #include "ui/framepacer.h"
 #include "ui/image.h"
 #include "ui/shape.h"
+#include "ui/spoken.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -480,8 +481,8 @@ void DescribeControls(QWidget* parent, std::span<const TAccessibleText> texts, c
     context = TextContext(parent, context);
     for (const TAccessibleText& text : texts) {
         QWidget* control = Control<QWidget>(parent, text.control);
-        control->setAccessibleName(Translated(context, text.name));
-        control->setAccessibleDescription(Translated(context, text.description));
+        control->setAccessibleName(SpokenText(Translated(context, text.name)));
+        control->setAccessibleDescription(SpokenText(Translated(context, text.description)));
     }
 }
 
