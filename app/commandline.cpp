@@ -7,6 +7,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cstdio>
 #include <optional>
@@ -41,6 +42,29 @@ QString Tr(const char* text)
     return QCoreApplication::translate("TCommandLine", text);
 }
 
+// The parser's complaint in the words of the program's other messages: lower
+// case, names in double quotes, no full stop; an unknown option as typed.
+QString Mistake(const QCommandLineParser& parser, const QStringList& arguments)
+{
+    if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
+        const QString& name = unknown.first();
+        QString typed = (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+        for (const QString& argument : arguments.mid(1))
+            if (argument.section(QLatin1Char('='), 0, 0).remove(QRegularExpression(QStringLiteral("^--?"))) == name) {
+                typed = argument.section(QLatin1Char('='), 0, 0);
+                break;
+            }
+        return Tr(QT_TRANSLATE_NOOP("TCommandLine", "unknown option \"%1\"")).arg(typed);
+    }
+    QString text = parser.errorText();
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    text.replace(QRegularExpression(QStringLiteral("'([^']*)'")), QStringLiteral("\"\\1\""));
+    if (!text.isEmpty())
+        text[0] = text[0].toLower();
+    return text;
+}
+
 } // namespace
 
 TCommandLine ParseCommandLine(const QStringList& arguments)
@@ -72,7 +96,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
     const QString program = arguments.isEmpty() ? QStringLiteral("kelvarin") : QFileInfo(arguments[0]).fileName();
     const QString tryHelp = Tr(QT_TRANSLATE_NOOP("TCommandLine", "\nTry \"%1 --help\".\n")).arg(program);
     if (!parser.parse(arguments))
-        return {false, 2, QStringLiteral("%1: %2").arg(program, parser.errorText()) + tryHelp};
+        return {false, 2, QStringLiteral("%1: %2").arg(program, Mistake(parser, arguments)) + tryHelp};
     if (!parser.positionalArguments().isEmpty())
         return {false, 2,
                 Tr(QT_TRANSLATE_NOOP("TCommandLine", "%1: unexpected argument \"%2\"")).arg(program, parser.positionalArguments().first())

@@ -2,6 +2,7 @@
 
 #include "app/language.h"
 
+#include <QRegularExpression>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -64,6 +65,7 @@ bool bWatching = false;
 QtMessageHandler PreviousHandler = nullptr;
 std::vector<THeldMessage> Held;
 QString Display;
+QString Platform;
 
 void Pass(QtMsgType type, const char* category, const QString& text)
 {
@@ -84,14 +86,22 @@ void WatchStart(QtMsgType type, const QMessageLogContext& context, const QString
 {
     const QByteArray category(context.category ? context.category : "");
     if (type == QtFatalMsg) {
+        const auto end = [](const QString& line) {
+            std::fprintf(stderr, "%s\n", qPrintable(line));
+            std::fflush(stderr);
+            std::_Exit(1);
+        };
         for (const THeldMessage& message : Held) {
             // xcb: "could not connect to display :5"; Wayland: "Failed to create wl_display".
             if (message.text.contains(QStringLiteral("could not connect to display"))
-                || message.text.contains(QStringLiteral("Failed to create wl_display"))) {
-                std::fprintf(stderr, "%s\n", qPrintable(UnreachableDisplayText(Display)));
-                std::fflush(stderr);
-                std::_Exit(1);
-            }
+                || message.text.contains(QStringLiteral("Failed to create wl_display")))
+                end(UnreachableDisplayText(Display));
+        }
+        // "This application failed to start because no Qt platform plugin could be initialized. ...
+        // Available platform plugins are: eglfs, ..., xcb."
+        if (text.contains(QStringLiteral("no Qt platform plugin could be initialized"))) {
+            const QRegularExpression available(QStringLiteral("Available platform plugins are: ([^\n]*)\\."));
+            end(NoPlatformText(Platform, available.match(text).captured(1)));
         }
         Flush();
     } else if (category.startsWith("qt.qpa.")) {
@@ -112,6 +122,21 @@ QString NoDisplayText(const QStringList& arguments, const QProcessEnvironment& e
         .arg(TranslateNow("TDisplay", Advice));
 }
 
+QString NoPlatformText(const QString& platform, const QString& available)
+{
+    const QString name = platform.isEmpty() ? QStringLiteral("xcb") : platform;
+    if (available.isEmpty())
+        return TranslateNow("TDisplay",
+                            QT_TRANSLATE_NOOP("TDisplay",
+                                              "kelvarin: the windowing platform \"%1\" cannot be started: no platform "
+                                              "plug-in is installed (on Debian the package libqt6gui6 has them)"))
+            .arg(name);
+    return TranslateNow("TDisplay", QT_TRANSLATE_NOOP("TDisplay", "kelvarin: the windowing platform \"%1\" cannot be "
+                                                                  "started: its plug-in is missing or does not load; "
+                                                                  "installed are %2"))
+        .arg(name, available);
+}
+
 QString UnreachableDisplayText(const QString& display)
 {
     return TranslateNow("TDisplay", QT_TRANSLATE_NOOP("TDisplay", "kelvarin: cannot connect to the display \"%1\": %2"))
@@ -128,11 +153,10 @@ int CheckDisplay(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(text));
         return 1;
     }
-    if (NeedsDisplay(ChosenPlatform(arguments, environment))) {
-        Display = DisplayName(arguments, environment);
-        PreviousHandler = qInstallMessageHandler(WatchStart);
-        bWatching = true;
-    }
+    Platform = ChosenPlatform(arguments, environment);
+    Display = DisplayName(arguments, environment);
+    PreviousHandler = qInstallMessageHandler(WatchStart);
+    bWatching = true;
     return -1;
 }
 

@@ -297,8 +297,13 @@ void Oscillator(const QString& self)
           Ratio(Percentile(fast.lateness, 0.99), Percentile(fast.referenceLateness, 0.99)));
 }
 
-void OneShot(int periods)
+// Pushes the 110 ms one-shot the given number of times and prints how late
+// each end came. A period that has not ended 5 s after its push ends the
+// measurement with a message and false: a broken one-shot would otherwise be
+// waited for without end.
+bool OneShot(int periods)
 {
+    constexpr int GiveUpMs = 5000;
     fOrvex->btMonostable->click();
     WaitMs(50);
     Type(fMonoStable, "edC", "10");
@@ -315,15 +320,26 @@ void OneShot(int periods)
     QObject scope;   // ends the connections with this function
     QObject::connect(fMonoStable->findChild<QTimer*>("tiCapacitor"), &QTimer::timeout, &scope, afterTick);
     QObject::connect(fMonoStable->findChild<TDeadline*>(), &TDeadline::reached, &scope, afterTick);
-    for (int i = 0; i < periods; ++i) {
+    bool ended = true;
+    for (int i = 0; i < periods && ended; ++i) {
         fMonoStable->imSwitch1Click();
         output = fMonoStable->View().Timer555.pin(3);
-        while (static_cast<int>(lateness.size()) <= i)
+        QElapsedTimer pushed;
+        pushed.start();
+        while (static_cast<int>(lateness.size()) <= i && ended) {
             WaitMs(20);
+            ended = pushed.elapsed() < GiveUpMs;
+        }
+        if (!ended)
+            std::fprintf(stderr, "kelvarin_bench: one-shot %d of %d (period %d ms) had not ended %d ms after its push; "
+                                 "the one-shot's figures are left out\n",
+                         i + 1, periods, fMonoStable->View().iPeriodMs, GiveUpMs);
         WaitMs(30);
     }
     Click(fMonoStable, "btClose");
-    PrintLateness("oneshot", lateness);
+    if (ended)
+        PrintLateness("oneshot", lateness);
+    return ended;
 }
 
 double CpuPercent(int ms)
@@ -496,8 +512,8 @@ int main(int argc, char** argv)
     Startup(QCoreApplication::applicationFilePath(), 5);
     Idle(10000);
     Oscillator(QCoreApplication::applicationFilePath());
-    OneShot(10);
+    const bool oneShotEnded = OneShot(10);
     Waveforms(4);
     ZeroMsPhases();
-    return 0;
+    return oneShotEnded ? 0 : 1;
 }

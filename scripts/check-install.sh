@@ -5,9 +5,11 @@
 # that the installed program, started from an unrelated empty folder, finds
 # and reads its resistor table (and fails when it is missing); that --help
 # and --version answer without a display and the windows say that there is
-# none; the desktop entry and AppStream metadata against their validators,
+# none, or that the platform plug-in asked for is not there; the desktop entry and AppStream metadata against their validators,
 # also for a prefix with a blank in it; the manual page through man; and that
-# the files of the manifest are all there is to remove.
+# the files of the manifest are all there is to remove, from the manifest's
+# prefix or from another named with --prefix, and that a second uninstall
+# says that it removed nothing and fails.
 #   bash scripts/check-install.sh [build folder]
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -95,6 +97,12 @@ output="$(run_bare "$program" 2>&1)" || status=$?
 ((status == 1)) || fail "without a display the program ended with $status, not 1"
 [[ "$output" == "kelvarin: there is no display"* && "$output" != *$'\n'* ]] \
     || fail "without a display the program says: $output"
+# A platform plug-in that is not there: one line, and 1.
+status=0
+output="$(run_bare QT_QPA_PLATFORM=bogus "$program" 2>&1)" || status=$?
+((status == 1)) || fail "with QT_QPA_PLATFORM=bogus the program ended with $status, not 1"
+[[ "$output" == "kelvarin: the windowing platform \"bogus\""* && "$output" != *$'\n'* ]] \
+    || fail "with QT_QPA_PLATFORM=bogus the program says: $output"
 
 report="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$PREFIX/share/man/man1/kelvarin.1" 2>&1 >/dev/null)"
 [[ -z "$report" ]] || fail "man finds faults in the manual page: $report"
@@ -121,12 +129,25 @@ check_desktop_entry "$PREFIX" "$program"
 # A blank in the prefix is quoted in Exec=, as the format wants.
 cmake --install "$BUILD" --prefix "$TEMP/with blank" >/dev/null
 check_desktop_entry "$TEMP/with blank" "\"$TEMP/with blank/bin/kelvarin\""
+cp "$BUILD/install_manifest.txt" "$TEMP/manifest-of-blank"
 
 # Uninstalling by the manifest of the last install: no file is left, nor
 # Kelvarin's own folders; a prefix of its own goes whole.
 bash "$ROOT/scripts/uninstall.sh" "$BUILD" >/dev/null
 left="$(find "$TEMP/with blank" ! -type d; find "$TEMP/with blank" -type d -name kelvarin)"
 [[ -z "$left" ]] || fail "uninstall.sh leaves $left"
+# Again, with nothing left to remove: it says so and fails.
+status=0
+output="$(bash "$ROOT/scripts/uninstall.sh" "$BUILD" 2>&1)" || status=$?
+((status == 1)) || fail "uninstall.sh with nothing to remove ended with $status, not 1"
+grep -qF "nothing was removed" <<<"$output" || fail "uninstall.sh with nothing to remove says: $output"
+# An install whose files are in place under another prefix, by --prefix.
+cmake --install "$BUILD" --prefix "$TEMP/elsewhere-prefix" >/dev/null
+cp "$TEMP/manifest-of-blank" "$BUILD/install_manifest.txt"
+bash "$ROOT/scripts/uninstall.sh" --prefix "$TEMP/elsewhere-prefix" "$BUILD" >/dev/null \
+    || fail "uninstall.sh --prefix failed"
+left="$(find "$TEMP/elsewhere-prefix" ! -type d)"
+[[ -z "$left" ]] || fail "uninstall.sh --prefix leaves $left"
 cmake --install "$BUILD" --prefix "$TEMP/opt/kelvarin" >/dev/null
 bash "$ROOT/scripts/uninstall.sh" "$BUILD" >/dev/null
 [[ ! -e "$TEMP/opt/kelvarin" ]] || fail "uninstall.sh leaves $(find "$TEMP/opt/kelvarin" | head -n 5)"

@@ -49,6 +49,9 @@ if ! (cd "$SOURCE" && DEB_BUILD_OPTIONS="parallel=$(nproc)" dpkg-buildpackage -b
     exit 1
 fi
 [[ -f "$deb" ]] || { echo "check-package: no $deb was built" >&2; exit 1; }
+# The build says nothing a newcomer would take for a fault.
+noise="$(grep -E "Manually-specified variables were not used|Could NOT find" "$TEMP/build.log" || true)"
+[[ -z "$noise" ]] || fail "dpkg-buildpackage warns: $noise"
 
 # lintian, as an ordinary user (it advises against root): every tag is
 # shown, overridden ones too; errors and warnings fail.

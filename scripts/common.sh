@@ -29,11 +29,6 @@ as_root() {
     fi
 }
 
-# "sudo " where a command that needs root is shown to a user who is not root.
-root_prefix() {
-    [[ $(id -u) -eq 0 ]] || printf 'sudo '
-}
-
 build() {
     install_missing "${PACKAGES[@]}"
     if [[ ! -f "$BUILD/CMakeCache.txt" ]]; then

@@ -3,6 +3,8 @@
 // Shared by the calculator tests: the unit boxes' item indexes and how a
 // result's optional texts and units read in a data table.
 
+#include "checked.h"
+
 #include "calc/calcunits.h"
 #include "circuits/calcerror.h"
 #include "core/errors.h"
@@ -66,15 +68,17 @@ void AddErrorColumns()
 // A refused input: the row's message and focus, and nothing the window could
 // write, since every check comes before the first result.
 template <class Result>
-void CheckRefused(const Result& result, std::initializer_list<TCalcField> fields)
+[[nodiscard]] bool CheckRefused(const Result& result, std::initializer_list<TCalcField> fields)
 {
-    QFETCH(QString, message);
-    QFETCH(QString, focus);
-    QCOMPARE(CalcErrorText(result), message);
-    QCOMPARE(QString::fromLatin1(FieldName(result.focus)), focus);
-    QVERIFY(!result.adapted);
-    for (const TCalcField field : fields)
-        QVERIFY2(!result.Text(field) && !result.Unit(field), FieldName(field));
+    return Checked([&] {
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        QCOMPARE(CalcErrorText(result), message);
+        QCOMPARE(QString::fromLatin1(FieldName(result.focus)), focus);
+        QVERIFY(!result.adapted);
+        for (const TCalcField field : fields)
+            QVERIFY2(!result.Text(field) && !result.Unit(field), FieldName(field));
+    });
 }
 
 // A field of a result as a check expects it: its text, and its unit where
@@ -88,36 +92,42 @@ struct TExpectedField {
 // An accepted calculation: no message, adapted or not, and each field named
 // as expected. A failure names the field.
 template <class Result>
-void CheckAccepted(const Result& result, bool adapted, std::initializer_list<TExpectedField> fields)
+[[nodiscard]] bool CheckAccepted(const Result& result, bool adapted, std::initializer_list<TExpectedField> fields)
 {
-    QCOMPARE(CalcErrorText(result), QString());
-    QCOMPARE(result.adapted, adapted);
-    for (const TExpectedField& expected : fields) {
-        const QString name = QString::fromLatin1(FieldName(expected.field)) + QLatin1Char(' ');
-        QCOMPARE(name + Text(result.Text(expected.field)), name + expected.text);
-        if (expected.unit)
-            QCOMPARE(name + QString::number(Unit(result.Unit(expected.field))), name + QString::number(*expected.unit));
-    }
+    return Checked([&] {
+        QCOMPARE(CalcErrorText(result), QString());
+        QCOMPARE(result.adapted, adapted);
+        for (const TExpectedField& expected : fields) {
+            const QString name = QString::fromLatin1(FieldName(expected.field)) + QLatin1Char(' ');
+            QCOMPARE(name + Text(result.Text(expected.field)), name + expected.text);
+            if (expected.unit)
+                QCOMPARE(name + QString::number(Unit(result.Unit(expected.field))),
+                         name + QString::number(*expected.unit));
+        }
+    });
 }
 
 // The table the program reads from its own resistors.txt.
-inline void ReadProgramTable(TResistorTable& table)
+[[nodiscard]] inline bool ReadProgramTable(TResistorTable& table)
 {
-    std::ifstream file(KELVARIN_DATA_DIR "/resistors.txt");
-    QVERIFY(file.is_open());
-    ReadResistors(table, file);
-    QCOMPARE(table[161], 10000000.0);
+    return Checked([&] {
+        std::ifstream file(KELVARIN_DATA_DIR "/resistors.txt");
+        QVERIFY(file.is_open());
+        ReadResistors(table, file);
+        QCOMPARE(table[161], 10000000.0);
+    });
 }
 
 // A calculation with no table and with an empty one: refused alike.
 template <class Input, class Calculate, class Check>
-void CheckWithoutTable(Input input, Calculate calculate, Check check)
+[[nodiscard]] bool CheckWithoutTable(Input input, Calculate calculate, Check check)
 {
     input.resistors = nullptr;
-    check(calculate(input));
+    if (!check(calculate(input)))
+        return false;
     const TResistorTable empty{};
     input.resistors = &empty;
-    check(calculate(input));
+    return check(calculate(input));
 }
 
 // The decimal separators a typed number may use, as the rows of a table.

@@ -5,6 +5,8 @@
 // controls of the window a suite drives and to work them as the user does;
 // and the one clock the tests move by hand.
 
+#include "checked.h"
+
 #include "app/orvex.h"
 #include "app/startup.h"
 #include "circuits/astable.h"
@@ -13,6 +15,7 @@
 #include "circuits/monostable.h"
 #include "core/clock.h"
 #include "core/formatting.h"
+#include "scope/waveforms.h"
 #include "drive/drive.h"
 #include "ui/form.h"
 
@@ -156,6 +159,43 @@ inline void DriveWindow(TForm* form, QPushButton* opener)
     Tested = {form, opener};
 }
 
+// Every window of the program. The suites that look at all windows walk this
+// list (test_ledpanel and test_fit its circuit windows; test_desktop and
+// test_shell all), so a new window is covered by them once it is added here.
+struct TProgramWindow {
+    QWidget* window;
+    QPushButton* opener = nullptr;        // the main window's button that shows it
+    TCircuitForm* circuit = nullptr;      // a circuit window, with the LED panel
+    std::function<TTimer555()> chip = {}; // a circuit window's simulated chip
+};
+
+inline QList<TProgramWindow> ProgramWindows()
+{
+    return {{fOrvex},
+            {fBistable, fOrvex->btBistable, fBistable, [] { return fBistable->View().Timer555; }},
+            {fMonoStable, fOrvex->btMonostable, fMonoStable, [] { return fMonoStable->View().Timer555; }},
+            {fAstable, fOrvex->btAstable, fAstable, [] { return fAstable->View().Timer555; }},
+            {fWaveforms}};
+}
+
+inline QList<TProgramWindow> CircuitWindows()
+{
+    QList<TProgramWindow> circuits;
+    for (const TProgramWindow& window : ProgramWindows())
+        if (window.circuit)
+            circuits << window;
+    return circuits;
+}
+
+// A window of the list by its objectName; an empty entry if none.
+inline TProgramWindow ProgramWindow(const QString& name)
+{
+    for (const TProgramWindow& window : ProgramWindows())
+        if (window.window->objectName() == name)
+            return window;
+    return {nullptr};
+}
+
 template <class T = QWidget>
 T* Find(const char* name)
 {
@@ -207,12 +247,15 @@ inline bool ReactivateWindow(QWidget* form = nullptr)
 }
 
 // Typed as the user types, so the change handlers see each key.
-inline void Type(const char* name, const QString& text)
+[[nodiscard]] inline bool Type(const char* name, const QString& text)
 {
-    QLineEdit* edit = Edit(name);
-    QVERIFY2(!edit->isReadOnly(), name);
-    edit->clear();
-    QTest::keyClicks(edit, text);
+    return Checked([&] {
+        QLineEdit* edit = Edit(name);
+        QVERIFY2(edit, name);
+        QVERIFY2(!edit->isReadOnly(), name);
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    });
 }
 
 // Writes a field without its change event: the window keeps a result that
@@ -248,11 +291,14 @@ inline void Pick(QComboBox* combo, int index, bool byKey = true)
 }
 
 // Picks an item of a box that keeps the pick.
-inline void Pick(const char* name, int index)
+[[nodiscard]] inline bool Pick(const char* name, int index)
 {
-    QComboBox* combo = Combo(name);
-    Pick(combo, index);
-    QCOMPARE(combo->currentIndex(), index);
+    return Checked([&] {
+        QComboBox* combo = Combo(name);
+        QVERIFY2(combo, name);
+        Pick(combo, index);
+        QCOMPARE(combo->currentIndex(), index);
+    });
 }
 
 // What the calculator gets from the driven window's fields as they stand;
@@ -286,17 +332,19 @@ void AddRows(const char* column, std::initializer_list<std::pair<const char*, T>
 
 // A control where its design row puts it; a text may widen it when the face
 // is wider than the design's, and a label's caption is never cut.
-inline void CheckDesignRect(QWidget* control, const QRect& design, bool mayWiden)
+[[nodiscard]] inline bool CheckDesignRect(QWidget* control, const QRect& design, bool mayWiden)
 {
-    const QRect actual = control->geometry();
-    QCOMPARE(actual.topLeft(), design.topLeft());
-    QCOMPARE(actual.height(), design.height());
-    if (mayWiden)
-        QVERIFY2(actual.width() >= design.width(), qPrintable(QString::number(actual.width())));
-    else
-        QCOMPARE(actual.width(), design.width());
-    if (auto* label = qobject_cast<QLabel*>(control))
-        QVERIFY2(label->sizeHint().width() <= actual.width(), "the caption is cut");
+    return Checked([&] {
+        const QRect actual = control->geometry();
+        QCOMPARE(actual.topLeft(), design.topLeft());
+        QCOMPARE(actual.height(), design.height());
+        if (mayWiden)
+            QVERIFY2(actual.width() >= design.width(), qPrintable(QString::number(actual.width())));
+        else
+            QCOMPARE(actual.width(), design.width());
+        if (auto* label = qobject_cast<QLabel*>(control))
+            QVERIFY2(label->sizeHint().width() <= actual.width(), "the caption is cut");
+    });
 }
 
 // The clock the tests move by hand. Queued readings are handed out first,

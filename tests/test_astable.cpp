@@ -6,6 +6,7 @@
 #include "core/clock.h"
 #include "ui/deadline.h"
 #include "ui/design.h"
+#include "ui/framepacer.h"
 #include "ui/image.h"
 #include "ui/shape.h"
 
@@ -38,73 +39,80 @@ QString FocusOutside(QMessageBox* box)
 }
 
 // Runs the fake clock on to the given time and lets two ticks see it.
-void ClockTo(double ms)
+[[nodiscard]] bool ClockTo(double ms)
 {
-    FakeClock::now = ms;
-    QTimer* timer = Find<QTimer>("tiCapacitor");
-    if (!timer->isActive()) {
-        WaitMs(5);
-        return;
-    }
-    // After a failure the case goes on to its end: no more waiting.
-    if (QTest::currentTestFailed())
-        return;
-    QSignalSpy ticks(timer, &QTimer::timeout);
-    QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 2, 1000);
+    return Checked([&] {
+        FakeClock::now = ms;
+        QTimer* timer = Find<QTimer>("tiCapacitor");
+        if (!timer->isActive()) {
+            WaitMs(5);
+            return;
+        }
+        QSignalSpy ticks(timer, &QTimer::timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 2, 1000);
+    });
 }
 
 // The oscillator most cases run: C 10 µF, R1 1 kΩ and R2 10 kΩ, calculated
 // (mark 77 ms, space 70 ms).
-void CalculateOscillator()
+[[nodiscard]] bool CalculateOscillator()
 {
-    Type("edC", "10");
-    Type("edR1", "1");
-    Type("edR2", "10");
-    Click("btCalc");
+    return Checked([&] {
+        QVERIFY(Type("edC", "10"));
+        QVERIFY(Type("edR1", "1"));
+        QVERIFY(Type("edR2", "10"));
+        Click("btCalc");
+    });
 }
 
 // A calculation in the mode set, with every result in kΩ or s: C 100 µF with
 // R1 10 kΩ and R2 15 kΩ, or with Tm 1.75 s and Ts 1.05 s.
-void Calculate()
+[[nodiscard]] bool Calculate()
 {
-    TBoxAnswerer answerer;
-    Type("edC", "100");
-    if (fAstable->sCalc == QLatin1String("resistance")) {
-        Type("edTm", "1.75");
-        Type("edTs", "1.05");
-    } else {
-        Type("edR1", "10");
-        Type("edR2", "15");
-    }
-    Click("btCalc");
+    return Checked([&] {
+        TBoxAnswerer answerer;
+        QVERIFY(Type("edC", "100"));
+        if (fAstable->sCalc == QLatin1String("resistance")) {
+            QVERIFY(Type("edTm", "1.75"));
+            QVERIFY(Type("edTs", "1.05"));
+        } else {
+            QVERIFY(Type("edR1", "10"));
+            QVERIFY(Type("edR2", "15"));
+        }
+        Click("btCalc");
+    });
 }
 
 // Runs the calculated oscillator on the hand-moved clock into its space
 // phase and stops it there, so the output is left low.
-void LeaveOutputLow()
+[[nodiscard]] bool LeaveOutputLow()
 {
-    FakeClock::Start(0);
-    Click("btStart");
-    ClockTo(fAstable->View().iMarkMs);
-    Click("btStart");
-    SetClockSource(nullptr);
+    return Checked([&] {
+        FakeClock::Start(0);
+        Click("btStart");
+        QVERIFY(ClockTo(fAstable->View().iMarkMs));
+        Click("btStart");
+        SetClockSource(nullptr);
+    });
 }
 
 // The given quantities of the mode set, out of C, R1, R2, Tm and Ts: typed, or
 // after a calculation that stays in force, written without change events.
-void EnterInputs(const QStringList& inputs, bool afterCalculation)
+[[nodiscard]] bool EnterInputs(const QStringList& inputs, bool afterCalculation)
 {
-    if (afterCalculation)
-        Calculate();
-    const bool resistance = fAstable->sCalc == QLatin1String("resistance");
-    const char* const names[] = {"edC", "edR1", "edR2", "edTm", "edTs"};
-    const QList<int> given = resistance ? QList<int>{0, 3, 4} : QList<int>{0, 1, 2};
-    for (int i : given) {
+    return Checked([&] {
         if (afterCalculation)
-            SetQuietly(names[i], inputs[i]);
-        else
-            Type(names[i], inputs[i]);
-    }
+            QVERIFY(Calculate());
+        const bool resistance = fAstable->sCalc == QLatin1String("resistance");
+        const char* const names[] = {"edC", "edR1", "edR2", "edTm", "edTs"};
+        const QList<int> given = resistance ? QList<int>{0, 3, 4} : QList<int>{0, 1, 2};
+        for (int i : given) {
+            if (afterCalculation)
+                SetQuietly(names[i], inputs[i]);
+            else
+                QVERIFY(Type(names[i], inputs[i]));
+        }
+    });
 }
 
 const QString NotCalculated = QStringLiteral("Circuit calculation has not yet been done!");
@@ -435,11 +443,11 @@ private slots:
 
     void activation()
     {
-        CalculateOscillator();
+        QVERIFY(CalculateOscillator());
         QVERIFY(fAstable->View().bCalcDone);
-        Pick("cobUC", 1);
-        Pick("cobUR1", 1);
-        LeaveOutputLow();
+        QVERIFY(Pick("cobUC", 1));
+        QVERIFY(Pick("cobUR1", 1));
+        QVERIFY(LeaveOutputLow());
         Edit("edTimeMark")->setText("00:01,00");
         Edit("edTimeSpace")->setText("00:02,00");
 
@@ -550,7 +558,7 @@ private slots:
         QFETCH(bool, clears);
         mode->trigger();
         QVERIFY(ReactivateWindow());
-        Calculate();
+        QVERIFY(Calculate());
         QVERIFY(fAstable->View().bCalcDone);
         Edit(qPrintable(field))->setText(QStringLiteral("5"));
         QCOMPARE(fAstable->View().bCalcDone, !clears);
@@ -587,7 +595,7 @@ private slots:
         QFETCH(QString, member);
         mode->trigger();
         QVERIFY(ReactivateWindow());
-        Calculate();
+        QVERIFY(Calculate());
         QVERIFY(fAstable->View().bCalcDone);
         PickOnce(qPrintable(box), static_cast<Qt::Key>(key));
         QCOMPARE(Combo(qPrintable(box))->currentIndex(), expected);
@@ -606,9 +614,9 @@ private slots:
     {
         fOrvex->mSettingsAstableCalcR->trigger();
         QVERIFY(ReactivateWindow());
-        Type("edC", "1");
-        Type("edTm", "1.4");
-        Type("edTs", "0.7");
+        QVERIFY(Type("edC", "1"));
+        QVERIFY(Type("edTm", "1.4"));
+        QVERIFY(Type("edTs", "0.7"));
         TBoxAnswerer answerer;
         Click("btCalc");
         QVERIFY(answerer.boxes.isEmpty());
@@ -635,7 +643,7 @@ private slots:
         QFETCH(QString, afterCalculation);
         QFETCH(bool, starts);
         if (!afterCalculation.isEmpty()) {
-            CalculateOscillator();
+            QVERIFY(CalculateOscillator());
             QVERIFY(fAstable->View().bCalcDone);
             if (afterCalculation.startsWith("cob"))
                 PickOnce(qPrintable(afterCalculation), Qt::Key_Down);
@@ -672,10 +680,10 @@ private slots:
     {
         fOrvex->mSettingsOutput2Leds->trigger();
         QVERIFY(ReactivateWindow());
-        CalculateOscillator();
+        QVERIFY(CalculateOscillator());
         QCOMPARE(fAstable->View().iMarkMs, 77);
         QCOMPARE(fAstable->View().iSpaceMs, 70);
-        LeaveOutputLow();
+        QVERIFY(LeaveOutputLow());
 
         FakeClock::Start(100000);
         Click("btStart");
@@ -690,15 +698,15 @@ private slots:
         QCOMPARE(Find<QTimer>("tiCapacitor")->timerType(), Qt::PreciseTimer);
         QVERIFY(Find<QTimer>("tiCapacitor")->isActive());
 
-        ClockTo(100000);
+        QVERIFY(ClockTo(100000));
         QCOMPARE(Edit("edTimeMark")->text(), QStringLiteral("00:00,00"));
-        ClockTo(100076);
+        QVERIFY(ClockTo(100076));
         QCOMPARE(Edit("edTimeMark")->text(), QStringLiteral("00:00,07"));
         QCOMPARE(fAstable->View().sPhase, QStringLiteral("charge"));
         QCOMPARE(fAstable->View().Timer555.pin(3), 15.0);
         QVERIFY(Edit("edTimeSpace")->text().isEmpty());
 
-        ClockTo(100077);
+        QVERIFY(ClockTo(100077));
         QCOMPARE(fAstable->View().sPhase, QStringLiteral("discharge"));
         QCOMPARE(fAstable->View().Timer555.pin(3), 0.0);
         QCOMPARE(fAstable->View().Timer555.pin(2), 15.0);
@@ -709,13 +717,13 @@ private slots:
         QCOMPARE(fAstable->View().dDischargeEnd, 100147.0);
         QCOMPARE(Edit("edTimeSpace")->text(), QStringLiteral("00:00,00"));
 
-        ClockTo(100146);
+        QVERIFY(ClockTo(100146));
         QCOMPARE(fAstable->View().sPhase, QStringLiteral("discharge"));
         QCOMPARE(Edit("edTimeSpace")->text(), QStringLiteral("00:00,06"));
         QCOMPARE(Edit("edTimeMark")->text(), QStringLiteral("00:00,07"));
         QVERIFY(Lit("shLed1"));
 
-        ClockTo(100147);
+        QVERIFY(ClockTo(100147));
         QCOMPARE(fAstable->View().sPhase, QStringLiteral("charge"));
         QCOMPARE(fAstable->View().Timer555.pin(3), 15.0);
         QCOMPARE(fAstable->View().Timer555.pin(2), 0.0);
@@ -732,7 +740,7 @@ private slots:
     // second one and starts the next phase at a third.
     void tickReadsTheClockThreeTimes()
     {
-        CalculateOscillator();
+        QVERIFY(CalculateOscillator());
         FakeClock::Script({1000});
         Click("btStart");
         Find<QTimer>("tiCapacitor")->stop();   // the test makes the ticks
@@ -774,7 +782,7 @@ private slots:
     // switch, so how late the test looks does not enter the figures.
     void oscillationInRealTime()
     {
-        CalculateOscillator();
+        QVERIFY(CalculateOscillator());
         QElapsedTimer clock;
         clock.start();
         QList<qint64> begun;   // ns
@@ -805,10 +813,10 @@ private slots:
     // no wake-up at a planned end that has already passed, which would spin.
     void zeroMsPhasesDoNotSpin()
     {
-        Type("edC", "0.001");
+        QVERIFY(Type("edC", "0.001"));
         Control<QComboBox>(fAstable, "cobUC")->setCurrentIndex(1);
-        Type("edR1", "0.1");
-        Type("edR2", "0.1");
+        QVERIFY(Type("edR1", "0.1"));
+        QVERIFY(Type("edR2", "0.1"));
         Click("btCalc");
         QCOMPARE(fAstable->View().iMarkMs, 0);
         QCOMPARE(fAstable->View().iSpaceMs, 0);
@@ -831,13 +839,19 @@ private slots:
             }
         } paints;
         fAstable->shLed1->installEventFilter(&paints);
+        QElapsedTimer running;
+        running.start();
         Click("btStart");
         output = fAstable->View().Timer555.pin(3);
         WaitMs(300);
         Click("btStart");
+        const qint64 spent = running.elapsed();
         fAstable->shLed1->removeEventFilter(&paints);
-        // No screen shows a change per millisecond: the LED is painted at most once a frame.
-        QVERIFY2(paints.count <= 300 / 15 + 5, qPrintable(QString("%1 paints").arg(paints.count)));
+        // No screen shows a change per millisecond: the LED is painted at most
+        // once a frame of the time it ran, which a loaded machine stretches,
+        // and once more each for the start, the stop and a frame cut short.
+        QVERIFY2(paints.count <= spent / TFramePacer::FrameMs + 3,
+                 qPrintable(QString("%1 paints in %2 ms").arg(paints.count).arg(spent)));
         QVERIFY2(ticks > 0 && changes > 0, qPrintable(QString("%1 ticks, %2 changes").arg(ticks).arg(changes)));
         QVERIFY2(changes <= ticks, qPrintable(QString("%1 changes in %2 ticks").arg(changes).arg(ticks)));
         QCOMPARE(wakeUps, 0);
@@ -848,7 +862,7 @@ private slots:
     // switches by.
     void phaseBegunAfterTheSwitch()
     {
-        CalculateOscillator();
+        QVERIFY(CalculateOscillator());
         QList<std::pair<double, double>> begun;   // output, planned end
         auto* clock = fAstable->findChild<TPhaseClock*>();
         QVERIFY(clock);
@@ -858,8 +872,8 @@ private slots:
         });
         FakeClock::Start(5000);
         Click("btStart");
-        ClockTo(5077);
-        ClockTo(5147);
+        QVERIFY(ClockTo(5077));
+        QVERIFY(ClockTo(5147));
         Click("btStart");
         const QList<std::pair<double, double>> expected = {{15.0, 5077.0}, {0.0, 5147.0}, {15.0, 5224.0}};
         QCOMPARE(begun, expected);
@@ -867,12 +881,12 @@ private slots:
 
     void stopThenStart()
     {
-        CalculateOscillator();
+        QVERIFY(CalculateOscillator());
         FakeClock::Start(5000);
         Click("btStart");
-        ClockTo(5080);
+        QVERIFY(ClockTo(5080));
         QCOMPARE(fAstable->View().sPhase, QStringLiteral("discharge"));
-        ClockTo(5100);
+        QVERIFY(ClockTo(5100));
 
         Click("btStart");
         QCOMPARE(Find<QPushButton>("btStart")->text(), QStringLiteral("Start"));
@@ -882,7 +896,7 @@ private slots:
         QVERIFY(Edit("edTimeSpace")->text().isEmpty());
         QCOMPARE(fAstable->View().Timer555.pin(3), 0.0);   // the LEDs keep their last state
         QVERIFY(Lit("shLed2") == false);
-        ClockTo(6000);
+        QVERIFY(ClockTo(6000));
         QCOMPARE(fAstable->View().Timer555.pin(3), 0.0);
         QVERIFY(Edit("edTimeSpace")->text().isEmpty());
 
@@ -897,10 +911,10 @@ private slots:
 
     void activationStopsTheOscillator()
     {
-        CalculateOscillator();
+        QVERIFY(CalculateOscillator());
         FakeClock::Start(0);
         Click("btStart");
-        ClockTo(50);
+        QVERIFY(ClockTo(50));
         QCOMPARE(Edit("edTimeMark")->text(), QStringLiteral("00:00,05"));
 
         QVERIFY(ReactivateWindow());
@@ -908,7 +922,7 @@ private slots:
         QCOMPARE(Find<QPushButton>("btStart")->text(), QStringLiteral("Start"));
         QVERIFY(!fAstable->View().bCalcDone);
         QVERIFY(Find<QTimer>("tiCapacitor")->isActive());   // left running, its ticks do nothing
-        ClockTo(500);
+        QVERIFY(ClockTo(500));
         QCOMPARE(fAstable->View().Timer555.pin(3), 15.0);
         QCOMPARE(Edit("edTimeMark")->text(), QStringLiteral("00:00,05"));
         QVERIFY(Edit("edTimeSpace")->text().isEmpty());
@@ -921,10 +935,10 @@ private slots:
 
     void closeStopsTheOscillator()
     {
-        CalculateOscillator();
+        QVERIFY(CalculateOscillator());
         FakeClock::Start(0);
         Click("btStart");
-        ClockTo(100);
+        QVERIFY(ClockTo(100));
         QCOMPARE(fAstable->View().sPhase, QStringLiteral("discharge"));
 
         Click("btClose");
@@ -949,10 +963,10 @@ private slots:
         QVERIFY(OpenWindow());
         fOrvex->mSettingsAstableDiode->trigger();
         QVERIFY(ReactivateWindow());
-        Type("edC", "0.001");
-        Pick("cobUC", 1);
-        Type("edR1", "0.1");
-        Type("edR2", "0.1");
+        QVERIFY(Type("edC", "0.001"));
+        QVERIFY(Pick("cobUC", 1));
+        QVERIFY(Type("edR1", "0.1"));
+        QVERIFY(Type("edR2", "0.1"));
         TBoxAnswerer answerer;
         Click("btCalc");
         QLineEdit* f = Edit("edF");
@@ -971,32 +985,32 @@ private slots:
     // The title bar's close box only hides: the oscillator goes on until the next activation.
     void hiddenWindowKeepsOscillating()
     {
-        CalculateOscillator();
+        QVERIFY(CalculateOscillator());
         FakeClock::Start(0);
         Click("btStart");
         fAstable->close();
         QVERIFY(!fAstable->isVisible());
-        ClockTo(77);
+        QVERIFY(ClockTo(77));
         QCOMPARE(fAstable->View().sPhase, QStringLiteral("discharge"));
         QCOMPARE(fAstable->View().Timer555.pin(3), 0.0);
 
         QVERIFY(OpenWindow());
         QVERIFY(fAstable->View().sPhase.isEmpty());
         QCOMPARE(Find<QPushButton>("btStart")->text(), QStringLiteral("Start"));
-        ClockTo(1000);
+        QVERIFY(ClockTo(1000));
         QCOMPARE(fAstable->View().Timer555.pin(3), 15.0);
     }
 
     // The running phase keeps its end; the next phase takes the new duration.
     void calculationWhileRunning()
     {
-        CalculateOscillator();
+        QVERIFY(CalculateOscillator());
         FakeClock::Start(1000);
         Click("btStart");
-        ClockTo(1030);
+        QVERIFY(ClockTo(1030));
         QVERIFY(!Edit("edTimeMark")->text().isEmpty());
 
-        Type("edR2", "20");
+        QVERIFY(Type("edR2", "20"));
         QVERIFY(!fAstable->View().bCalcDone);
         QCOMPARE(fAstable->View().sPhase, QStringLiteral("charge"));
         Click("btCalc");
@@ -1007,18 +1021,18 @@ private slots:
         QCOMPARE(Find<QPushButton>("btStart")->text(), QStringLiteral("Stop"));
         QCOMPARE(fAstable->View().dChargeEnd, 1077.0);
 
-        ClockTo(1077);
+        QVERIFY(ClockTo(1077));
         QCOMPARE(fAstable->View().sPhase, QStringLiteral("discharge"));
         QCOMPARE(fAstable->View().dDischargeEnd, 1217.0);
 
         // A failed calculation leaves the durations in use.
-        Type("edR2", "1.4");
+        QVERIFY(Type("edR2", "1.4"));
         TBoxAnswerer answerer;
         Click("btCalc");
         QCOMPARE(answerer.boxes.size(), 1);
         QCOMPARE(fAstable->View().iSpaceMs, 140);
         QCOMPARE(fAstable->View().iMarkMs, 147);
-        ClockTo(1217);
+        QVERIFY(ClockTo(1217));
         QCOMPARE(fAstable->View().sPhase, QStringLiteral("charge"));
         QCOMPARE(fAstable->View().dChargeEnd, 1217.0 + 147);
     }
@@ -1074,11 +1088,11 @@ private slots:
         fOrvex->mSettingsAstableCalcT->trigger();
         fOrvex->mSettingsAstableStd->trigger();
         QVERIFY(ReactivateWindow());
-        Type("edC", "1");
-        Type("edR1", "8.2");
-        Pick("cobUR1", 1);
-        Type("edR2", "8.2");
-        Pick("cobUR2", 1);
+        QVERIFY(Type("edC", "1"));
+        QVERIFY(Type("edR1", "8.2"));
+        QVERIFY(Pick("cobUR1", 1));
+        QVERIFY(Type("edR2", "8.2"));
+        QVERIFY(Pick("cobUR2", 1));
         TBoxAnswerer answerer;
         Click("btCalc");
         QCOMPARE(answerer.boxes.size(), 0);
@@ -1102,16 +1116,16 @@ private slots:
         circuit->trigger();
         QVERIFY(ReactivateWindow());
         const bool resistance = mode == fOrvex->mSettingsAstableCalcR;
-        Type("edC", inputs[0]);
-        Pick("cobUC", inputUnits[0]);
+        QVERIFY(Type("edC", inputs[0]));
+        QVERIFY(Pick("cobUC", inputUnits[0]));
         if (resistance) {
-            Type("edTm", inputs[3]);
-            Type("edTs", inputs[4]);
-            Pick("cobUTm", inputUnits[1]);
-            Pick("cobUTs", inputUnits[2]);
+            QVERIFY(Type("edTm", inputs[3]));
+            QVERIFY(Type("edTs", inputs[4]));
+            QVERIFY(Pick("cobUTm", inputUnits[1]));
+            QVERIFY(Pick("cobUTs", inputUnits[2]));
         } else {
-            Type("edR1", inputs[1]);
-            Type("edR2", inputs[2]);
+            QVERIFY(Type("edR1", inputs[1]));
+            QVERIFY(Type("edR2", inputs[2]));
         }
         Edit("edTimeMark")->setText("00:01,00");
         Edit("edTimeSpace")->setText("00:02,00");
@@ -1152,9 +1166,9 @@ private slots:
             fOrvex->mSettingsNoWarnings->trigger();
         fOrvex->mSettingsAstableCalcR->trigger();
         QVERIFY(ReactivateWindow());
-        Type("edC", "10");
-        Type("edTm", "1");
-        Type("edTs", "0.5");
+        QVERIFY(Type("edC", "10"));
+        QVERIFY(Type("edTm", "1"));
+        QVERIFY(Type("edTs", "0.5"));
         const int markMsBefore = fAstable->View().iMarkMs;
         QStringList seen;
         TBoxAnswerer answerer([&seen](QMessageBox* box) {
@@ -1216,7 +1230,7 @@ private slots:
         circuit->trigger();
         QVERIFY(ReactivateWindow());
         const bool resistance = mode == fOrvex->mSettingsAstableCalcR;
-        EnterInputs(inputs, true);
+        QVERIFY(EnterInputs(inputs, true));
         const QStringList outputs = resistance ? QStringList{"edR1", "edR2", "edT", "edF", "edDutyCycle"}
                                                : QStringList{"edTm", "edTs", "edT", "edF", "edDutyCycle"};
         for (const QString& name : outputs)
@@ -1252,7 +1266,7 @@ private slots:
     void emptyResistorTable()
     {
         const TResistorTable loaded = fOrvex->Resistors;
-        CalculateOscillator();
+        QVERIFY(CalculateOscillator());
         QVERIFY(fAstable->View().bCalcDone);
         const QString lastTm = Edit("edTm")->text();
         fOrvex->Resistors = TResistorTable{};
@@ -1300,7 +1314,7 @@ private slots:
         QFETCH(QString, report);
         mode->trigger();
         QVERIFY(ReactivateWindow());
-        EnterInputs(inputs, calcDoneBefore);
+        QVERIFY(EnterInputs(inputs, calcDoneBefore));
         Edit("edT")->setText(QStringLiteral("before"));
         Edit("edTimeMark")->setText("00:01,00");
         QCOMPARE(fAstable->View().bCalcDone, calcDoneBefore);

@@ -59,20 +59,22 @@ class TestAstableCalc : public QObject {
         return AstableCalculate(input);
     }
 
-    void CheckCommonResults(const TAstableResult& result)
+    [[nodiscard]] bool CheckCommonResults(const TAstableResult& result)
     {
-        QFETCH(QString, textT);
-        QFETCH(QString, unitT);
-        QFETCH(QString, textF);
-        QFETCH(QString, textDutyCycle);
-        QFETCH(int, markMs);
-        QFETCH(int, spaceMs);
-        QCOMPARE(Text(result.Text(F::T)), textT);
-        QCOMPARE(TimeUnitName(result.Unit(F::T)), unitT);
-        QCOMPARE(Text(result.Text(F::F)), textF);
-        QCOMPARE(Text(result.Text(F::DutyCycle)), textDutyCycle);
-        QCOMPARE(result.markMs, markMs);
-        QCOMPARE(result.spaceMs, spaceMs);
+        return Checked([&] {
+            QFETCH(QString, textT);
+            QFETCH(QString, unitT);
+            QFETCH(QString, textF);
+            QFETCH(QString, textDutyCycle);
+            QFETCH(int, markMs);
+            QFETCH(int, spaceMs);
+            QCOMPARE(Text(result.Text(F::T)), textT);
+            QCOMPARE(TimeUnitName(result.Unit(F::T)), unitT);
+            QCOMPARE(Text(result.Text(F::F)), textF);
+            QCOMPARE(Text(result.Text(F::DutyCycle)), textDutyCycle);
+            QCOMPARE(result.markMs, markMs);
+            QCOMPARE(result.spaceMs, spaceMs);
+        });
     }
 
     void AddCommonColumns()
@@ -85,15 +87,15 @@ class TestAstableCalc : public QObject {
         QTest::addColumn<int>("spaceMs");
     }
 
-    static void CheckInputError(const TAstableResult& result)
+    [[nodiscard]] static bool CheckInputError(const TAstableResult& result)
     {
-        CheckRefused(result, {F::R1, F::R2, F::Tm, F::Ts, F::T, F::F, F::DutyCycle});
+        return CheckRefused(result, {F::R1, F::R2, F::Tm, F::Ts, F::T, F::F, F::DutyCycle});
     }
 
 private slots:
     void initTestCase()
     {
-        ReadProgramTable(table);
+        QVERIFY(ReadProgramTable(table));
     }
 
     void cleanup()
@@ -180,9 +182,9 @@ private slots:
         QFETCH(int, unitTs);
 
         const TAstableResult result = Run(input);
-        CheckAccepted(result, false,
-                      {{F::Tm, textTm, unitTm}, {F::Ts, textTs, unitTs}, {F::R1, kNone, kNoUnit}, {F::R2, kNone, kNoUnit}});
-        CheckCommonResults(result);
+        QVERIFY(CheckAccepted(result, false,
+                      {{F::Tm, textTm, unitTm}, {F::Ts, textTs, unitTs}, {F::R1, kNone, kNoUnit}, {F::R2, kNone, kNoUnit}}));
+        QVERIFY(CheckCommonResults(result));
     }
 
     void resistanceMode_data()
@@ -264,9 +266,9 @@ private slots:
 
         const TAstableResult result = Run(input);
         // The boxes of given times keep the user's units.
-        CheckAccepted(result, adapted,
-                      {{F::Tm, textTm, kNoUnit}, {F::Ts, textTs, kNoUnit}, {F::R1, textR1, unitR1}, {F::R2, textR2, unitR2}});
-        CheckCommonResults(result);
+        QVERIFY(CheckAccepted(result, adapted,
+                      {{F::Tm, textTm, kNoUnit}, {F::Ts, textTs, kNoUnit}, {F::R1, textR1, unitR1}, {F::R2, textR2, unitR2}}));
+        QVERIFY(CheckCommonResults(result));
     }
 
     // The order of the factors shows in the last bits of the times the oscillator runs with.
@@ -404,7 +406,7 @@ private slots:
     void inputErrors()
     {
         QFETCH(TAstableInput, input);
-        CheckInputError(Run(input));
+        QVERIFY(CheckInputError(Run(input)));
     }
 
     void missingTable_data()
@@ -422,7 +424,7 @@ private slots:
     void missingTable()
     {
         QFETCH(TAstableInput, input);
-        CheckWithoutTable(input, AstableCalculate, CheckInputError);
+        QVERIFY(CheckWithoutTable(input, AstableCalculate, CheckInputError));
     }
 
     void conversionFailures_data()
@@ -478,7 +480,7 @@ private slots:
     void hugeFrequency()
     {
         const TAstableResult result = Run(TimePeriod("diode", "1e-30", kNanoF, "0.1", kKOhm, "0.1", kKOhm));
-        CheckAccepted(result, false, {{F::F, QStringLiteral("7.14285714285714E36")}});
+        QVERIFY(CheckAccepted(result, false, {{F::F, QStringLiteral("7.14285714285714E36")}}));
         QCOMPARE(result.markMs, 0);
     }
 
@@ -487,15 +489,15 @@ private slots:
         SetDecimalSeparator(",");
 
         TAstableResult result = Run(TimePeriod("standard", "2,2", kMicroF, "4,7", kKOhm, "6,8", kKOhm));
-        CheckAccepted(result, false,
-                      {{F::Tm, "17,71"}, {F::Ts, "10,472"}, {F::T, "28,182"}, {F::F, "35"}, {F::DutyCycle, "62,84"}});
+        QVERIFY(CheckAccepted(result, false,
+                      {{F::Tm, "17,71"}, {F::Ts, "10,472"}, {F::T, "28,182"}, {F::F, "35"}, {F::DutyCycle, "62,84"}}));
         QCOMPARE(result.markMs, 18);
         QCOMPARE(result.spaceMs, 10);
 
         result = Run(Resistance("diode", "2,2", kMicroF, "1,5", kS, "0,5", kS));
-        CheckAccepted(result, true,
+        QVERIFY(CheckAccepted(result, true,
                       {{F::Tm, "1,401"}, {F::Ts, "0,462"}, {F::R1, "910"}, {F::R2, "300"}, {F::T, "1,863"},
-                       {F::F, "0,537"}, {F::DutyCycle, "75,21"}});
+                       {F::F, "0,537"}, {F::DutyCycle, "75,21"}}));
 
         QCOMPARE(ConvertErrorOf([&] { Run(Resistance("diode", "2,2", kMicroF, "1.5", kS, "0,5", kS)); }),
                  "\"1.5\" is an invalid float");

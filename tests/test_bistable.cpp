@@ -181,7 +181,7 @@ private slots:
         QFETCH(QRect, rect);
         QFETCH(bool, text);
         QVERIFY(OpenWindow());
-        CheckDesignRect(Child(qPrintable(name)), rect, text);
+        QVERIFY(CheckDesignRect(Child(qPrintable(name)), rect, text));
     }
 
     void looks()

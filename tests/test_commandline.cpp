@@ -1,7 +1,8 @@
 // The command line: --help and --version answer and end with 0, also where
 // there is no display; a mistake is named and ends with 2; the toolkit's own
 // options pass through to it. Without a display the windows are not tried:
-// one line says so and the program ends with 1.
+// one line says so and the program ends with 1, as it does for a display it
+// cannot reach or a platform plug-in it cannot start.
 #include "app/commandline.h"
 #include "app/display.h"
 
@@ -32,15 +33,19 @@ private slots:
         QTest::newRow("-v") << QStringList{"-v"} << false << 0 << version;
         QTest::newRow("--self-test") << QStringList{"--self-test"} << false << 0 << QStringList{};
         QTest::newRow("unknown long") << QStringList{"--colour"} << false << 2
-                                      << QStringList{"kelvarin: Unknown option 'colour'.", "--help"};
+                                      << QStringList{"kelvarin: unknown option \"--colour\"\n", "--help"};
         QTest::newRow("unknown short") << QStringList{"-x"} << false << 2
-                                       << QStringList{"kelvarin: Unknown option 'x'.", "--help"};
+                                       << QStringList{"kelvarin: unknown option \"-x\"\n", "--help"};
         QTest::newRow("unknown beside help") << QStringList{"--help", "--colour"} << false << 2
-                                             << QStringList{"Unknown option 'colour'"};
+                                             << QStringList{"unknown option \"--colour\""};
         QTest::newRow("argument") << QStringList{"circuit.txt"} << false << 2
                                   << QStringList{"kelvarin: unexpected argument \"circuit.txt\""};
+        QTest::newRow("single-dash word") << QStringList{"-colour"} << false << 2
+                                          << QStringList{"kelvarin: unknown option \"-colour\"\n"};
         QTest::newRow("value to --version") << QStringList{"--version=2"} << false << 2
-                                            << QStringList{"kelvarin:"};
+                                            << QStringList{"kelvarin: unexpected value after \"--version\"\n"};
+        QTest::newRow("value missing") << QStringList{"-style"} << false << 2
+                                       << QStringList{"kelvarin: missing value after \"-style\"\n"};
         QTest::newRow("toolkit options") << QStringList{"-platform", "offscreen", "-style", "Fusion", "-reverse"}
                                          << true << 0 << QStringList{};
         QTest::newRow("toolkit option then ours") << QStringList{"-platform", "offscreen", "--version"} << false << 0
@@ -76,7 +81,7 @@ private slots:
         QTest::newRow("--help") << "--help" << 0 << "Usage: kelvarin [options]" << "";
         QTest::newRow("--self-test, no data") << "--self-test" << 1 << "" << "kelvarin: File not found: resistors.txt (looked in ";
         QTest::newRow("--version") << "--version" << 0 << "Kelvarin " KELVARIN_PROJECT_VERSION "\n" << "";
-        QTest::newRow("unknown") << "--bogus" << 2 << "" << "kelvarin: Unknown option 'bogus'.";
+        QTest::newRow("unknown") << "--bogus" << 2 << "" << "kelvarin: unknown option \"--bogus\"\n";
     }
 
     void withoutDisplay()
@@ -176,6 +181,38 @@ private slots:
         QVERIFY2(stdErr.startsWith(said), qPrintable(stdErr));
         QCOMPARE(stdErr.count('\n'), 1);
         QVERIFY(stdErr.endsWith("\"xvfb-run kelvarin\"\n"));
+        QVERIFY(program.readAllStandardOutput().isEmpty());
+    }
+
+    // A platform plug-in that is not there: one line that names it and the
+    // installed ones, and 1, also where a display is named.
+    void unknownPlatform_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("environment");   // NAME=value
+        QTest::newRow("QT_QPA_PLATFORM") << QStringList{} << QStringList{"QT_QPA_PLATFORM=bogus"};
+        QTest::newRow("-platform") << QStringList{"-platform", "bogus"} << QStringList{};
+        QTest::newRow("with a display") << QStringList{} << QStringList{"QT_QPA_PLATFORM=bogus", "DISPLAY=:65002"};
+    }
+
+    void unknownPlatform()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, environment);
+        QProcess program;
+        Prepare(program, empty.path());
+        QProcessEnvironment variables = program.processEnvironment();
+        for (const QString& setting : environment)
+            variables.insert(setting.section('=', 0, 0), setting.section('=', 1));
+        program.setProcessEnvironment(variables);
+        program.start(QStringLiteral(KELVARIN_PROGRAM), arguments);
+        QVERIFY(program.waitForFinished(20000));
+        const QString stdErr = QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        QVERIFY2(stdErr.startsWith("kelvarin: the windowing platform \"bogus\" cannot be started: "), qPrintable(stdErr));
+        QVERIFY2(stdErr.contains("offscreen") && stdErr.contains("xcb"), qPrintable(stdErr));
+        QCOMPARE(stdErr.count('\n'), 1);
         QVERIFY(program.readAllStandardOutput().isEmpty());
     }
 

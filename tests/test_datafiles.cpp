@@ -24,11 +24,14 @@ class TestDataFiles : public QObject {
     // The folders a program in <root>/prefix/bin sees, started in <root>/work.
     QStringList Folders() const { return DataFolders(Folder("prefix/bin")); }
 
-    void Put(const QString& folder, const QString& name)
+    [[nodiscard]] bool Put(const QString& folder, const QString& name)
     {
         QFile file(QDir(Folder(folder)).filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(folder.toUtf8());
+        if (!file.open(QIODevice::WriteOnly)) {
+            QTest::qFail(qPrintable(QStringLiteral("cannot write %1").arg(file.fileName())), __FILE__, __LINE__);
+            return false;
+        }
+        return file.write(folder.toUtf8()) == folder.toUtf8().size();
     }
 
 private slots:
@@ -85,7 +88,7 @@ private slots:
         for (const char* name : {"resistors.txt", "help.html"}) {
             const QString file = QString::fromLatin1(name);
             for (const QString& holder : holders)
-                Put(holder, file);
+                QVERIFY(Put(holder, file));
             const QString path = DataFilePath(file, Folders());
             QCOMPARE(QFileInfo(path).canonicalFilePath(), QFileInfo(QDir(Folder(found)), file).canonicalFilePath());
             QVERIFY(QFileInfo(path).isAbsolute());
@@ -98,7 +101,7 @@ private slots:
     void folderOfTheSameNameIsSkipped()
     {
         QVERIFY(QDir(Folder("work")).mkdir("help.html"));
-        Put("prefix/share/kelvarin", "help.html");
+        QVERIFY(Put("prefix/share/kelvarin", "help.html"));
         QCOMPARE(FindDataFile("help.html", Folders()), QDir(Folder("prefix/share/kelvarin")).filePath("help.html"));
         QVERIFY(QDir(Folder("work")).rmdir("help.html"));
         QVERIFY(QFile::remove(QDir(Folder("prefix/share/kelvarin")).filePath("help.html")));

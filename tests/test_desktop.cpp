@@ -122,10 +122,26 @@ private slots:
     void everyTextIsReadable_data()
     {
         QTest::addColumn<QString>("scene");
-        for (const char* scene : {"main", "bistable reset", "bistable threshold", "monostable time",
-                                  "monostable resistance", "astable standard time", "astable diode resistance",
-                                  "waveforms"})
+        // The scenes and the window each shows; a window of the program's list
+        // that none shows is a scene of its own, opened by its button.
+        const std::pair<const char*, const char*> scenes[] = {
+            {"main", "fOrvex"},
+            {"bistable reset", "fBistable"},
+            {"bistable threshold", "fBistable"},
+            {"monostable time", "fMonoStable"},
+            {"monostable resistance", "fMonoStable"},
+            {"astable standard time", "fAstable"},
+            {"astable diode resistance", "fAstable"},
+            {"waveforms", "fWaveforms"},
+        };
+        QStringList shown;
+        for (const auto& [scene, window] : scenes) {
             QTest::newRow(scene) << scene;
+            shown << QString::fromLatin1(window);
+        }
+        for (const TProgramWindow& window : ProgramWindows())
+            if (!shown.contains(window.window->objectName()))
+                QTest::newRow(qPrintable(window.window->objectName())) << window.window->objectName();
     }
 
     void everyTextIsReadable()
@@ -169,6 +185,12 @@ private slots:
                 window = fWaveforms;
                 QVERIFY(WaitFor([] { return fWaveforms->laMeasured->text().startsWith(QStringLiteral("Mark")); }));
             }
+        } else if (scene != "main") {
+            const TProgramWindow listed = ProgramWindow(scene);
+            QVERIFY2(listed.opener, qPrintable(scene + " has no button to open it: give it a scene above"));
+            listed.opener->click();
+            window = listed.window;
+            QVERIFY(QTest::qWaitForWindowActive(window));
         }
         // The notice of adapted resistors is answered and gone; the grabs need no activation.
         QVERIFY(window->isVisible());
@@ -218,7 +240,8 @@ private slots:
             for (int x = 0; x < 48; ++x)
                 opaque += qAlpha(expected.pixel(x, y)) == 255;
         QVERIFY(opaque > 48 * 48 / 4);
-        for (QWidget* window : std::initializer_list<QWidget*>{fOrvex, fBistable, fMonoStable, fAstable}) {
+        for (const TProgramWindow& listed : ProgramWindows()) {
+            QWidget* window = listed.window;
             QVERIFY(!window->windowIcon().isNull());
             QCOMPARE(window->windowIcon().pixmap(48, 48).toImage(), expected);
         }

@@ -60,27 +60,31 @@ struct TPaintedTexts : QObject {
     }
 };
 
-// A shown field written faster than frames, as a running time is.
+// A field written faster than frames, as a running time is; Show() shows it.
 struct TTickingField {
     QWidget window;
     QLineEdit* field = new QLineEdit(&window);
 
-    TTickingField()
+    [[nodiscard]] bool Show()
     {
         window.resize(200, 60);
         field->setGeometry(10, 10, 120, 30);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (!QTest::qWaitForWindowExposed(&window))
+            return Checked([] { QFAIL("the window is not shown"); });
         WaitMs(3 * TFramePacer::FrameMs);
+        return true;
     }
 
-    void Tick(int hundredths)
+    [[nodiscard]] bool Tick(int hundredths)
     {
-        const QString text = QStringLiteral("00:00,%1").arg(hundredths, 2, 10, QLatin1Char('0'));
-        ShowText(field, text);
-        QCOMPARE(field->text(), text);
-        QCoreApplication::processEvents();
-        QTest::qSleep(1);
+        return Checked([&] {
+            const QString text = QStringLiteral("00:00,%1").arg(hundredths, 2, 10, QLatin1Char('0'));
+            ShowText(field, text);
+            QCOMPARE(field->text(), text);
+            QCoreApplication::processEvents();
+            QTest::qSleep(1);
+        });
     }
 };
 
@@ -235,13 +239,14 @@ private slots:
     void fieldPaintsAtMostOnceAFrame()
     {
         TTickingField ticking;
+        QVERIFY(ticking.Show());
         TPaintedTexts painted;
         ticking.field->installEventFilter(&painted);
 
         QElapsedTimer time;
         time.start();
         for (int hundredths = 0; hundredths < 60; ++hundredths)
-            ticking.Tick(hundredths);
+            QVERIFY(ticking.Tick(hundredths));
         const qint64 spent = time.elapsed();
         QVERIFY2(painted.texts.size() <= 1 + spent / TFramePacer::FrameMs + 1,
                  qPrintable(QString("%1 paints in %2 ms").arg(painted.texts.size()).arg(spent)));
@@ -257,6 +262,7 @@ private slots:
     void windowPaintsBothAtMostOnceAFrame()
     {
         TTickingField ticking;
+        QVERIFY(ticking.Show());
         auto* other = new QLineEdit(&ticking.window);
         other->setGeometry(10, 45, 120, 10);
         other->show();
@@ -278,7 +284,7 @@ private slots:
         time.start();
         for (int hundredths = 0; hundredths < 60; ++hundredths) {
             ShowText(other, QString::number(hundredths));
-            ticking.Tick(hundredths);
+            QVERIFY(ticking.Tick(hundredths));
         }
         const qint64 spent = time.elapsed();
         QVERIFY2(flushes.count <= 1 + spent / TFramePacer::FrameMs + 1,
@@ -320,8 +326,9 @@ private slots:
     void fieldDrawnWholeBetweenFrames()
     {
         TTickingField ticking;
+        QVERIFY(ticking.Show());
         for (int hundredths = 0; hundredths < 60; ++hundredths) {
-            ticking.Tick(hundredths);
+            QVERIFY(ticking.Tick(hundredths));
             if (hundredths % 10 == 5) {
                 const QImage whole = ticking.window.grab().toImage().copy(ticking.field->geometry());
                 QCOMPARE(whole, ticking.field->grab().toImage().convertToFormat(whole.format()));

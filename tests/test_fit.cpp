@@ -140,8 +140,8 @@ private slots:
     void unitBoxesShowTheirWholeItem()
     {
         int boxes = 0;
-        for (QWidget* form : std::initializer_list<QWidget*>{fMonoStable, fAstable}) {
-            for (QComboBox* box : form->findChildren<QComboBox*>()) {
+        for (const TProgramWindow& window : CircuitWindows()) {
+            for (QComboBox* box : window.window->findChildren<QComboBox*>()) {
                 QStyleOptionComboBox option;
                 option.initFrom(box);
                 option.editable = false;

@@ -52,40 +52,31 @@ const TPanelDesign Panels[] = {
      {639, 304, 605, 48}, 102, 305, 0, 48, 250, 0},
 };
 
+// A circuit window of the program's list without a row in Panels ends the
+// suite here, naming it.
 const TPanelDesign& Panel(const QString& window)
 {
     for (const TPanelDesign& panel : Panels)
         if (window == QLatin1String(panel.window))
             return panel;
-    qFatal("no window %s", qPrintable(window));
+    qFatal("test_ledpanel: the window %s has no row in Panels", qPrintable(window));
 }
 
 TForm* Form(const QString& window)
 {
-    if (window == "fBistable")
-        return fBistable;
-    if (window == "fMonoStable")
-        return fMonoStable;
-    return fAstable;
+    return ProgramWindow(window).circuit;
 }
 
-const TTimer555& Timer(const QString& window)
+TTimer555 Timer(const QString& window)
 {
-    if (window == "fBistable")
-        return fBistable->View().Timer555;
-    if (window == "fMonoStable")
-        return fMonoStable->View().Timer555;
-    return fAstable->View().Timer555;
+    return ProgramWindow(window).chip();
 }
 
 // Opens the window with its button, as the user does; an open window is
 // left for the main window first, so the activation runs again.
 bool Open(const QString& window)
 {
-    QPushButton* button = window == "fBistable"     ? fOrvex->btBistable
-                          : window == "fMonoStable" ? fOrvex->btMonostable
-                                                    : fOrvex->btAstable;
-    return ShowCircuit(button, Form(window));
+    return ShowCircuit(ProgramWindow(window).opener, Form(window));
 }
 
 QAction* LedCommand(const QString& mode)
@@ -124,8 +115,8 @@ QStringList Visible(QWidget* form)
 
 void AddWindowRows(const char* suffix, const std::function<void(const QString&, const QString&)>& addRow)
 {
-    for (const char* window : {"fBistable", "fMonoStable", "fAstable"})
-        addRow(window, QString::fromLatin1(suffix));
+    for (const TProgramWindow& window : CircuitWindows())
+        addRow(window.window->objectName(), QString::fromLatin1(suffix));
 }
 
 } // namespace
@@ -306,8 +297,8 @@ private slots:
     void cleanup()
     {
         fOrvex->mSettingsOutputHigh->trigger();
-        for (QWidget* form : std::initializer_list<QWidget*>{fBistable, fMonoStable, fAstable})
-            form->hide();
+        for (const TProgramWindow& window : CircuitWindows())
+            window.window->hide();
     }
 };
 

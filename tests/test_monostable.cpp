@@ -980,8 +980,13 @@ private slots:
         ClickCalc();
         QCOMPARE(fMonoStable->View().iPeriodMs, 2420);
         Edit("edTime")->setText("99:99,99");
+        // Each text with the time the clock had run when it was written.
         QStringList shown;
-        connect(Edit("edTime"), &QLineEdit::textChanged, this, [&shown](const QString& text) { shown << text; });
+        QList<double> writtenAt;
+        connect(Edit("edTime"), &QLineEdit::textChanged, this, [&](const QString& text) {
+            shown << text;
+            writtenAt << NowMs() - fMonoStable->View().dPeriodStart;
+        });
         fMonoStable->imSwitch1Click();
         QVERIFY(WaitReleased());
 
@@ -993,11 +998,15 @@ private slots:
             WaitMs(500);
             if (!fMonoStable->View().bRunning)
                 break;
-            const double elapsed = NowMs() - fMonoStable->View().dPeriodStart;
             const QString text = Edit("edTime")->text();
-            // What it shows is at most a couple of ticks behind the clock.
+            const double elapsed = writtenAt.last();
+            // What it shows is the clock's time when written, cut to hundredths
+            // (a millisecond more where the clock moved on within the tick):
+            // measured against that, not the wall clock now, so that a
+            // machine that delays the ticks does not fail the case.
             const int shownMs = text.mid(3, 2).toInt() * 1000 + text.mid(6, 2).toInt() * 10;
-            QVERIFY2(shownMs <= elapsed && shownMs >= elapsed - 50, qPrintable(text));
+            QVERIFY2(shownMs <= elapsed && elapsed < shownMs + 10 + 1,
+                     qPrintable(QStringLiteral("%1 written at %2 ms").arg(text).arg(elapsed)));
             samples << shownMs;
         }
         disconnect(Edit("edTime"), nullptr, this, nullptr);

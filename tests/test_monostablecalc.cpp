@@ -60,30 +60,32 @@ class TestMonostableCalc : public QObject {
         QTest::addColumn<int>("periodMs");
     }
 
-    void CheckSuccess()
+    [[nodiscard]] bool CheckSuccess()
     {
-        QFETCH(TMonostableInput, input);
-        QFETCH(bool, adapted);
-        QFETCH(QString, textT);
-        QFETCH(int, unitT);
-        QFETCH(QString, textR);
-        QFETCH(int, unitR);
-        QFETCH(int, periodMs);
+        return Checked([&] {
+            QFETCH(TMonostableInput, input);
+            QFETCH(bool, adapted);
+            QFETCH(QString, textT);
+            QFETCH(int, unitT);
+            QFETCH(QString, textR);
+            QFETCH(int, unitR);
+            QFETCH(int, periodMs);
 
-        const TMonostableResult result = Run(input);
-        CheckAccepted(result, adapted, {{TCalcField::T, textT, unitT}, {TCalcField::R, textR, unitR}});
-        QCOMPARE(result.periodMs, periodMs);
+            const TMonostableResult result = Run(input);
+            QVERIFY(CheckAccepted(result, adapted, {{TCalcField::T, textT, unitT}, {TCalcField::R, textR, unitR}}));
+            QCOMPARE(result.periodMs, periodMs);
+        });
     }
 
-    static void CheckError(const TMonostableResult& result)
+    [[nodiscard]] static bool CheckError(const TMonostableResult& result)
     {
-        CheckRefused(result, {TCalcField::T, TCalcField::R});
+        return CheckRefused(result, {TCalcField::T, TCalcField::R});
     }
 
 private slots:
     void initTestCase()
     {
-        ReadProgramTable(table);
+        QVERIFY(ReadProgramTable(table));
     }
 
     void cleanup()
@@ -131,7 +133,7 @@ private slots:
 
     void timePeriodMode()
     {
-        CheckSuccess();
+        QVERIFY(CheckSuccess());
     }
 
     void resistanceMode_data()
@@ -172,7 +174,7 @@ private slots:
 
     void resistanceMode()
     {
-        CheckSuccess();
+        QVERIFY(CheckSuccess());
     }
 
     void inputErrors_data()
@@ -226,7 +228,7 @@ private slots:
     void inputErrors()
     {
         QFETCH(TMonostableInput, input);
-        CheckError(Run(input));
+        QVERIFY(CheckError(Run(input)));
     }
 
     // A result the program wrote, typed back in its unit, is the table entry
@@ -263,7 +265,7 @@ private slots:
     void missingTable()
     {
         QFETCH(TMonostableInput, input);
-        CheckWithoutTable(input, MonostableCalculate, CheckError);
+        QVERIFY(CheckWithoutTable(input, MonostableCalculate, CheckError));
     }
 
     void invalidNumbers_data()
@@ -295,7 +297,7 @@ private slots:
     void commaSeparator()
     {
         SetDecimalSeparator(",");
-        CheckSuccess();
+        QVERIFY(CheckSuccess());
     }
 
     void commaSeparatorRefusesPoint()

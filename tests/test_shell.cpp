@@ -247,22 +247,24 @@ TBoxSeen See(QMessageBox* box)
 
 // Types C into the monostable window, clicks Calculate and sees the one box
 // that follows.
-void CalculateMonostableWithC(const QString& typed, QList<TBoxSeen>& seen)
+[[nodiscard]] bool CalculateMonostableWithC(const QString& typed, QList<TBoxSeen>& seen)
 {
-    QVERIFY(ActivateMain());
-    fOrvex->btMonostable->click();
-    QVERIFY(QTest::qWaitForWindowActive(fMonoStable));
-    Control<QLineEdit>(fMonoStable, "edC")->setText(typed);
-    QCOMPARE(Control<QLineEdit>(fMonoStable, "edC")->text(), typed);
-    {
-        TBoxAnswerer answerer([&](QMessageBox* box) {
-            seen << See(box);
-            box->button(QMessageBox::Ok)->click();
-        });
-        Control<QPushButton>(fMonoStable, "btCalc")->click();
-        QTRY_VERIFY(seen.size() == 1);
-    }
-    fMonoStable->close();
+    return Checked([&] {
+        QVERIFY(ActivateMain());
+        fOrvex->btMonostable->click();
+        QVERIFY(QTest::qWaitForWindowActive(fMonoStable));
+        Control<QLineEdit>(fMonoStable, "edC")->setText(typed);
+        QCOMPARE(Control<QLineEdit>(fMonoStable, "edC")->text(), typed);
+        {
+            TBoxAnswerer answerer([&](QMessageBox* box) {
+                seen << See(box);
+                box->button(QMessageBox::Ok)->click();
+            });
+            Control<QPushButton>(fMonoStable, "btCalc")->click();
+            QTRY_VERIFY(seen.size() == 1);
+        }
+        fMonoStable->close();
+    });
 }
 
 
@@ -804,7 +806,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, message);
         QList<TBoxSeen> seen;
-        CalculateMonostableWithC(typed, seen);
+        QVERIFY(CalculateMonostableWithC(typed, seen));
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].objectName, QStringLiteral("errorReport"));
         QCOMPARE(seen[0].text, message);
@@ -816,7 +818,7 @@ private slots:
     void inputErrorBoxesArePlainText()
     {
         QList<TBoxSeen> seen;
-        CalculateMonostableWithC(QString(), seen);
+        QVERIFY(CalculateMonostableWithC(QString(), seen));
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].caption, QStringLiteral("Input error"));
         QCOMPARE(seen[0].textFormat, Qt::PlainText);
@@ -976,7 +978,7 @@ private slots:
         QVERIFY(ActivateMain());
 
         QWidget* control = MainControl(qPrintable(name));
-        CheckDesignRect(control, design, mayWiden);
+        QVERIFY(CheckDesignRect(control, design, mayWiden));
         const QRect rect = control->geometry();
 
         // The controls stay put when the window is resized.
@@ -1161,7 +1163,12 @@ private slots:
     void windowsOpenOnTheScreen()
     {
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        for (QWidget* window : std::initializer_list<QWidget*>{fOrvex, fBistable, fMonoStable, fAstable}) {
+        for (const TProgramWindow& listed : ProgramWindows()) {
+            QWidget* window = listed.window;
+            // The Waveforms window is placed beside its circuit as it is
+            // shown, which test_waveforms checks.
+            if (window == fWaveforms)
+                continue;
             const QRect frame = window->frameGeometry();
             QVERIFY2(area.contains(frame.topLeft()), qPrintable(window->objectName()));
             if (frame.width() <= area.width())
@@ -1260,8 +1267,8 @@ private slots:
     void cleanup()
     {
         RestoreOptions();
-        for (QWidget* form : std::initializer_list<QWidget*>{fBistable, fMonoStable, fAstable})
-            form->hide();
+        for (const TProgramWindow& window : CircuitWindows())
+            window.window->hide();
     }
 };
 

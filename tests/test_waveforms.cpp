@@ -27,14 +27,13 @@ namespace {
 
 // Runs the substituted clock on to the given time and lets two ticks of the
 // circuit's timer see it.
-void ClockTo(QTimer* timer, double ms)
+[[nodiscard]] bool ClockTo(QTimer* timer, double ms)
 {
-    FakeClock::now = ms;
-    // After a failure the case goes on to its end: no more waiting.
-    if (QTest::currentTestFailed())
-        return;
-    QSignalSpy ticks(timer, &QTimer::timeout);
-    QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 2, 1000);
+    return Checked([&] {
+        FakeClock::now = ms;
+        QSignalSpy ticks(timer, &QTimer::timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 2, 1000);
+    });
 }
 
 bool Activate(QWidget* window)
@@ -81,17 +80,19 @@ QImage Picture()
 
 // Both traces at a time: the capacitor where the function puts it, the
 // output at its level, and neither at the other level.
-void CheckTraces(const QImage& image, double ms, TWavePhase phase, double startMs, double durationMs)
+[[nodiscard]] bool CheckTraces(const QImage& image, double ms, TWavePhase phase, double startMs, double durationMs)
 {
-    const double volts = CapacitorVolts(phase, durationMs, ms - startMs);
-    const double output = OutputVolts(phase);
-    const QString where = QStringLiteral("at %1 ms").arg(ms);
-    QVERIFY2(TraceAt(image, Plot()->CapacitorPoint(ms, volts), TWavePlot::CapacitorColor), qPrintable(where));
-    QVERIFY2(!TraceAt(image, Plot()->CapacitorPoint(ms, volts > 7.5 ? volts - 2.5 : volts + 2.5),
-                      TWavePlot::CapacitorColor),
-             qPrintable(where));
-    QVERIFY2(TraceAt(image, Plot()->OutputPoint(ms, output), TWavePlot::OutputColor), qPrintable(where));
-    QVERIFY2(!TraceAt(image, Plot()->OutputPoint(ms, 15 - output), TWavePlot::OutputColor), qPrintable(where));
+    return Checked([&] {
+        const double volts = CapacitorVolts(phase, durationMs, ms - startMs);
+        const double output = OutputVolts(phase);
+        const QString where = QStringLiteral("at %1 ms").arg(ms);
+        QVERIFY2(TraceAt(image, Plot()->CapacitorPoint(ms, volts), TWavePlot::CapacitorColor), qPrintable(where));
+        QVERIFY2(!TraceAt(image, Plot()->CapacitorPoint(ms, volts > 7.5 ? volts - 2.5 : volts + 2.5),
+                          TWavePlot::CapacitorColor),
+                 qPrintable(where));
+        QVERIFY2(TraceAt(image, Plot()->OutputPoint(ms, output), TWavePlot::OutputColor), qPrintable(where));
+        QVERIFY2(!TraceAt(image, Plot()->OutputPoint(ms, 15 - output), TWavePlot::OutputColor), qPrintable(where));
+    });
 }
 
 QString Volts(double volts)
@@ -129,15 +130,17 @@ double AstablePhaseEnd()
 
 // Runs the oscillator on, each phase ended on time, up to the given time; a
 // phase that does not end at its planned end fails the case.
-void RunAstableTo(double ms)
+[[nodiscard]] bool RunAstableTo(double ms)
 {
-    for (double end = AstablePhaseEnd(); end <= ms;) {
-        ClockTo(Ticks(fAstable), end);
-        const double next = AstablePhaseEnd();
-        QVERIFY2(next > end, qPrintable(QStringLiteral("the phase planned to end at %1 ms goes on").arg(end)));
-        end = next;
-    }
-    ClockTo(Ticks(fAstable), ms);
+    return Checked([&] {
+        for (double end = AstablePhaseEnd(); end <= ms;) {
+            QVERIFY(ClockTo(Ticks(fAstable), end));
+            const double next = AstablePhaseEnd();
+            QVERIFY2(next > end, qPrintable(QStringLiteral("the phase planned to end at %1 ms goes on").arg(end)));
+            end = next;
+        }
+        QVERIFY(ClockTo(Ticks(fAstable), ms));
+    });
 }
 
 // The astable calculated with C in µF and the resistors in kΩ.
@@ -154,16 +157,18 @@ bool CalculateAstable(const QString& c, const QString& r1, const QString& r2)
 
 // Runs the oscillator on in its own time, each phase ended on time on the
 // wall clock, whatever the time scale.
-void RunAstableToCircuitMs(double ms)
+[[nodiscard]] bool RunAstableToCircuitMs(double ms)
 {
-    const TCircuitClock& clock = fAstable->View().Wave.Clock();
-    for (double end = AstablePhaseEnd(); end <= ms;) {
-        ClockTo(Ticks(fAstable), std::ceil(clock.WallMs(end)));
-        const double next = AstablePhaseEnd();
-        QVERIFY2(next > end, qPrintable(QStringLiteral("the phase planned to end at %1 ms goes on").arg(end)));
-        end = next;
-    }
-    ClockTo(Ticks(fAstable), std::ceil(clock.WallMs(ms)));
+    return Checked([&] {
+        const TCircuitClock& clock = fAstable->View().Wave.Clock();
+        for (double end = AstablePhaseEnd(); end <= ms;) {
+            QVERIFY(ClockTo(Ticks(fAstable), std::ceil(clock.WallMs(end))));
+            const double next = AstablePhaseEnd();
+            QVERIFY2(next > end, qPrintable(QStringLiteral("the phase planned to end at %1 ms goes on").arg(end)));
+            end = next;
+        }
+        QVERIFY(ClockTo(Ticks(fAstable), std::ceil(clock.WallMs(ms))));
+    });
 }
 
 // The 110 ms one-shot, calculated.
@@ -183,20 +188,22 @@ bool Paused()
 }
 
 // Answers the save dialog that the click opens with the given file.
-void AnswerSaveDialog(QPushButton* button, const QString& file)
+[[nodiscard]] bool AnswerSaveDialog(QPushButton* button, const QString& file)
 {
-    bool answered = false;
-    QTimer::singleShot(0, [&] {
-        WaitFor([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; });
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        dialog->selectFile(file);
-        static_cast<QDialog*>(dialog)->accept();
-        answered = true;
+    return Checked([&] {
+        bool answered = false;
+        QTimer::singleShot(0, [&] {
+            WaitFor([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; });
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialog->selectFile(file);
+            static_cast<QDialog*>(dialog)->accept();
+            answered = true;
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(answered);
     });
-    QTest::mouseClick(button, Qt::LeftButton);
-    QVERIFY(answered);
 }
 
 } // namespace
@@ -421,7 +428,7 @@ private slots:
         TCircuitForm* circuit = astable ? static_cast<TCircuitForm*>(fAstable) : static_cast<TCircuitForm*>(fMonoStable);
         if (astable) {
             QVERIFY(StartAstable(1000));
-            ClockTo(Ticks(fAstable), 1030);
+            QVERIFY(ClockTo(Ticks(fAstable), 1030));
         } else {
             QVERIFY(CalculateMonostable());
             FakeClock::Start(1000);
@@ -526,7 +533,7 @@ private slots:
     void pause()
     {
         QVERIFY(StartAstable(1000));
-        RunAstableTo(1100);
+        QVERIFY(RunAstableTo(1100));
         QVERIFY(Activate(fWaveforms));
         fWaveforms->btPause->click();
         QVERIFY(Paused());
@@ -534,7 +541,7 @@ private slots:
         QCOMPARE(fWaveforms->btPause->accessibleName(), QStringLiteral("Resume"));
         QCOMPARE(LastAnnouncement(fWaveforms), QStringLiteral("Paused: the picture stands while the circuit runs on"));
         const QImage frozen = Picture();
-        RunAstableTo(1300);
+        QVERIFY(RunAstableTo(1300));
         QCOMPARE(Picture(), frozen);
         QVERIFY(Plot()->accessibleDescription().startsWith(QStringLiteral("Paused; ")));
 
@@ -560,7 +567,7 @@ private slots:
     void triggeredAstable()
     {
         QVERIFY(StartAstable(100000));
-        ClockTo(Ticks(fAstable), 100040);
+        QVERIFY(ClockTo(Ticks(fAstable), 100040));
         // The first sweep is drawn as it comes.
         QCOMPARE(Plot()->TriggerMs(), std::optional<double>(100000));
         QCOMPARE(Plot()->TimePerDivisionMs(), 50.0);
@@ -573,31 +580,31 @@ private slots:
         QVERIFY(WaitFor([&described] { return Plot()->accessibleDescription() == described; }));
         QCOMPARE(Plot()->accessibleName(), QStringLiteral("Waveforms plot"));
 
-        RunAstableTo(100460);
+        QVERIFY(RunAstableTo(100460));
         QCOMPARE(Plot()->TriggerMs(), std::optional<double>(100000));
         QCOMPARE(Plot()->DrawnUntilMs(), 100450.0);
         const QImage first = Picture();
-        CheckTraces(first, 100004, TWavePhase::Mark, 100000, 77);
-        CheckTraces(first, 100040, TWavePhase::Mark, 100000, 77);
-        CheckTraces(first, 100073, TWavePhase::Mark, 100000, 77);
-        CheckTraces(first, 100081, TWavePhase::Space, 100077, 70);
-        CheckTraces(first, 100143, TWavePhase::Space, 100077, 70);
-        CheckTraces(first, 100151, TWavePhase::Mark, 100147, 77);
-        CheckTraces(first, 100400, TWavePhase::Space, 100371, 70);
+        QVERIFY(CheckTraces(first, 100004, TWavePhase::Mark, 100000, 77));
+        QVERIFY(CheckTraces(first, 100040, TWavePhase::Mark, 100000, 77));
+        QVERIFY(CheckTraces(first, 100073, TWavePhase::Mark, 100000, 77));
+        QVERIFY(CheckTraces(first, 100081, TWavePhase::Space, 100077, 70));
+        QVERIFY(CheckTraces(first, 100143, TWavePhase::Space, 100077, 70));
+        QVERIFY(CheckTraces(first, 100151, TWavePhase::Mark, 100147, 77));
+        QVERIFY(CheckTraces(first, 100400, TWavePhase::Space, 100371, 70));
         // Nothing before the start of the run.
         for (double volts : {0.0, 5.0, 10.0})
             QVERIFY(!TraceAt(first, Plot()->CapacitorPoint(99970, volts), TWavePlot::CapacitorColor));
 
         // Once the run has a cycle before the trigger, each sweep draws the
         // same picture, from a later edge.
-        RunAstableTo(100460 + 3 * 147);
+        QVERIFY(RunAstableTo(100460 + 3 * 147));
         QCOMPARE(Plot()->TriggerMs(), std::optional<double>(100000 + 3 * 147));
         const QImage steady = Picture();
-        CheckTraces(steady, 100441 - 20, TWavePhase::Space, 100371, 70);
-        RunAstableTo(100460 + 4 * 147);
+        QVERIFY(CheckTraces(steady, 100441 - 20, TWavePhase::Space, 100371, 70));
+        QVERIFY(RunAstableTo(100460 + 4 * 147));
         QCOMPARE(Plot()->TriggerMs(), std::optional<double>(100000 + 4 * 147));
         QCOMPARE(Picture(), steady);
-        RunAstableTo(100460 + 4 * 147 + 60);
+        QVERIFY(RunAstableTo(100460 + 4 * 147 + 60));
         QCOMPARE(Picture(), steady);
 
         // Rolling: the axis follows the clock.
@@ -606,7 +613,7 @@ private slots:
         QCOMPARE(Plot()->TriggerMs(), std::nullopt);
         QCOMPARE(Plot()->ViewEndMs(), 100460.0 + 4 * 147 + 60);
         QCOMPARE(Plot()->ViewSpanMs(), 3 * 147.0);
-        CheckTraces(Picture(), 100988, TWavePhase::Space, 100959, 70);
+        QVERIFY(CheckTraces(Picture(), 100988, TWavePhase::Space, 100959, 70));
 
         // Stopped, the last sweep stays.
         fWaveforms->cbTrigger->click();
@@ -627,7 +634,7 @@ private slots:
             return fWaveforms->laMeasured->text()
                    == QStringLiteral("No complete cycle yet: the read-out measures the complete cycles of this run.");
         }));
-        RunAstableTo(150);
+        QVERIFY(RunAstableTo(150));
         QVERIFY(WaitFor([] { return fWaveforms->laMeasured->text().startsWith(QStringLiteral("Mark")); }));
         QCOMPARE(fWaveforms->laMeasured->text(),
                  QStringLiteral("Mark 77.0 ms (calculated 77.0 ms, +0.0 %)   Space 70.0 ms (calculated 70.0 ms, +0.0 %)\n"
@@ -639,7 +646,7 @@ private slots:
 
         // The mark of the next cycle is noticed 15 ms late: the capacitor
         // waits at the threshold meanwhile.
-        ClockTo(Ticks(fAstable), 239);
+        QVERIFY(ClockTo(Ticks(fAstable), 239));
         QCOMPARE(fAstable->View().sPhase, QStringLiteral("discharge"));
         QCOMPARE(fAstable->View().dDischargeStart, 239.0);
         fWaveforms->cbTrigger->click();
@@ -652,7 +659,7 @@ private slots:
         }
         // Where the curve would be had it gone on past the threshold.
         QVERIFY(!TraceAt(late, Plot()->CapacitorPoint(238, 15 - 10 * std::exp2(-91.0 / 77)), TWavePlot::CapacitorColor));
-        ClockTo(Ticks(fAstable), 309);
+        QVERIFY(ClockTo(Ticks(fAstable), 309));
         QVERIFY(WaitFor([] { return fWaveforms->laMeasured->text().contains(QStringLiteral("mean of 2")); }));
         QCOMPARE(fWaveforms->laMeasured->text(),
                  QStringLiteral("Mark 77.0 ms (calculated 77.0 ms, +0.0 %)   Space 70.0 ms (calculated 70.0 ms, +0.0 %)\n"
@@ -679,7 +686,7 @@ private slots:
         const double perDivision = Plot()->TimePerDivisionMs();
         QCOMPARE(perDivision, 20.0);   // 25 ms held and 1.25 × 110 ms, in nine divisions
         const QImage running = Picture();
-        CheckTraces(running, 5050, TWavePhase::Period, 5025, 110);
+        QVERIFY(CheckTraces(running, 5050, TWavePhase::Period, 5025, 110));
         // Set held: the output high, pin 2 low, the capacitor still at 0 V.
         QVERIFY(TraceAt(running, Plot()->OutputPoint(5012, 15), TWavePlot::OutputColor));
         QVERIFY(TraceAt(running, Plot()->TriggerPoint(5012, 0), TWavePlot::TriggerColor));
@@ -704,7 +711,7 @@ private slots:
                                 "time period"));
         const QImage ended = Picture();
         for (double ms : {5030.0, 5090.0, 5130.0})
-            CheckTraces(ended, ms, TWavePhase::Period, 5025, 110);
+            QVERIFY(CheckTraces(ended, ms, TWavePhase::Period, 5025, 110));
         QVERIFY(TraceAt(ended, Plot()->CapacitorPoint(5145, 0), TWavePlot::CapacitorColor));
         QVERIFY(!TraceAt(ended, Plot()->CapacitorPoint(5145, 10), TWavePlot::CapacitorColor));
         QVERIFY(TraceAt(ended, Plot()->OutputPoint(5145, 0), TWavePlot::OutputColor));
@@ -741,7 +748,7 @@ private slots:
     void cursors()
     {
         QVERIFY(StartAstable(0));
-        RunAstableTo(460);
+        QVERIFY(RunAstableTo(460));
         QVERIFY(Activate(fWaveforms));
         QVERIFY(!Plot()->CursorsShown());
         Plot()->setFocus();
@@ -810,10 +817,10 @@ private slots:
     void saveDataAndPicture()
     {
         QVERIFY(StartAstable(0));
-        RunAstableTo(460);
+        QVERIFY(RunAstableTo(460));
         QTemporaryDir folder;
         const QString csv = folder.filePath(QStringLiteral("run.csv"));
-        AnswerSaveDialog(fWaveforms->btSaveData, csv);
+        QVERIFY(AnswerSaveDialog(fWaveforms->btSaveData, csv));
         QFile data(csv);
         QVERIFY(data.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(data.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -836,7 +843,7 @@ private slots:
         QCOMPARE(rows.value(at77 - 1).section(',', 0, 0), QStringLiteral("76.000"));
 
         const QString svg = folder.filePath(QStringLiteral("run.svg"));
-        AnswerSaveDialog(fWaveforms->btSavePicture, svg);
+        QVERIFY(AnswerSaveDialog(fWaveforms->btSavePicture, svg));
         QSvgRenderer renderer(svg);
         QVERIFY(renderer.isValid());
         QCOMPARE(renderer.viewBox().size(), Plot()->RenderSize(fWaveforms->Caption()));
@@ -875,7 +882,7 @@ private slots:
     {
         QFETCH(bool, picture);
         QVERIFY(StartAstable(0));
-        RunAstableTo(300);
+        QVERIFY(RunAstableTo(300));
         QTemporaryDir folder;
         // A file where the folder should be: no one may write below it.
         QFile blocker(folder.filePath(QStringLiteral("blocked")));
@@ -908,7 +915,7 @@ private slots:
         QCOMPARE(fAstable->View().iSpaceMs, 1);
         FakeClock::Start(0);
         fAstable->btStart->click();
-        RunAstableTo(12);
+        QVERIFY(RunAstableTo(12));
         QVERIFY(WaitFor([] { return fWaveforms->laMeasured->text().startsWith(QStringLiteral("Mark")); }));
         const QString text = fWaveforms->laMeasured->text();
         for (const char* part : {"Mark 1.00 ms (calculated 1.40 ms, -28.6 %)", "Space 1.00 ms (calculated 0.700 ms, +42.9 %)",
@@ -943,7 +950,7 @@ private slots:
         const double start = fAstable->View().dChargeStart;
         // 1.4 ms of the circuit last 140 ms of the wall clock.
         QVERIFY(std::abs(fAstable->View().dChargeEnd - start - 1.4) < 1e-9);
-        RunAstableToCircuitMs(start + 8);
+        QVERIFY(RunAstableToCircuitMs(start + 8));
         QVERIFY(WaitFor([] { return fWaveforms->laMeasured->text().startsWith(QStringLiteral("Mark")); }));
         const QString text = fWaveforms->laMeasured->text();
         QVERIFY2(text.contains(QStringLiteral("Period 2.10 ms (calculated 2.10 ms, +0.0 %)")), qPrintable(text));
@@ -993,12 +1000,12 @@ private slots:
         QVERIFY(CalculateAstable("1", "1", "1"));
         FakeClock::Start(1000);
         fAstable->btStart->click();
-        RunAstableTo(1040);
+        QVERIFY(RunAstableTo(1040));
         fAstable->btStart->click();
         QVERIFY(CalculateAstable("100", "10", "100"));
         FakeClock::now = 2000;
         fAstable->btStart->click();
-        ClockTo(Ticks(fAstable), 2100);
+        QVERIFY(ClockTo(Ticks(fAstable), 2100));
         QVERIFY(WaitFor([] {
             return fWaveforms->laMeasured->text()
                    == QStringLiteral("No complete cycle yet: the read-out measures the complete cycles of this run.");
@@ -1008,7 +1015,7 @@ private slots:
         for (double volts : {0.0, 5.0, 10.0, 15.0})
             QVERIFY(!TraceAt(image, Plot()->CapacitorPoint(Plot()->ViewStartMs() + 100, volts), TWavePlot::CapacitorColor));
         QVERIFY(!TraceAt(image, Plot()->OutputPoint(Plot()->ViewStartMs() + 100, 15), TWavePlot::OutputColor));
-        RunAstableTo(2000 + 7700 + 7000 + 100);
+        QVERIFY(RunAstableTo(2000 + 7700 + 7000 + 100));
         QVERIFY(WaitFor([] { return fWaveforms->laMeasured->text().startsWith(QStringLiteral("Mark 7.700 s")); }));
         QVERIFY2(fWaveforms->laMeasured->text().startsWith(
                      QStringLiteral("Mark 7.700 s (calculated 7.700 s, +0.0 %)   Space 7.000 s (calculated 7.000 s, +0.0 %)")),
@@ -1020,7 +1027,7 @@ private slots:
     void holdDrawsAndLetsGo()
     {
         QVERIFY(StartAstable(0));
-        RunAstableTo(460);
+        QVERIFY(RunAstableTo(460));
         QVERIFY(Activate(fWaveforms));
         const QPointF mid = Plot()->CapacitorPoint(40, CapacitorVolts(TWavePhase::Mark, 77, 40));
         fWaveforms->btHold->click();
@@ -1035,7 +1042,7 @@ private slots:
         QVERIFY(Activate(fWaveforms));
         FakeClock::now = 1000;
         fAstable->btStart->click();
-        RunAstableTo(1000 + 600);
+        QVERIFY(RunAstableTo(1000 + 600));
         QCOMPARE(Plot()->TriggerMs(), std::optional<double>(1000));
         const QImage held = Picture();
         const QPointF shifted = Plot()->CapacitorPoint(1000 + 77 + 35, CapacitorVolts(TWavePhase::Space, 70, 35));
@@ -1059,7 +1066,7 @@ private slots:
     void oneSnapshotPerSave()
     {
         QVERIFY(StartAstable(0));
-        RunAstableTo(300);
+        QVERIFY(RunAstableTo(300));
         fWaveforms->cbTrigger->click();   // rolling: the view moves with the clock
         const double drawnUntil = Plot()->DrawnUntilMs();
         const QString caption = fWaveforms->Caption().join(QLatin1Char('\n'));
@@ -1091,14 +1098,14 @@ private slots:
     void cursorsStayInView()
     {
         QVERIFY(StartAstable(0));
-        RunAstableTo(460);
+        QVERIFY(RunAstableTo(460));
         Plot()->PlaceCursor(0, 100);
         Plot()->PlaceCursor(1, 400);
         fAstable->btStart->click();
         QVERIFY(CalculateAstable("1", "1", "1"));
         FakeClock::now = 1000;
         fAstable->btStart->click();
-        RunAstableTo(1030);
+        QVERIFY(RunAstableTo(1030));
         QVERIFY(WaitFor([] { return Plot()->TimePerDivisionMs() == 5.0; }));
         for (int which : {0, 1}) {
             QVERIFY(Plot()->CursorMs(which) >= Plot()->ViewStartMs() - Plot()->OriginMs());
@@ -1153,7 +1160,7 @@ private slots:
         FakeClock::Start(0);
         fAstable->btStart->click();
         for (int ms = 1; ms <= 30; ++ms)
-            ClockTo(Ticks(fAstable), ms);
+            QVERIFY(ClockTo(Ticks(fAstable), ms));
         QCOMPARE(Plot()->TimePerDivisionMs(), 5.0);
         const QImage image = Picture();
         const double at = Plot()->ViewStartMs() + 10;

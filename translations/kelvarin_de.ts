@@ -435,6 +435,10 @@ Hilfe mit „%1 --help“.
         <source>Usage: %1 [options]</source>
         <translation>Aufruf: %1 [Optionen]</translation>
     </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
 </context>
 <context>
     <name>TDisplay</name>
@@ -449,6 +453,14 @@ Hilfe mit „%1 --help“.
     <message>
         <source>kelvarin: cannot connect to the display &quot;%1&quot;: %2</source>
         <translation>kelvarin: Keine Verbindung zum Bildschirm „%1“: %2</translation>
+    </message>
+    <message>
+        <source>kelvarin: the windowing platform &quot;%1&quot; cannot be started: no platform plug-in is installed (on Debian the package libqt6gui6 has them)</source>
+        <translation>kelvarin: Die Fensterplattform „%1“ kann nicht gestartet werden: Es ist kein Plattform-Plug-in installiert (unter Debian enthält sie das Paket libqt6gui6)</translation>
+    </message>
+    <message>
+        <source>kelvarin: the windowing platform &quot;%1&quot; cannot be started: its plug-in is missing or does not load; installed are %2</source>
+        <translation>kelvarin: Die Fensterplattform „%1“ kann nicht gestartet werden: Ihr Plug-in fehlt oder lädt nicht; installiert sind %2</translation>
     </message>
 </context>
 <context>

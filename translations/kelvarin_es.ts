@@ -435,6 +435,10 @@ Pruebe «%1 --help».
         <source>Usage: %1 [options]</source>
         <translation>Uso: %1 [opciones]</translation>
     </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
 </context>
 <context>
     <name>TDisplay</name>
@@ -449,6 +453,14 @@ Pruebe «%1 --help».
     <message>
         <source>kelvarin: cannot connect to the display &quot;%1&quot;: %2</source>
         <translation>kelvarin: no se puede conectar con la pantalla «%1»: %2</translation>
+    </message>
+    <message>
+        <source>kelvarin: the windowing platform &quot;%1&quot; cannot be started: no platform plug-in is installed (on Debian the package libqt6gui6 has them)</source>
+        <translation>kelvarin: no se puede iniciar la plataforma de ventanas «%1»: no hay ningún complemento de plataforma instalado (en Debian los contiene el paquete libqt6gui6)</translation>
+    </message>
+    <message>
+        <source>kelvarin: the windowing platform &quot;%1&quot; cannot be started: its plug-in is missing or does not load; installed are %2</source>
+        <translation>kelvarin: no se puede iniciar la plataforma de ventanas «%1»: su complemento falta o no se carga; instalados: %2</translation>
     </message>
 </context>
 <context>

@@ -435,6 +435,10 @@ Essayez « %1 --help ».
         <source>Usage: %1 [options]</source>
         <translation>Utilisation : %1 [options]</translation>
     </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>option inconnue « %1 »</translation>
+    </message>
 </context>
 <context>
     <name>TDisplay</name>
@@ -449,6 +453,14 @@ Essayez « %1 --help ».
     <message>
         <source>kelvarin: cannot connect to the display &quot;%1&quot;: %2</source>
         <translation>kelvarin : impossible de se connecter à l’écran « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>kelvarin: the windowing platform &quot;%1&quot; cannot be started: no platform plug-in is installed (on Debian the package libqt6gui6 has them)</source>
+        <translation>kelvarin : la plateforme de fenêtrage « %1 » ne peut pas démarrer : aucun module de plateforme n’est installé (sous Debian, le paquet libqt6gui6 les contient)</translation>
+    </message>
+    <message>
+        <source>kelvarin: the windowing platform &quot;%1&quot; cannot be started: its plug-in is missing or does not load; installed are %2</source>
+        <translation>kelvarin : la plateforme de fenêtrage « %1 » ne peut pas démarrer : son module manque ou ne se charge pas ; modules installés : %2</translation>
     </message>
 </context>
 <context>
