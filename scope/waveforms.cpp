@@ -43,7 +43,7 @@ constexpr int MeasuredHeight = 66;
 constexpr int CursorsHeight = 42;
 constexpr int PauseWidth = 100;
 constexpr int HoldWidth = 90;
-constexpr int TimeScaleWidth = 190;
+constexpr int TimeScaleWidth = 210;
 constexpr int CopyWidth = 130;
 constexpr int SavePictureWidth = 140;
 constexpr int SaveDataWidth = 120;
@@ -386,7 +386,7 @@ void TfWaveforms::LayOut()
         button->setGeometry(right - buttonWidth, buttonTop, buttonWidth, Px(ButtonHeight));
         right = button->x() - gap;
     }
-    const int scaleWidth = std::max(Px(TimeScaleWidth), cobTimeScale->sizeHint().width());
+    const int scaleWidth = std::max(Px(TimeScaleWidth), cobTimeScale->sizeHint().width() + Px(12));
     const int checkWidth = cbTrigger->sizeHint().width();
     int bottom = buttonTop;
     if (checkWidth + gap + scaleWidth <= right - gap) {
