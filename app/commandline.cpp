@@ -1,25 +1,28 @@
 #include "app/commandline.h"
 
+#include "app/language.h"
 #include "app/selftest.h"
 #include "app/version.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 #include <cstdio>
+#include <optional>
 
 const char* const KelvarinVersion = KELVARIN_VERSION;
 
 namespace {
 
-const char* const Description =
+const char* const Description = QT_TRANSLATE_NOOP("TCommandLine",
     "Kelvarin teaches how the 555 timer chip works: its pins, and the bistable,\n"
     "monostable and astable circuits built around it, calculated and run in real time.\n"
     "\n"
     "It reads resistors.txt and opens help.html from the working folder, else from\n"
     "share/kelvarin beside the folder of the program, else from the standard data\n"
-    "folders (~/.local/share/kelvarin, /usr/local/share/kelvarin, /usr/share/kelvarin).";
+    "folders (~/.local/share/kelvarin, /usr/local/share/kelvarin, /usr/share/kelvarin).");
 
 // The options the toolkit reads itself; those with a value take the next argument.
 struct TToolkitOption {
@@ -34,6 +37,11 @@ const TToolkitOption ToolkitOptions[] = {
     {"name", true}, {"qmljsdebugger", true},
 };
 
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("TCommandLine", text);
+}
+
 // The parser's complaint in the words of the program's other messages: lower
 // case, names in double quotes, no full stop; an unknown option as typed.
 QString Mistake(const QCommandLineParser& parser, const QStringList& arguments)
@@ -46,7 +54,7 @@ QString Mistake(const QCommandLineParser& parser, const QStringList& arguments)
                 typed = argument.section(QLatin1Char('='), 0, 0);
                 break;
             }
-        return QStringLiteral("unknown option \"%1\"").arg(typed);
+        return Tr(QT_TRANSLATE_NOOP("TCommandLine", "unknown option \"%1\"")).arg(typed);
     }
     QString text = parser.errorText();
     if (text.endsWith(QLatin1Char('.')))
@@ -64,37 +72,39 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
     QCommandLineParser parser;
     // Single-dash words such as -platform are the toolkit's, not bundles of letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QString::fromUtf8(Description));
+    parser.setApplicationDescription(Tr(Description));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
-                                  QStringLiteral("Shows this help and ends."));
+                                  Tr(QT_TRANSLATE_NOOP("TCommandLine", "Shows this help and ends.")));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the version and ends."));
+                                     Tr(QT_TRANSLATE_NOOP("TCommandLine", "Shows the version and ends.")));
     const QCommandLineOption selfTest(QStringLiteral("self-test"),
-                                      QStringLiteral("Finds and reads the data files, runs one calculation, prints "
-                                                     "what it found and ends: 0 when all is well, 1 if not."));
+                                      Tr(QT_TRANSLATE_NOOP("TCommandLine",
+                                                           "Finds and reads the data files, runs one calculation, "
+                                                           "prints what it found and ends: 0 when all is well, 1 if "
+                                                           "not.")));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(selfTest);
     for (const TToolkitOption& known : ToolkitOptions) {
         QCommandLineOption option(QString::fromLatin1(known.name));
         if (known.value)
-            option.setValueName(QStringLiteral("value"));
+            option.setValueName(Tr(QT_TRANSLATE_NOOP("TCommandLine", "value")));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
 
     const QString program = arguments.isEmpty() ? QStringLiteral("kelvarin") : QFileInfo(arguments[0]).fileName();
-    const QString tryHelp = QStringLiteral("\nTry \"%1 --help\".\n").arg(program);
+    const QString tryHelp = Tr(QT_TRANSLATE_NOOP("TCommandLine", "\nTry \"%1 --help\".\n")).arg(program);
     if (!parser.parse(arguments))
         return {false, 2, QStringLiteral("%1: %2").arg(program, Mistake(parser, arguments)) + tryHelp};
     if (!parser.positionalArguments().isEmpty())
         return {false, 2,
-                QStringLiteral("%1: unexpected argument \"%2\"").arg(program, parser.positionalArguments().first())
+                Tr(QT_TRANSLATE_NOOP("TCommandLine", "%1: unexpected argument \"%2\"")).arg(program, parser.positionalArguments().first())
                     + tryHelp};
     if (parser.isSet(help)) {
         // The parser names the program after the application object, which does not exist yet.
         QString text = parser.helpText();
-        text.replace(0, text.indexOf(QLatin1Char('\n')), QStringLiteral("Usage: %1 [options]").arg(program));
+        text.replace(0, text.indexOf(QLatin1Char('\n')), Tr(QT_TRANSLATE_NOOP("TCommandLine", "Usage: %1 [options]")).arg(program));
         return {false, 0, text};
     }
     if (parser.isSet(version))
@@ -109,11 +119,21 @@ int HandleCommandLine(int& argc, char** argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    // Answered in the user's language: the catalogues need an application
+    // object, and a plain one needs no display.
+    std::optional<QCoreApplication> application;
+    if (argc > 1 && !QCoreApplication::instance()) {
+        application.emplace(argc, argv);
+        InstallTranslations();
+    }
     const TCommandLine line = ParseCommandLine(arguments);
     if (line.bRun)
         return -1;
-    if (line.bSelfTest)
+    if (line.bSelfTest) {
+        // The self-test makes an application object of its own.
+        application.reset();
         return RunSelfTest(argc, argv);
+    }
     std::fputs(line.text.toLocal8Bit().constData(), line.exitCode == 0 ? stdout : stderr);
     return line.exitCode;
 }

@@ -39,7 +39,7 @@ QString DataFilePath(const QString& name, const QStringList& folders)
 {
     const QString path = FindDataFile(name, folders);
     if (path.isEmpty())
-        throw EInOutError(QStringLiteral("File not found: %1 (looked in %2)")
+        throw EInOutError(QCoreApplication::translate("DataFiles", "File not found: %1 (looked in %2)")
                               .arg(name, folders.join(QStringLiteral(", ")))
                               .toStdString());
     return path;

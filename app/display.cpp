@@ -1,5 +1,7 @@
 #include "app/display.h"
 
+#include "app/language.h"
+
 #include <QRegularExpression>
 #include <QtGlobal>
 
@@ -10,8 +12,9 @@
 
 namespace {
 
-const char* const Advice = "start it in a desktop session, over \"ssh -X\", or on a virtual display with "
-                           "\"xvfb-run kelvarin\"";
+const char* const Advice = QT_TRANSLATE_NOOP("TDisplay",
+                                             "start it in a desktop session, over \"ssh -X\", or on a virtual "
+                                             "display with \"xvfb-run kelvarin\"");
 
 // The value of a toolkit option given as -name value or --name value.
 QString OptionValue(const QStringList& arguments, const QString& name)
@@ -115,22 +118,29 @@ QString NoDisplayText(const QStringList& arguments, const QProcessEnvironment& e
 {
     if (!NeedsDisplay(ChosenPlatform(arguments, environment)) || !DisplayName(arguments, environment).isEmpty())
         return {};
-    return QStringLiteral("kelvarin: there is no display to show the windows on: %1").arg(QString::fromUtf8(Advice));
+    return TranslateNow("TDisplay", QT_TRANSLATE_NOOP("TDisplay", "kelvarin: there is no display to show the windows on: %1"))
+        .arg(TranslateNow("TDisplay", Advice));
 }
 
 QString NoPlatformText(const QString& platform, const QString& available)
 {
     const QString name = platform.isEmpty() ? QStringLiteral("xcb") : platform;
     if (available.isEmpty())
-        return QStringLiteral("kelvarin: the windowing platform \"%1\" cannot be started: no platform plug-in is "
-                              "installed (on Debian the package libqt6gui6 has them)").arg(name);
-    return QStringLiteral("kelvarin: the windowing platform \"%1\" cannot be started: its plug-in is missing or "
-                          "does not load; installed are %2").arg(name, available);
+        return TranslateNow("TDisplay",
+                            QT_TRANSLATE_NOOP("TDisplay",
+                                              "kelvarin: the windowing platform \"%1\" cannot be started: no platform "
+                                              "plug-in is installed (on Debian the package libqt6gui6 has them)"))
+            .arg(name);
+    return TranslateNow("TDisplay", QT_TRANSLATE_NOOP("TDisplay", "kelvarin: the windowing platform \"%1\" cannot be "
+                                                                  "started: its plug-in is missing or does not load; "
+                                                                  "installed are %2"))
+        .arg(name, available);
 }
 
 QString UnreachableDisplayText(const QString& display)
 {
-    return QStringLiteral("kelvarin: cannot connect to the display \"%1\": %2").arg(display, QString::fromUtf8(Advice));
+    return TranslateNow("TDisplay", QT_TRANSLATE_NOOP("TDisplay", "kelvarin: cannot connect to the display \"%1\": %2"))
+        .arg(display, TranslateNow("TDisplay", Advice));
 }
 
 int CheckDisplay(int argc, char** argv)

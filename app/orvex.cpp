@@ -2,6 +2,7 @@
 
 #include "app/datafiles.h"
 #include "app/helpwindow.h"
+#include "app/language.h"
 #include "app/startup.h"
 #include "app/version.h"
 #include "circuits/astable.h"
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -37,7 +39,7 @@ namespace {
 // A launcher that has not failed within this time has handed the page on.
 constexpr int HelpLauncherWatchMs = 10000;
 
-const char* const PinText =
+const char* const PinText = QT_TRANSLATE_NOOP("TfOrvex",
     "IC-55 pins:\n"
     "===========\n"
     "Pin 1 - Ground\n"
@@ -49,45 +51,41 @@ const char* const PinText =
     "Pin 6 - Threshold: when > ⅔Vs (active high), the output becomes low (0V); overwritten by Trigger input\n"
     "Pin 7 - Discharge: it is connected to 0V when the timer output is low and is used to discharge the timing "
     "capacitor in astable and monostable circuits\n"
-    "Pin 8 - Supply voltage Vs";
+    "Pin 8 - Supply voltage Vs");
 
 const TDesignRow Design[] = {
-    {"StaticText1", TKind::StaticText, 10, 10, 422, 29, "Using IC-555 to implement timer circuits.", "", lkTitle},
+    {"StaticText1", TKind::StaticText, 10, 10, 422, 29, QT_TRANSLATE_NOOP("TfOrvex", "Using IC-555 to implement timer circuits."), "", lkTitle},
     {"Memo1", TKind::Memo, 10, 56, 1237, 192, PinText, "", lkMoneyGreen},
-    {"Label1", TKind::Label, 10, 264, 124, 23, "Bistable circuit.", "", lkBold | lkUnderline},
+    {"Label1", TKind::Label, 10, 264, 124, 23, QT_TRANSLATE_NOOP("TfOrvex", "Bistable circuit."), "", lkBold | lkUnderline},
     {"Memo2", TKind::Memo, 10, 296, 1125, 48,
-     "A bistable circuit, or flip-flop, is a circuit that is stable in two states: output high and output low. "
-     "Setting or resetting the flip-flop results in the corresponding output state: flip-flops are memory circuits.",
+     QT_TRANSLATE_NOOP("TfOrvex", "A bistable circuit, or flip-flop, is a circuit that is stable in two states: output high and output low. "
+     "Setting or resetting the flip-flop results in the corresponding output state: flip-flops are memory circuits."),
      "", lkMoneyGreen},
-    {"btBistable", TKind::Button, 1146, 312, 101, 31, "Bistable"},
-    {"Label2", TKind::Label, 10, 360, 154, 23, "Monostable circuit.", "", lkBold | lkUnderline},
+    {"btBistable", TKind::Button, 1146, 312, 101, 31, QT_TRANSLATE_NOOP("TfOrvex", "Bistable")},
+    {"Label2", TKind::Label, 10, 360, 154, 23, QT_TRANSLATE_NOOP("TfOrvex", "Monostable circuit."), "", lkBold | lkUnderline},
     {"Memo3", TKind::Memo, 10, 392, 1125, 48,
-     "A monostable circuit produces a single output pulse when triggered. It is called monostable because it is "
-     "stable in just one state: output low. The output high state is temporary.",
+     QT_TRANSLATE_NOOP("TfOrvex", "A monostable circuit produces a single output pulse when triggered. It is called monostable because it is "
+     "stable in just one state: output low. The output high state is temporary."),
      "", lkMoneyGreen},
-    {"btMonostable", TKind::Button, 1146, 409, 101, 31, "Monostable"},
-    {"Label3", TKind::Label, 10, 456, 120, 23, "Astable circuit.", "", lkBold | lkUnderline},
+    {"btMonostable", TKind::Button, 1146, 409, 101, 31, QT_TRANSLATE_NOOP("TfOrvex", "Monostable")},
+    {"Label3", TKind::Label, 10, 456, 120, 23, QT_TRANSLATE_NOOP("TfOrvex", "Astable circuit."), "", lkBold | lkUnderline},
     {"Memo4", TKind::Memo, 10, 488, 1125, 48,
-     "An astable circuit produces a square wave, this is a digital waveform with sharp transitions between low (0V) "
+     QT_TRANSLATE_NOOP("TfOrvex", "An astable circuit produces a square wave, this is a digital waveform with sharp transitions between low (0V) "
      "and high (+Vs). It is called astable because it is not stable in any state: the output is continually "
-     "changing between low and high.",
+     "changing between low and high."),
      "", lkMoneyGreen},
-    {"btAstable", TKind::Button, 1146, 505, 101, 31, "Astable"},
+    {"btAstable", TKind::Button, 1146, 505, 101, 31, QT_TRANSLATE_NOOP("TfOrvex", "Astable")},
 };
 
-const char* const AboutCaption = "About \"Kelvarin\"";
-const char* const AboutText = "Electronics - 555 timer IC:\r\n"
-                              "Bistable, monostable and astable circuits.\r\n\r\n"
-                              KELVARIN_ABOUT_VERSION;
 
 const TAccessibleText Accessible[] = {
-    {"Memo1", "IC-555 pins", "What each of the eight pins of the 555 does"},
-    {"Memo2", "Bistable circuit", "What a flip-flop is"},
-    {"Memo3", "Monostable circuit", "What a one-shot is"},
-    {"Memo4", "Astable circuit", "What an oscillator is"},
-    {"btBistable", "Bistable", "Opens the window of the bistable circuit, a flip-flop"},
-    {"btMonostable", "Monostable", "Opens the window of the monostable circuit, a one-shot"},
-    {"btAstable", "Astable", "Opens the window of the astable circuit, an oscillator"},
+    {"Memo1", QT_TRANSLATE_NOOP("TfOrvex", "IC-555 pins"), QT_TRANSLATE_NOOP("TfOrvex", "What each of the eight pins of the 555 does")},
+    {"Memo2", QT_TRANSLATE_NOOP("TfOrvex", "Bistable circuit"), QT_TRANSLATE_NOOP("TfOrvex", "What a flip-flop is")},
+    {"Memo3", QT_TRANSLATE_NOOP("TfOrvex", "Monostable circuit"), QT_TRANSLATE_NOOP("TfOrvex", "What a one-shot is")},
+    {"Memo4", QT_TRANSLATE_NOOP("TfOrvex", "Astable circuit"), QT_TRANSLATE_NOOP("TfOrvex", "What an oscillator is")},
+    {"btBistable", QT_TRANSLATE_NOOP("TfOrvex", "Bistable"), QT_TRANSLATE_NOOP("TfOrvex", "Opens the window of the bistable circuit, a flip-flop")},
+    {"btMonostable", QT_TRANSLATE_NOOP("TfOrvex", "Monostable"), QT_TRANSLATE_NOOP("TfOrvex", "Opens the window of the monostable circuit, a one-shot")},
+    {"btAstable", QT_TRANSLATE_NOOP("TfOrvex", "Astable"), QT_TRANSLATE_NOOP("TfOrvex", "Opens the window of the astable circuit, an oscillator")},
 };
 
 const TLabelFor Labels[] = {{"Label1", "Memo2"}, {"Label2", "Memo3"}, {"Label3", "Memo4"}};
@@ -151,10 +149,10 @@ TfOrvex::TfOrvex()
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
-    BuildDesign(client, Design);
-    DescribeControls(client, Accessible);
+    BuildDesign(client, Design, "TfOrvex");
+    DescribeControls(client, Accessible, "TfOrvex");
     LinkLabels(client, Labels);
-    client->setAccessibleName(QStringLiteral("Timer circuits"));
+    client->setAccessibleName(tr("Timer circuits"));
     btBistable = Control<QPushButton>(client, "btBistable");
     btMonostable = Control<QPushButton>(client, "btMonostable");
     btAstable = Control<QPushButton>(client, "btAstable");
@@ -165,7 +163,8 @@ TfOrvex::TfOrvex()
     connect(btAstable, &QPushButton::clicked, this, Guarded(this, &TfOrvex::btAstableClick));
 
     BuildMenu();
-    resize(Px(1255), Px(546) + menuBar()->sizeHint().height());
+    // As designed, or wider where a longer translation made a button grow.
+    resize(Px(1255) + client->property("grownBy").toInt(), Px(546) + menuBar()->sizeHint().height());
     PlaceOnScreen(this, 41, 108);
 }
 
@@ -173,9 +172,9 @@ void TfOrvex::BuildMenu()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("mMenu"));
-    bar->setAccessibleName(QStringLiteral("Menu"));
+    bar->setAccessibleName(tr("Menu"));
     const auto menu = [](QWidget* parent, const char* name, const char* caption) {
-        auto* m = new QMenu(QString::fromUtf8(caption), parent);
+        auto* m = new QMenu(tr(caption), parent);
         m->setObjectName(QString::fromLatin1(name));
         if (auto* parentMenu = qobject_cast<QMenu*>(parent))
             parentMenu->addMenu(m);
@@ -186,7 +185,7 @@ void TfOrvex::BuildMenu()
     // A handler is a method of this window, or a Settings command named by its item.
     const auto item = [this](QMenu* parent, const char* name, const char* caption, bool checked, auto handler,
                              bool checkable = true) {
-        auto* action = parent->addAction(QString::fromUtf8(caption));
+        auto* action = parent->addAction(tr(caption));
         action->setObjectName(QString::fromLatin1(name));
         action->setCheckable(checkable);
         action->setChecked(checked);
@@ -207,55 +206,55 @@ void TfOrvex::BuildMenu()
     };
 
     // Every title and item has its access key; no item has a shortcut.
-    mCircuit = menu(bar, "mCircuit", "&Circuit");
-    mCircuitExit = item(mCircuit, "mCircuitExit", "E&xit", false, &TfOrvex::mCircuitExitClick, false);
+    mCircuit = menu(bar, "mCircuit", QT_TRANSLATE_NOOP("TfOrvex", "&Circuit"));
+    mCircuitExit = item(mCircuit, "mCircuitExit", QT_TRANSLATE_NOOP("TfOrvex", "E&xit"), false, &TfOrvex::mCircuitExitClick, false);
 
-    mSettings = menu(bar, "mSettings", "&Settings");
-    mSettingsBistable = menu(mSettings, "mSettingsBistable", "&Bistable circuits");
-    mSettingsBistableReset = item(mSettingsBistable, "mSettingsBistableReset", "Use &Reset pin to reset flip-flop",
+    mSettings = menu(bar, "mSettings", QT_TRANSLATE_NOOP("TfOrvex", "&Settings"));
+    mSettingsBistable = menu(mSettings, "mSettingsBistable", QT_TRANSLATE_NOOP("TfOrvex", "&Bistable circuits"));
+    mSettingsBistableReset = item(mSettingsBistable, "mSettingsBistableReset", QT_TRANSLATE_NOOP("TfOrvex", "Use &Reset pin to reset flip-flop"),
                                   true, &TfOrvex::mSettingsBistableReset);
     mSettingsBistableThreshold = item(mSettingsBistable, "mSettingsBistableThreshold",
-                                      "Use &Threshold pin to reset flip-flop", false,
+                                      QT_TRANSLATE_NOOP("TfOrvex", "Use &Threshold pin to reset flip-flop"), false,
                                       &TfOrvex::mSettingsBistableThreshold);
-    mSettingsMonostable = menu(mSettings, "mSettingsMonostable", "&Monostable circuits");
+    mSettingsMonostable = menu(mSettings, "mSettingsMonostable", QT_TRANSLATE_NOOP("TfOrvex", "&Monostable circuits"));
     // Its first entry is a separator, which a menu would otherwise hide.
     mSettingsMonostable->setSeparatorsCollapsible(false);
     separator(mSettingsMonostable, "MenuItem1");
-    mSettingsMonostableNoReset = item(mSettingsMonostable, "mSettingsMonostableNoReset", "&Trigger switch only", true,
+    mSettingsMonostableNoReset = item(mSettingsMonostable, "mSettingsMonostableNoReset", QT_TRANSLATE_NOOP("TfOrvex", "&Trigger switch only"), true,
                                       &TfOrvex::mSettingsMonostableNoReset);
-    mSettingsMonostableReset = item(mSettingsMonostable, "mSettingsMonostableReset", "Trigger and Reset &switches",
+    mSettingsMonostableReset = item(mSettingsMonostable, "mSettingsMonostableReset", QT_TRANSLATE_NOOP("TfOrvex", "Trigger and Reset &switches"),
                                     false, &TfOrvex::mSettingsMonostableReset);
     separator(mSettingsMonostable, "MenuItem2");
-    mSettingsMonostableCalcT = item(mSettingsMonostable, "mSettingsMonostableCalcT", "Calculate time &period", true,
+    mSettingsMonostableCalcT = item(mSettingsMonostable, "mSettingsMonostableCalcT", QT_TRANSLATE_NOOP("TfOrvex", "Calculate time &period"), true,
                                     &TfOrvex::mSettingsMonostableCalcT);
-    mSettingsMonostableCalcR = item(mSettingsMonostable, "mSettingsMonostableCalcR", "Calculate &resistance", false,
+    mSettingsMonostableCalcR = item(mSettingsMonostable, "mSettingsMonostableCalcR", QT_TRANSLATE_NOOP("TfOrvex", "Calculate &resistance"), false,
                                     &TfOrvex::mSettingsMonostableCalcR);
-    mSettingsAstable = menu(mSettings, "mSettingsAstable", "&Astable circuits");
-    mSettingsAstableStd = item(mSettingsAstable, "mSettingsAstableStd", "&Standard circuit", true,
+    mSettingsAstable = menu(mSettings, "mSettingsAstable", QT_TRANSLATE_NOOP("TfOrvex", "&Astable circuits"));
+    mSettingsAstableStd = item(mSettingsAstable, "mSettingsAstableStd", QT_TRANSLATE_NOOP("TfOrvex", "&Standard circuit"), true,
                                &TfOrvex::mSettingsAstableStd);
-    mSettingsAstableDiode = item(mSettingsAstable, "mSettingsAstableDiode", "Circuit with &diode", false,
+    mSettingsAstableDiode = item(mSettingsAstable, "mSettingsAstableDiode", QT_TRANSLATE_NOOP("TfOrvex", "Circuit with &diode"), false,
                                  &TfOrvex::mSettingsAstableDiode);
     separator(mSettingsAstable, "MenuItem3");
-    mSettingsAstableCalcT = item(mSettingsAstable, "mSettingsAstableCalcT", "Calculate &mark and space time", true,
+    mSettingsAstableCalcT = item(mSettingsAstable, "mSettingsAstableCalcT", QT_TRANSLATE_NOOP("TfOrvex", "Calculate &mark and space time"), true,
                                  &TfOrvex::mSettingsAstableCalcT);
-    mSettingsAstableCalcR = item(mSettingsAstable, "mSettingsAstableCalcR", "Calculate &resistances", false,
+    mSettingsAstableCalcR = item(mSettingsAstable, "mSettingsAstableCalcR", QT_TRANSLATE_NOOP("TfOrvex", "Calculate &resistances"), false,
                                  &TfOrvex::mSettingsAstableCalcR);
-    mSettingsOutput = menu(mSettings, "mSettingsOutput", "&Output LEDs");
-    mSettingsOutputHigh = item(mSettingsOutput, "mSettingsOutputHigh", "LED on when output &high", true,
+    mSettingsOutput = menu(mSettings, "mSettingsOutput", QT_TRANSLATE_NOOP("TfOrvex", "&Output LEDs"));
+    mSettingsOutputHigh = item(mSettingsOutput, "mSettingsOutputHigh", QT_TRANSLATE_NOOP("TfOrvex", "LED on when output &high"), true,
                                &TfOrvex::mSettingsOutputHigh);
-    mSettingsOutputLow = item(mSettingsOutput, "mSettingsOutputLow", "LED on when output &low", false,
+    mSettingsOutputLow = item(mSettingsOutput, "mSettingsOutputLow", QT_TRANSLATE_NOOP("TfOrvex", "LED on when output &low"), false,
                               &TfOrvex::mSettingsOutputLow);
-    mSettingsOutput2Leds = item(mSettingsOutput, "mSettingsOutput2Leds", "&Two LEDs output", false,
+    mSettingsOutput2Leds = item(mSettingsOutput, "mSettingsOutput2Leds", QT_TRANSLATE_NOOP("TfOrvex", "&Two LEDs output"), false,
                                 &TfOrvex::mSettingsOutput2Leds);
-    mSettingsNoWarnings = item(mSettings, "mSettingsNoWarnings", "&Don't display warnings", false,
+    mSettingsNoWarnings = item(mSettings, "mSettingsNoWarnings", QT_TRANSLATE_NOOP("TfOrvex", "&Don't display warnings"), false,
                                &TfOrvex::mSettingsNoWarnings);
 
-    mView = menu(bar, "mView", "&View");
-    mViewWaveforms = item(mView, "mViewWaveforms", "&Waveforms", false, &TfOrvex::mViewWaveformsClick, false);
+    mView = menu(bar, "mView", QT_TRANSLATE_NOOP("TfOrvex", "&View"));
+    mViewWaveforms = item(mView, "mViewWaveforms", QT_TRANSLATE_NOOP("TfOrvex", "&Waveforms"), false, &TfOrvex::mViewWaveformsClick, false);
 
-    mHelp = menu(bar, "mHelp", "&Help");
-    mHelpHelp = item(mHelp, "mHelpHelp", "&Help", false, &TfOrvex::mHelpHelpClick, false);
-    mHelpAbout = item(mHelp, "mHelpAbout", "&About", false, &TfOrvex::mHelpAboutClick, false);
+    mHelp = menu(bar, "mHelp", QT_TRANSLATE_NOOP("TfOrvex", "&Help"));
+    mHelpHelp = item(mHelp, "mHelpHelp", QT_TRANSLATE_NOOP("TfOrvex", "&Help"), false, &TfOrvex::mHelpHelpClick, false);
+    mHelpAbout = item(mHelp, "mHelpAbout", QT_TRANSLATE_NOOP("TfOrvex", "&About"), false, &TfOrvex::mHelpAboutClick, false);
 
     bar->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -320,9 +319,14 @@ void TfOrvex::mViewWaveformsClick() { ShowForm(fWaveforms); }
 void TfOrvex::mHelpHelpClick()
 {
     // A page that is nowhere is still asked for in the working folder; the
-    // viewer reports a missing page.
+    // viewer reports a missing page. The page in the user's language where
+    // there is one, else the English page.
     const QString name = QStringLiteral("help.html");
-    QString page = FindDataFile(name, DataFolders());
+    QString page;
+    if (const QString language = ChooseLanguage(QLocale().uiLanguages()); !language.isEmpty())
+        page = FindDataFile(QStringLiteral("help_%1.html").arg(language), DataFolders());
+    if (page.isEmpty())
+        page = FindDataFile(name, DataFolders());
     if (page.isEmpty())
         page = QDir::current().absoluteFilePath(name);
     // The launcher's start is no proof that a browser opened the page: one
@@ -372,8 +376,15 @@ void TfOrvex::ShowHelpHere(const QString& page)
 
 void TfOrvex::mHelpAboutClick()
 {
-    QMessageBox box(QMessageBox::Information, QString::fromUtf8(AboutCaption), QString::fromUtf8(AboutText),
-                    QMessageBox::Ok, this);
+    // The release month in the user's language, as the rest of the text.
+    const QString month = QLocale(ChooseLanguage(QLocale().uiLanguages()).isEmpty() ? QLocale::English : QLocale().language())
+                              .standaloneMonthName(KELVARIN_RELEASE_MONTH_NUMBER);
+    const QString text = tr("Electronics - 555 timer IC:\r\nBistable, monostable and astable circuits.")
+                         + QStringLiteral("\r\n\r\n")
+                         + tr("Version %1, %2 %3", "version number, release month and year")
+                               .arg(QStringLiteral(KELVARIN_SHORT_VERSION), month)
+                               .arg(KELVARIN_RELEASE_YEAR);
+    QMessageBox box(QMessageBox::Information, tr("About \"Kelvarin\""), text, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     // Each line of the text stays one line at any resolution: a message box

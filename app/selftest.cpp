@@ -2,7 +2,9 @@
 
 #include "app/datafiles.h"
 #include "calc/monostablecalc.h"
+#include "circuits/calcerror.h"
 #include "core/resistors.h"
+#include "ui/errortext.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -30,8 +32,8 @@ int RunSelfTest(int& argc, char** argv)
         input.Set(TCalcField::T, "1", kSeconds);
         input.resistors = &table;
         const TMonostableResult result = MonostableCalculate(input);
-        if (!result.error.empty())
-            throw std::runtime_error(result.error);
+        if (result.Failed())
+            throw std::runtime_error(CalcErrorText(result).toStdString());
         const auto& r = result.Text(TCalcField::R);
         const auto& t = result.Text(TCalcField::T);
         std::printf("Monostable, C = 10 µF, wanted T = 1 s: R = %s %s, T = %s %s\n", r.value_or("?").c_str(),
@@ -39,7 +41,7 @@ int RunSelfTest(int& argc, char** argv)
                     TimeUnits[std::clamp(result.Unit(TCalcField::T).value_or(kSeconds), 0, 2)].name);
         return 0;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "kelvarin: %s\n", error.what());
+        std::fprintf(stderr, "kelvarin: %s\n", ErrorText(error).toLocal8Bit().constData());
         return 1;
     }
 }

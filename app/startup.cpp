@@ -1,12 +1,14 @@
 #include "app/startup.h"
 
 #include "app/commandline.h"
+#include "app/language.h"
 #include "app/orvex.h"
 #include "circuits/astable.h"
 #include "circuits/bistable.h"
 #include "circuits/monostable.h"
 #include "scope/waveforms.h"
 #include "core/formatting.h"
+#include "ui/errortext.h"
 #include "ui/messages.h"
 
 #include <QLocale>
@@ -23,6 +25,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     // Docks and task bars match the windows to the desktop entry by this name.
     setDesktopFileName(QStringLiteral("org.kelvarin.Kelvarin"));
     setWindowIcon(ProgramIcon());
+    InstallTranslations();
     SetErrorReporter([](const std::exception* error) {
         static_cast<TApplication*>(QCoreApplication::instance())->HandleException(error);
     });
@@ -47,7 +50,7 @@ void TApplication::HandleException(const std::exception* error)
     if (bReporting)
         return;
     bReporting = true;
-    const QString text = error ? QString::fromUtf8(error->what()) : tr("Unknown error");
+    const QString text = ErrorText(error);
     const bool end = ShowErrorReport(activeWindow(), text);
     bReporting = false;
     if (end) {

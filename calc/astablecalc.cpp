@@ -9,9 +9,10 @@ using namespace Calc;
 
 namespace {
 
-std::string OutOfRangeText(double r)
+// The resistor a time would need, in MΩ above the range and in Ω below it.
+TFailure OutOfRangeFailure(double r, TCalcError ohm, TCalcError megohm)
 {
-    return r > kMaxResistor ? RFormatAnySize(FMul(r, 0.000001), 3) + "MΩ!" : RFormat(r, 3) + "Ω!";
+    return r > kMaxResistor ? Fail(megohm, F::C, RFormatAnySize(FMul(r, 0.000001), 3)) : Fail(ohm, F::C, RFormat(r, 3));
 }
 
 TAstableResult Calculate(const TAstableInput& input, const TResistorTable& table)
@@ -22,7 +23,7 @@ TAstableResult Calculate(const TAstableInput& input, const TResistorTable& table
 
     double c = ReadValue(input.Text(F::C));
     if (c <= 0)
-        return Fail("Capacitor C must be greater than 0", F::C);
+        return Fail(TCalcError::CapacitorNotPositive, F::C);
     c = FMul(c, CapacitanceFactor(input.Unit(F::C)));
 
     double tm = 0.0;
@@ -31,25 +32,21 @@ TAstableResult Calculate(const TAstableInput& input, const TResistorTable& table
         tm = ReadValue(input.Text(F::Tm));
         ts = ReadValue(input.Text(F::Ts));
         if (tm <= 0)
-            return Fail("Mark time Tm must be greater than 0!", F::Tm);
+            return Fail(TCalcError::MarkNotPositive, F::Tm);
         if (ts <= 0)
-            return Fail("Space time Ts must be greater than 0!", F::Ts);
+            return Fail(TCalcError::SpaceNotPositive, F::Ts);
         tm = ToSeconds(tm, input.Unit(F::Tm));
         ts = ToSeconds(ts, input.Unit(F::Ts));
         if (standard && tm <= ts)
-            return Fail("These mark and space times are not possible with this circuit!", F::Tm);
+            return Fail(TCalcError::MarkSpaceImpossible, F::Tm);
 
         const double k = FMul(0.7, c);
         const double r2 = FDiv(ts, k);
         const double r1 = standard ? FDiv(FSub(tm, ts), k) : FDiv(tm, k);
         if (OutOfRange(r1))
-            return Fail("Resistance R1 should be between 100Ω and 10MΩ. Actually would be "
-                            + OutOfRangeText(r1),
-                        F::C);
+            return OutOfRangeFailure(r1, TCalcError::R1WouldBeOhm, TCalcError::R1WouldBeMegohm);
         if (OutOfRange(r2))
-            return Fail("Resistance R2 should be between 100Ω and 10MΩ. Actually would be "
-                            + OutOfRangeText(r2),
-                        F::C);
+            return OutOfRangeFailure(r2, TCalcError::R2WouldBeOhm, TCalcError::R2WouldBeMegohm);
 
         // A wanted time of 0 rounds every computed resistor down to a standard value.
         const double r1s = NearestStdResistor(table, r1, c, 0.0);
@@ -65,25 +62,25 @@ TAstableResult Calculate(const TAstableInput& input, const TResistorTable& table
         double r1 = ReadValue(input.Text(F::R1));
         double r2 = ReadValue(input.Text(F::R2));
         if (r1 <= 0)
-            return Fail("Resistance R1 must be greater than 0!", F::R1);
+            return Fail(TCalcError::R1NotPositive, F::R1);
         if (r2 <= 0)
-            return Fail("Resistance R2 must be greater than 0!", F::R2);
+            return Fail(TCalcError::R2NotPositive, F::R2);
         r1 = TypedStdResistor(table, FMul(r1, ResistanceFactor(input.Unit(F::R1))));
         r2 = TypedStdResistor(table, FMul(r2, ResistanceFactor(input.Unit(F::R2))));
         if (OutOfRange(r1))
-            return Fail("Resistance R1 should be between 100Ω and 10MΩ!", F::R1);
+            return Fail(TCalcError::R1OutOfRange, F::R1);
         if (!IsStdResistor(table, r1))
-            return Fail("Resistance R1 should be a standard resistor!", F::R1);
+            return Fail(TCalcError::R1NotStandard, F::R1);
         if (OutOfRange(r2))
-            return Fail("Resistance R2 should be between 100Ω and 10MΩ!", F::R2);
+            return Fail(TCalcError::R2OutOfRange, F::R2);
         if (!IsStdResistor(table, r2))
-            return Fail("Resistance R2 should be a standard resistor!", F::R2);
+            return Fail(TCalcError::R2NotStandard, F::R2);
 
         // Before the checked products, which a huge C could overflow: that is too long as well.
         if (!((standard ? r1 + r2 : r1) * 0.7 * c * 1000.0 < kDurationMsLimit))
-            return TooLong("Mark time Tm");
+            return TooLong(TCalcError::MarkTooLong);
         if (!(r2 * 0.7 * c * 1000.0 < kDurationMsLimit))
-            return TooLong("Space time Ts");
+            return TooLong(TCalcError::SpaceTooLong);
         tm = standard ? FMul(FMul(FAdd(r1, r2), 0.7), c) : FMul(FMul(0.7, r1), c);
         ts = FMul(FMul(0.7, r2), c);
         result.Write(F::Tm, SecondsText(tm, TimeUnit(tm)), TimeUnit(tm));
@@ -93,10 +90,10 @@ TAstableResult Calculate(const TAstableInput& input, const TResistorTable& table
     // Checked before any time is written out, so a huge one cannot fail in the formatting.
     const long long markMs = DurationMs(tm);
     if (markMs < 0)
-        return TooLong("Mark time Tm");
+        return TooLong(TCalcError::MarkTooLong);
     const long long spaceMs = DurationMs(ts);
     if (spaceMs < 0)
-        return TooLong("Space time Ts");
+        return TooLong(TCalcError::SpaceTooLong);
     if (result.adapted) {
         result.Write(F::Tm, SecondsText(tm, input.Unit(F::Tm)));
         result.Write(F::Ts, SecondsText(ts, input.Unit(F::Ts)));
@@ -122,6 +119,6 @@ TAstableResult Calculate(const TAstableInput& input, const TResistorTable& table
 TAstableResult AstableCalculate(const TAstableInput& input)
 {
     if (!HasValues(input.resistors))
-        return Fail("No standard resistor values are loaded: check the file resistors.txt.", F::C);
+        return Fail(TCalcError::NoResistorValues, F::C);
     return Calculate(input, *input.resistors);
 }

@@ -60,17 +60,50 @@ struct TCalcInput {
     int& Unit(TCalcField field) { return unit[static_cast<std::size_t>(field)]; }
 };
 
+// What a calculation found wrong with its input. The windows write the
+// sentence; a figure it quotes (the resistor a time would need) comes with it.
+enum class TCalcError {
+    None,
+    NoResistorValues,
+    CapacitorNotPositive,        // the astable's wording
+    CapacitanceNotPositive,      // the monostable's
+    MarkNotPositive,
+    SpaceNotPositive,
+    MarkSpaceImpossible,
+    PeriodNotPositive,
+    RNotPositive,
+    R1NotPositive,
+    R2NotPositive,
+    ROutOfRange,
+    R1OutOfRange,
+    R2OutOfRange,
+    RNotStandard,
+    R1NotStandard,
+    R2NotStandard,
+    RWouldBeOhm,                 // figure in Ω
+    R1WouldBeOhm,
+    R2WouldBeOhm,
+    RWouldBeMegohm,              // figure in MΩ
+    R1WouldBeMegohm,
+    R2WouldBeMegohm,
+    PeriodTooLong,
+    MarkTooLong,
+    SpaceTooLong,
+};
+
 // Either one input error with the field to focus, or the texts and units to
 // write; a quantity without a text or unit is left as it is. A text that is
 // not a number is no input error: the calculator throws EConvertError and the
 // general error report shows it.
 struct TCalcResult {
-    std::string error;                           // empty on success
+    TCalcError error = TCalcError::None;
+    std::string figure;                          // the number an error quotes, written as shown
     TCalcField focus = TCalcField::C;
     bool adapted = false;                        // resistors replaced by standard values
     std::array<std::optional<std::string>, kFieldCount> text;
     std::array<std::optional<int>, kFieldCount> unit;
 
+    bool Failed() const { return error != TCalcError::None; }
     const std::optional<std::string>& Text(TCalcField field) const { return text[static_cast<std::size_t>(field)]; }
     const std::optional<int>& Unit(TCalcField field) const { return unit[static_cast<std::size_t>(field)]; }
     void Write(TCalcField field, std::string value, std::optional<int> unitIndex = std::nullopt);
@@ -83,26 +116,28 @@ using F = TCalcField;
 
 // An input error; it becomes the result of whichever calculator returns it.
 struct TFailure {
-    std::string message;
+    TCalcError error;
     TCalcField focus;
+    std::string figure;
 
     template <class Result>
     operator Result() const
     {
         Result result;
-        result.error = message;
+        result.error = error;
         result.focus = focus;
+        result.figure = figure;
         return result;
     }
 };
-inline TFailure Fail(std::string message, TCalcField focus)
+inline TFailure Fail(TCalcError error, TCalcField focus, std::string figure = {})
 {
-    return {std::move(message), focus};
+    return {error, focus, std::move(figure)};
 }
 // A duration beyond the windows' 32-bit milliseconds; C is the field to change.
-inline TFailure TooLong(const std::string& quantity)
+inline TFailure TooLong(TCalcError error)
 {
-    return Fail(quantity + " is too long: at most 24 days!", TCalcField::C);
+    return Fail(error, TCalcField::C);
 }
 
 constexpr double kMinResistor = 100.0;

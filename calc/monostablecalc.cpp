@@ -9,52 +9,48 @@ using namespace Calc;
 TMonostableResult MonostableCalculate(const TMonostableInput& input)
 {
     if (!HasValues(input.resistors))
-        return Fail("No standard resistor values are loaded: check the file resistors.txt.", F::C);
+        return Fail(TCalcError::NoResistorValues, F::C);
     const TResistorTable& table = *input.resistors;
 
     TMonostableResult result;
     double c = ReadValue(input.Text(F::C));
     if (c <= 0)
-        return Fail("Capacitance C must be greater than 0", F::C);
+        return Fail(TCalcError::CapacitanceNotPositive, F::C);
     c = FMul(c, CapacitanceFactor(input.Unit(F::C)));
 
     double t = 0.0;
     if (input.calc != "resistance") {
         double r = ReadValue(input.Text(F::R));
         if (r <= 0)
-            return Fail("Resistance R must be greater than 0!", F::R);
+            return Fail(TCalcError::RNotPositive, F::R);
         r = TypedStdResistor(table, FMul(r, ResistanceFactor(input.Unit(F::R))));
         if (OutOfRange(r))
-            return Fail("Resistance R should be between 100Ω and 10MΩ!", F::R);
+            return Fail(TCalcError::ROutOfRange, F::R);
         if (!IsStdResistor(table, r))
-            return Fail("Resistance R should be a standard resistor!", F::R);
+            return Fail(TCalcError::RNotStandard, F::R);
         // Before the checked product, which a huge C could overflow: that is too long as well.
         if (!(1.1 * r * c * 1000.0 < kDurationMsLimit))
-            return TooLong("Time period T");
+            return TooLong(TCalcError::PeriodTooLong);
         t = FMul(FMul(1.1, r), c);
         result.Write(F::T, SecondsText(t, TimeUnit(t)), TimeUnit(t));
     } else {
         t = ReadValue(input.Text(F::T));
         if (t <= 0)
-            return Fail("Time period T must be greater than 0!", F::T);
+            return Fail(TCalcError::PeriodNotPositive, F::T);
         t = ToSeconds(t, input.Unit(F::T));
         const double rx = FDiv(t, FMul(1.1, c));
         // The fault lies with C as much as with T, and C is the field to change.
         if (rx > kMaxResistor)
-            return Fail("Resistance R should be between 100Ω and 10MΩ. Actually would be "
-                            + RFormatAnySize(FMul(rx, 1e-6), 3) + "MΩ!",
-                        F::C);
+            return Fail(TCalcError::RWouldBeMegohm, F::C, RFormatAnySize(FMul(rx, 1e-6), 3));
         if (rx < kMinResistor)
-            return Fail("Resistance R should be between 100Ω and 10MΩ. Actually would be "
-                            + RFormat(rx, 3) + "Ω!",
-                        F::C);
+            return Fail(TCalcError::RWouldBeOhm, F::C, RFormat(rx, 3));
         const double rs = NearestStdResistor(table, rx, c, t);
         if (rs != rx) {
             result.adapted = true;
             t = FMul(FMul(1.1, rs), c);
         }
         if (!(FMul(1000.0, t) < kDurationMsLimit))
-            return TooLong("Time period T");
+            return TooLong(TCalcError::PeriodTooLong);
         if (result.adapted)
             result.Write(F::T, SecondsText(t, input.Unit(F::T)));
         result.Write(F::R, ResistorText(rs), ResistorUnit(rs));
@@ -62,7 +58,7 @@ TMonostableResult MonostableCalculate(const TMonostableInput& input)
 
     const long long periodMs = DurationMs(t);
     if (periodMs < 0)
-        return TooLong("Time period T");
+        return TooLong(TCalcError::PeriodTooLong);
     result.t = t;
     result.periodMs = static_cast<int>(periodMs);
     return result;

@@ -30,10 +30,18 @@ using F = TCalcField;
 #include "circuits/astable.tables"
 
 const TLedPanelLayout LedPanel = {
-    "LED1 goes on, if the timer output is logic low: LED1 = on indicates the space time period, LED1 = out the "
-    "mark time period.",
-    "LED2 goes on, if the timer output is logic high: LED2 = on indicates the mark time period, LED2 = out the "
-    "space time period.",
+    QT_TRANSLATE_NOOP("TfAstable",
+     "LED₁ goes on, if the timer output is logic low: LED₁ = on indicates the space time period, LED₁ = "
+     "out the mark time period."),
+    QT_TRANSLATE_NOOP("TfAstable",
+     "LED₂ goes on, if the timer output is logic high: LED₂ = on indicates the mark time period, LED₂ = "
+     "out the space time period."),
+    QT_TRANSLATE_NOOP("TfAstable",
+     "The LED goes on, if the timer output is logic low: LED = on indicates the space time period, LED = "
+     "out the mark time period."),
+    QT_TRANSLATE_NOOP("TfAstable",
+     "The LED goes on, if the timer output is logic high: LED = on indicates the mark time period, LED = "
+     "out the space time period."),
     102, 305, 0,
     48, 250, 0,
 };
@@ -47,8 +55,6 @@ struct TDiodeVariant {
 constexpr TDiodeVariant StandardVariant = {false, 110, 150};
 constexpr TDiodeVariant DiodeVariant = {true, 34, 226};
 
-const QString Start = QStringLiteral("Start");
-
 std::int64_t Elapsed(double ms)
 {
     return static_cast<std::int64_t>(ms);
@@ -56,7 +62,7 @@ std::int64_t Elapsed(double ms)
 
 } // namespace
 
-TfAstable::TfAstable() : TCircuitForm("fAstable", "Astable circuits", {1251, 679}, {303, 154}) {}
+TfAstable::TfAstable() : TCircuitForm("fAstable", QT_TRANSLATE_NOOP("TForm", "Astable circuits"), {1251, 679}, {303, 154}) {}
 
 void TfAstable::BuildContents()
 {
@@ -92,30 +98,12 @@ void TfAstable::BuildContents()
     connect(btClose, &QPushButton::clicked, this, Guarded(this, &TfAstable::btCloseClick));
     connect(pPhase, &TPhaseClock::tick, this, Guarded(this, &TfAstable::tiCapacitorTimer));
 
-    PrepareTexts();
     AddWaveformsAction();
     AddSpeakerAction();
     AddTimeScaleActions();
     setAccessibleDescription(tr("F8 shows the Waveforms; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 "
                                 "slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window."));
     tValues.circuit = tr("Astable circuit");
-}
-
-// The creation handler's part that needs the controls.
-void TfAstable::PrepareTexts()
-{
-    SetCaption(laR1, QStringLiteral("R₁"));
-    SetCaption(laRes1, QStringLiteral("R₁"));
-    SetCaption(laR2, QStringLiteral("R₂"));
-    SetCaption(laRes2, QStringLiteral("R₂"));
-    SetCaption(laLED1, QStringLiteral("LED₁"));
-    SetCaption(laLED2, QStringLiteral("LED₂"));
-
-    QString description = edAstable->toPlainText();
-    description.replace(QLatin1String("R1"), QStringLiteral("R₁")).replace(QLatin1String("R2"), QStringLiteral("R₂"));
-    edAstable->setPlainText(description);
-
-    SubscriptResistors();
 }
 
 void TfAstable::FormCreate()
@@ -125,8 +113,12 @@ void TfAstable::FormCreate()
     bLed1 = false;
     bLed2 = true;
     bWarnings = true;
-    if (Built())
-        PrepareTexts();
+    // The creation handler names the LEDs with subscripts; the next
+    // activation names them by the LED option.
+    if (Built()) {
+        SetCaption(laLED1, QStringLiteral("LED₁"));
+        SetCaption(laLED2, QStringLiteral("LED₂"));
+    }
 }
 
 void TfAstable::FormActivate()
@@ -155,7 +147,7 @@ void TfAstable::btCalcClick()
     edTimeSpace->clear();
     const TAstableResult result = AstableCalculate(pCalc->Input(sCircuit, pResistors));
     // Timer ticks go on while the adaption notice is open; they still run on the old durations.
-    if (pCalc->Apply(result, bWarnings, "Time periods have been adapted for standard resistor value.")) {
+    if (pCalc->Apply(result, bWarnings, tr("Time periods have been adapted for standard resistor value."))) {
         iMarkMs = result.markMs;
         iSpaceMs = result.spaceMs;
         dMarkMs = result.tm * 1000;
@@ -166,7 +158,7 @@ void TfAstable::btCalcClick()
         tValues.values = QStringList{FieldValue("C", "edC", "cobUC"),     FieldValue("R₁", "edR1", "cobUR1"),
                                      FieldValue("R₂", "edR2", "cobUR2"),  FieldValue("Tm", "edTm", "cobUTm"),
                                      FieldValue("Ts", "edTs", "cobUTs"),  FieldValue("T", "edT", "laUT"),
-                                     FieldValue("f", "edF", "Label15"),   FieldValue("Duty cycle", "edDutyCycle", "Label21")};
+                                     FieldValue("f", "edF", "Label15"),   FieldValue(tr("Duty cycle"), "edDutyCycle", "Label21")};
         tValues.calculated = true;
         tValues.markMs = dMarkMs;
         tValues.spaceMs = dSpaceMs;
@@ -179,17 +171,17 @@ void TfAstable::btStartClick()
 {
     edTimeMark->clear();
     edTimeSpace->clear();
-    if (btStart->text() != Start) {
+    // A running oscillator is always in one of its two phases.
+    if (!sPhase.isEmpty()) {
         StopOscillator(true);
-        Announce(this, QStringLiteral("Oscillator stopped. Start"));
+        Announce(this, tr("Oscillator stopped. Start"));
     } else if (pCalc->Done()) {
-        btStart->setText(QStringLiteral("Stop"));
+        btStart->setText(tr("Stop"));
         BeginPhase(true);
         SetRunning(true);
-        Announce(this, QStringLiteral("Oscillator running. Stop"));
+        Announce(this, tr("Oscillator running. Stop"));
     } else {
-        ShowMessage(this, QStringLiteral("Input error"), QStringLiteral("Circuit calculation has not yet been done!"),
-                    TMessageKind::Error);
+        ShowMessage(this, tr("Input error"), tr("Circuit calculation has not yet been done!"), TMessageKind::Error);
     }
 }
 
@@ -249,7 +241,7 @@ void TfAstable::StopOscillator(bool stopTicks)
         pPhase->Stop();
     sPhase.clear();
     pPhase->EndRun();
-    btStart->setText(Start);
+    btStart->setText(tr("Start"));
     SetRunning(false);
 }
 

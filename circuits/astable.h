@@ -70,7 +70,6 @@ protected:
     void TimeScaleSet() override;
 
 private:
-    void PrepareTexts();
     // A phase begins: its pins, then its timing.
     void BeginPhase(bool charge);
     double PhaseMs(bool charge) const;

@@ -22,26 +22,34 @@ namespace {
 #include "circuits/bistable.tables"
 
 const TLedPanelLayout LedPanel = {
-    "LED1 goes on, if the timer output is logic low: LED1 = on indicates that the flip-flop is reset, LED1 = out "
-    "that the flip-flop is set.",
-    "LED2 goes on, if the timer output is logic high: LED2 = on indicates that the flip-flop is set, LED2 = out "
-    "that the flip-flop is reset.",
+    QT_TRANSLATE_NOOP("TfBistable",
+     "LED₁ goes on, if the timer output is logic low: LED₁ = on indicates that the flip-flop is reset, "
+     "LED₁ = out that the flip-flop is set."),
+    QT_TRANSLATE_NOOP("TfBistable",
+     "LED₂ goes on, if the timer output is logic high: LED₂ = on indicates that the flip-flop is set, "
+     "LED₂ = out that the flip-flop is reset."),
+    QT_TRANSLATE_NOOP("TfBistable",
+     "The LED goes on, if the timer output is logic low: LED = on indicates that the flip-flop is reset, "
+     "LED = out that the flip-flop is set."),
+    QT_TRANSLATE_NOOP("TfBistable",
+     "The LED goes on, if the timer output is logic high: LED = on indicates that the flip-flop is set, "
+     "LED = out that the flip-flop is reset."),
     172, 382, 490,
     80, 290, 500,
 };
 
-const char* const SetText =
+const char* const SetText = QT_TRANSLATE_NOOP("TfBistable",
     "When the SET switch is pushed, the active low Trigger input (pin 2) sets the 555 internal RS latch. The logic "
     "low at the latch output is inverted and the timer's  output (pin 3) becomes  logic high. It will stay  high, "
-    "when the  switch is released (the RS latch memorizes the logic high state).\r\n";
-const char* const ResetPinText =
+    "when the  switch is released (the RS latch memorizes the logic high state).");
+const char* const ResetPinText = QT_TRANSLATE_NOOP("TfBistable",
     "When the  RESET switch is pushed, the active low  Reset input (pin 4) resets the 555 internal RS latch. The "
     "logic high at the latch  output is inverted and the  timer's output (pin 3) becomes logic  low. It will stay  "
-    "low, when the switch is released (the RS latch memorizes the logic low state).";
-const char* const ThresholdPinText =
+    "low, when the switch is released (the RS latch memorizes the logic low state).");
+const char* const ThresholdPinText = QT_TRANSLATE_NOOP("TfBistable",
     "When the  RESET switch is pushed, the  active high  Threshold input (pin 6) resets the 555 internal RS latch. "
     "The logic high at the  latch output is  inverted and the timer's output (pin 3) becomes logic  low. It will "
-    "stay low, when the switch is released (the RS latch memorizes the logic low state).";
+    "stay low, when the switch is released (the RS latch memorizes the logic low state).");
 
 // The two ways of wiring the RESET switch: on pin 4 between R1 and 0 V, or on
 // pin 6 between the supply and R1.
@@ -59,7 +67,7 @@ constexpr int ResetReleased = 75, SetReleased = 175;
 
 } // namespace
 
-TfBistable::TfBistable() : TCircuitForm("fBistable", "Bistable circuit", {937, 696}, {303, 171}) {}
+TfBistable::TfBistable() : TCircuitForm("fBistable", QT_TRANSLATE_NOOP("TForm", "Bistable circuit"), {937, 696}, {303, 171}) {}
 
 void TfBistable::BuildContents()
 {
@@ -108,16 +116,6 @@ void TfBistable::BuildContents()
             Guarded(this, &TfBistable::imSwitch1Click));
     setAccessibleDescription(tr("Alt+S pushes the SET switch, Alt+R the RESET switch; Alt+L says the last notice again; "
                                 "Escape closes the window."));
-
-    PrepareTexts();
-}
-
-// The creation handler's part that needs the controls.
-void TfBistable::PrepareTexts()
-{
-    SetCaption(laR1, QStringLiteral("R₁"));
-    SetCaption(laR2, QStringLiteral("R₂"));
-    SubscriptResistors();
 }
 
 void TfBistable::FormCreate()
@@ -125,8 +123,6 @@ void TfBistable::FormCreate()
     sReset = QStringLiteral("reset");
     bLed1 = false;
     bLed2 = true;
-    if (Built())
-        PrepareTexts();
 }
 
 void TfBistable::FormActivate()
@@ -135,22 +131,23 @@ void TfBistable::FormActivate()
                              static_cast<QWidget*>(shTh4b), static_cast<QWidget*>(shRs6a), static_cast<QWidget*>(shRs6b)})
         control->hide();
 
-    QString explanation = QString::fromUtf8(SetText);
+    // Two paragraphs: what SET does, then what RESET does on the chosen pin.
+    QString explanation = tr(SetText) + QStringLiteral("\r\n");
     const bool resetPin = sReset == QLatin1String("reset");
     const TResetVariant& variant = resetPin ? ResetPinVariant : ThresholdPinVariant;
     if (resetPin) {
-        explanation += QString::fromUtf8(ResetPinText);
+        explanation += tr(ResetPinText);
         laRs6->show();
         shRs6a->show();
         shRs6b->show();
     } else {
-        explanation += QString::fromUtf8(ThresholdPinText);
+        explanation += tr(ThresholdPinText);
         laTh4->show();
         shTh4a->show();
         shTh4b->show();
     }
     SetCaption(laReset, QString::fromUtf8(variant.pin));
-    laReset->setToolTip(QString::fromUtf8(variant.hint));
+    laReset->setToolTip(tr(variant.hint));
     SetDesignHeight(shReset1, variant.reset1Height);
     SetDesignTop(shReset2, variant.reset2Top);
     SetDesignHeight(shReset2, variant.reset2Height);

@@ -65,7 +65,6 @@ protected:
     void BuildContents() override;
 
 private:
-    void PrepareTexts();
     void TellPush(const char* name);
     TPushSwitches* pSwitches;
 };

@@ -1,5 +1,6 @@
 #include "circuits/calcpanel.h"
 
+#include "circuits/calcerror.h"
 #include "core/formatting.h"
 #include "ui/accessible.h"
 #include "ui/design.h"
@@ -80,10 +81,11 @@ void TCalcPanel::TellUnit(const TQuantity& quantity)
     const QString unit = UnitText(quantity);
     if (unit.isEmpty())
         return;
-    const QString name = SpokenText(quantity.name + QStringLiteral(", in ") + unit);
+    const QString name = SpokenText(tr("%1, in %2", "a field's name and its unit").arg(quantity.name, unit));
     if (quantity.edit->accessibleName() != name)
         quantity.edit->setAccessibleName(name);
-    const QString description = SpokenText(QStringLiteral("In ") + unit + QStringLiteral(". ") + quantity.description);
+    const QString description
+        = SpokenText(tr("In %1. %2", "a field's unit and its description").arg(unit, quantity.description));
     if (quantity.edit->accessibleDescription() != description)
         quantity.edit->setAccessibleDescription(description);
 }
@@ -176,17 +178,17 @@ TCalcInput TCalcPanel::Input(const QString& circuit, const TResistorTable* resis
     return input;
 }
 
-bool TCalcPanel::Apply(const TCalcResult& result, bool warnings, const char* adaptionText)
+bool TCalcPanel::Apply(const TCalcResult& result, bool warnings, const QString& adaptionText)
 {
-    if (!result.error.empty()) {
+    if (result.Failed()) {
         Edit(result.focus)->setFocus();
-        ShowMessage(pForm, QStringLiteral("Input error"), QString::fromStdString(result.error), TMessageKind::Error);
+        ShowMessage(pForm, tr("Input error"), CalcErrorText(result), TMessageKind::Error);
         bCalcDone = false;
         return false;
     }
     // Timer ticks go on while the notice is open; they still run on the old durations.
     if (result.adapted && warnings)
-        ShowMessage(pForm, QStringLiteral("Input adaption"), QString::fromUtf8(adaptionText), TMessageKind::Warning);
+        ShowMessage(pForm, tr("Input adaption"), adaptionText, TMessageKind::Warning);
     QStringList spoken;
     for (TQuantity& quantity : Quantities) {
         const auto& text = result.Text(quantity.row->field);

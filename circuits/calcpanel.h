@@ -58,7 +58,7 @@ public:
     // adaption notice (while warnings are on), writes the texts and units,
     // sets the done flag last, since the writes withdraw it, and has the
     // values written read out.
-    bool Apply(const TCalcResult& result, bool warnings, const char* adaptionText);
+    bool Apply(const TCalcResult& result, bool warnings, const QString& adaptionText);
 
     // Enter in a given quantity calculates, as the button does.
     void EnterCalculates(QPushButton* button);

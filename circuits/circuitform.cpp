@@ -22,10 +22,10 @@ namespace {
 
 // What every circuit window has: the LED panel and the hint on the components.
 const TAccessibleText CircuitAccessible[] = {
-    {"edLeds", "What the LEDs show", "Which output level lights which LED"},
-    {"edComponents", "Components", "Supply voltage and resistor values"},
-    {"shLed1", "LED₁", "Lit while the timer output is low"},
-    {"shLed2", "LED₂", "Lit while the timer output is high"},
+    {"edLeds", QT_TRANSLATE_NOOP("TCircuitForm", "What the LEDs show"), QT_TRANSLATE_NOOP("TCircuitForm", "Which output level lights which LED")},
+    {"edComponents", QT_TRANSLATE_NOOP("TCircuitForm", "Components"), QT_TRANSLATE_NOOP("TCircuitForm", "Supply voltage and resistor values")},
+    {"shLed1", "LED₁", QT_TRANSLATE_NOOP("TCircuitForm", "Lit while the timer output is low")},
+    {"shLed2", "LED₂", QT_TRANSLATE_NOOP("TCircuitForm", "Lit while the timer output is high")},
 };
 
 } // namespace
@@ -33,7 +33,7 @@ const TAccessibleText CircuitAccessible[] = {
 void TCircuitForm::BuildCircuit(std::span<const TDesignRow> design, std::span<const TAccessibleText> accessible)
 {
     BuildForm(design, accessible);
-    DescribeControls(this, CircuitAccessible);
+    DescribeControls(this, CircuitAccessible, "TCircuitForm");
     BIND_CONTROL(shLed1);
     BIND_CONTROL(shLed2);
     // Escape does what Close does, handler and all.
@@ -79,16 +79,6 @@ void TCircuitForm::ShowElapsed(QLineEdit* display, std::int64_t ms)
     iShownHundredths = hundredths;
 }
 
-void TCircuitForm::SubscriptResistors()
-{
-    auto* memo = Control<QPlainTextEdit>(this, "edComponents");
-    QString components = memo->toPlainText();
-    for (const auto& [plain, subscript] : {std::pair{"R1", "R₁"}, std::pair{"R2", "R₂"}})
-        if (const qsizetype at = components.indexOf(QLatin1String(plain)); at >= 0)
-            components.replace(at, 2, QString::fromUtf8(subscript));
-    memo->setPlainText(components);
-}
-
 bool TCircuitForm::event(QEvent* event)
 {
     const bool handled = TForm::event(event);
@@ -122,9 +112,9 @@ void TCircuitForm::AddSpeakerAction()
     pSpeaker = new TSpeaker(this, acSpeaker);
 }
 
-QString TCircuitForm::FieldValue(const char* name, const char* edit, const char* unit) const
+QString TCircuitForm::FieldValue(const QString& name, const char* edit, const char* unit) const
 {
-    QString text = QString::fromUtf8(name) + QStringLiteral(" = ") + Control<QLineEdit>(this, edit)->text();
+    QString text = name + QStringLiteral(" = ") + Control<QLineEdit>(this, edit)->text();
     if (unit) {
         const QWidget* control = Control<QWidget>(this, unit);
         if (const auto* box = qobject_cast<const QComboBox*>(control))

@@ -75,14 +75,12 @@ protected:
     void AddSpeakerAction();
     void SetRunning(bool running);
     // "C = 10 µF": a field's text and the unit beside it (a unit box or a label).
-    QString FieldValue(const char* name, const char* edit, const char* unit) const;
+    QString FieldValue(const QString& name, const char* edit, const char* unit) const;
     // The controls of the window and those every circuit window has.
     void BuildCircuit(std::span<const TDesignRow> design, std::span<const TAccessibleText> accessible);
     // What every activation does to the circuit: the LED panel for the LED
     // options, and the input pins reset with the trigger at the given level.
     void ActivateCircuit(const TLedPanelLayout& layout, double trigger);
-    // The first R1 and R2 of the components hint with subscripts.
-    void SubscriptResistors();
     // Puts a pin at a level and shows the output.
     void SetPin(int pin, double volts);
     // Shows a running time, "mm:ss,hh", in the display.

@@ -4,6 +4,7 @@
 #include "ui/design.h"
 #include "ui/shape.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -37,10 +38,12 @@ void LayoutLedPanel(QWidget* form, const TLedPanelLayout& layout, bool led1, boo
     auto* laLED1 = Control<QLabel>(form, "laLED1");
     auto* laLED2 = Control<QLabel>(form, "laLED2");
 
+    const bool both = led1 && led2;
+    const char* context = TextContext(form, nullptr);
     QStringList lines;
     if (led1) {
         show({"shLed1", "laLED1", "shLed1a", "shLed1b"}, true);
-        lines << QString::fromUtf8(layout.led1Text);
+        lines << QCoreApplication::translate(context, both ? layout.led1Both : layout.led1Alone);
         if (led2) {
             show({"shLed12c"}, true);
             lines << QString();
@@ -48,23 +51,13 @@ void LayoutLedPanel(QWidget* form, const TLedPanelLayout& layout, bool led1, boo
     }
     if (led2) {
         show({"shLed2", "laLED2", "shLed2a", "shLed2b"}, true);
-        lines << QString::fromUtf8(layout.led2Text);
+        lines << QCoreApplication::translate(context, both ? layout.led2Both : layout.led2Alone);
     }
-    QString text = lines.join(QLatin1Char('\n'));
 
-    const bool both = led1 && led2;
     SetDesignHeight(edLeds, both ? layout.ledsHeightBoth : layout.ledsHeightOne);
     SetDesignTop(edComponents, both ? layout.componentsTopBoth : layout.componentsTopOne);
-    if (both) {
-        text.replace(QLatin1String("LED1"), QStringLiteral("LED₁")).replace(QLatin1String("LED2"), QStringLiteral("LED₂"));
-        SetCaption(laLED1, QStringLiteral("LED₁"));
-        SetCaption(laLED2, QStringLiteral("LED₂"));
-    } else {
-        text.replace(QLatin1String("LED1"), QLatin1String("LED")).replace(QLatin1String("LED2"), QLatin1String("LED"));
-        text.prepend(QLatin1String("The "));
-        SetCaption(laLED1, QStringLiteral("LED"));
-        SetCaption(laLED2, QStringLiteral("LED"));
-    }
+    SetCaption(laLED1, both ? QStringLiteral("LED₁") : QStringLiteral("LED"));
+    SetCaption(laLED2, both ? QStringLiteral("LED₂") : QStringLiteral("LED"));
     SetLedCaption(Control<QWidget>(form, "shLed1"), laLED1->text());
     SetLedCaption(Control<QWidget>(form, "shLed2"), laLED2->text());
     const int labelLeft = both ? layout.labelLeftBoth : layout.labelLeftOne;
@@ -72,5 +65,5 @@ void LayoutLedPanel(QWidget* form, const TLedPanelLayout& layout, bool led1, boo
         SetDesignLeft(laLED1, labelLeft);
         SetDesignLeft(laLED2, labelLeft);
     }
-    edLeds->setPlainText(text);
+    edLeds->setPlainText(lines.join(QLatin1Char('\n')));
 }

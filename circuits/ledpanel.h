@@ -14,10 +14,14 @@ void ShowLED(TShape& led, const QString& role, double voltage);
 // Evaluates the chip and restyles both LEDs, shown or hidden.
 void Update555(TTimer555& timer, TShape& source, TShape& sink);
 
-// The texts and numbers in which the three windows' LED panels differ.
+// The texts and numbers in which the three windows' LED panels differ. The
+// texts are whole sentences for both LEDs shown (LED₁, LED₂) and for one
+// alone (the LED), marked with QT_TRANSLATE_NOOP under the window's class.
 struct TLedPanelLayout {
-    const char* led1Text;
-    const char* led2Text;
+    const char* led1Both;
+    const char* led2Both;
+    const char* led1Alone;
+    const char* led2Alone;
     int ledsHeightBoth, componentsTopBoth, labelLeftBoth;   // labelLeft 0: labels stay put
     int ledsHeightOne, componentsTopOne, labelLeftOne;
 };

@@ -24,23 +24,31 @@ TfMonoStable* fMonoStable = nullptr;
 
 namespace {
 
-const char* const DescriptionText =
+const char* const DescriptionText = QT_TRANSLATE_NOOP("TfMonoStable",
     "When the SET switch is pushed, the active low Trigger input (pin 2) sets the 555 internal RS latch, the logic "
     "low at the  latch output is  inverted and the timer's  output (pin 3) becomes  logic high. The  capacitor C "
     "starts to charge through resistor R. Once the time period has started further trigger pulses are ignored.\n"
     "The active high Threshold input (pin 6) monitors the  voltage across C and when this reaches ⅔Vs, the time "
     "period is over and the output becomes low. At the same time the Discharge output (pin 7) is connected to 0V, "
-    "discharging the capacitor ready for the next trigger.";
+    "discharging the capacitor ready for the next trigger.");
 
 using F = TCalcField;
 
 #include "circuits/monostable.tables"
 
 const TLedPanelLayout LedPanel = {
-    "LED1 goes on, if the timer output is logic low: LED1 = on indicates the stable (default) state, LED1 = out "
-    "indicates the unstable state (triggered time period).",
-    "LED2 goes on, if the timer output is logic high: LED2 = on indicates the unstable state (triggered time "
-    "period), LED2 = out indicates the stable (default) state.",
+    QT_TRANSLATE_NOOP("TfMonoStable",
+     "LED₁ goes on, if the timer output is logic low: LED₁ = on indicates the stable (default) state, "
+     "LED₁ = out indicates the unstable state (triggered time period)."),
+    QT_TRANSLATE_NOOP("TfMonoStable",
+     "LED₂ goes on, if the timer output is logic high: LED₂ = on indicates the unstable state (triggered "
+     "time period), LED₂ = out indicates the stable (default) state."),
+    QT_TRANSLATE_NOOP("TfMonoStable",
+     "The LED goes on, if the timer output is logic low: LED = on indicates the stable (default) state, "
+     "LED = out indicates the unstable state (triggered time period)."),
+    QT_TRANSLATE_NOOP("TfMonoStable",
+     "The LED goes on, if the timer output is logic high: LED = on indicates the unstable state "
+     "(triggered time period), LED = out indicates the stable (default) state."),
     208, 418, 530,
     117, 326, 540,
 };
@@ -57,7 +65,7 @@ const char* const ResetControls[] = {"shReset2", "shReset3", "shReset4", "shRese
 
 } // namespace
 
-TfMonoStable::TfMonoStable() : TCircuitForm("fMonoStable", "Monostable circuits", {940, 696}, {303, 171}) {}
+TfMonoStable::TfMonoStable() : TCircuitForm("fMonoStable", QT_TRANSLATE_NOOP("TForm", "Monostable circuits"), {940, 696}, {303, 171}) {}
 
 void TfMonoStable::BuildContents()
 {
@@ -134,11 +142,11 @@ void TfMonoStable::btCalcClick()
     edTime->clear();
     const TMonostableResult result = MonostableCalculate(pCalc->Input(QString(), pResistors));
     // The period is taken before the writes, which cannot fail.
-    if (result.error.empty()) {
+    if (!result.Failed()) {
         iPeriodMs = result.periodMs;
         dPeriodMs = result.t * 1000;
     }
-    if (pCalc->Apply(result, bWarnings, "Time period has been adapted for standard resistor value.")) {
+    if (pCalc->Apply(result, bWarnings, tr("Time period has been adapted for standard resistor value."))) {
         tValues.values = QStringList{FieldValue("C", "edC", "cobUC"), FieldValue("R", "edR", "cobUR"),
                                      FieldValue("T", "edT", "cobUT")};
         tValues.calculated = true;
@@ -150,8 +158,7 @@ void TfMonoStable::btCalcClick()
 void TfMonoStable::imSwitch1Click()
 {
     if (!pCalc->Done()) {
-        ShowMessage(this, QStringLiteral("Input error"), QStringLiteral("Circuit calculation has not yet been done!"),
-                    TMessageKind::Error);
+        ShowMessage(this, tr("Input error"), tr("Circuit calculation has not yet been done!"), TMessageKind::Error);
         return;
     }
     pSwitches->Push(1);
@@ -161,7 +168,7 @@ void TfMonoStable::imSwitch1Click()
 void TfMonoStable::imSwitch2Click()
 {
     pSwitches->Push(2);
-    Announce(this, QStringLiteral("Reset pushed: output low"));
+    Announce(this, tr("Reset pushed: output low"));
     if (bRunning)
         AnnounceDisplay(edTime, true);
     bRunning = false;
@@ -190,7 +197,7 @@ void TfMonoStable::tiSwitchesTimer()
         // Real time runs whole milliseconds, any other scale the calculated period.
         pPeriod->Begin(tTimeScale == TTimeScale::RealTime ? iPeriodMs : dPeriodMs, TWavePhase::Period);
         pPeriod->TriggerReleasedAt(pPeriod->PhaseStart());
-        Announce(this, QStringLiteral("Time period started: output high"));
+        Announce(this, tr("Time period started: output high"));
     } else if (released == 1) {
         pPeriod->TriggerReleased();
     }
@@ -211,7 +218,7 @@ void TfMonoStable::tiCapacitorTimer()
     ShowElapsed(edTime, elapsedMs);
     AnnounceDisplay(edTime, !bRunning);
     if (!bRunning)
-        Announce(this, QStringLiteral("Time period over: output low"));
+        Announce(this, tr("Time period over: output low"));
 }
 
 // Close never leaves a switch drawn pushed: it is let go as the timer would

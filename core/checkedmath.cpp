@@ -4,18 +4,12 @@
 
 #include <cmath>
 
-namespace {
-
-const char* const kInvalid = "Invalid floating point operation";
-
-} // namespace
-
 double FChecked(double result)
 {
     if (std::isnan(result))
-        throw EMathError(kInvalid);
+        throw EMathError(TErrorCode::InvalidOperation);
     if (std::isinf(result))
-        throw EMathError("Floating point overflow");
+        throw EMathError(TErrorCode::Overflow);
     return result;
 }
 
@@ -28,8 +22,8 @@ double FDiv(double a, double b)
     // Never divide by zero at all: the quotient would only be inf or NaN.
     if (b == 0.0) {
         if (a == 0.0 || std::isnan(a))
-            throw EMathError(kInvalid);
-        throw EMathError("Division by zero");
+            throw EMathError(TErrorCode::InvalidOperation);
+        throw EMathError(TErrorCode::DivisionByZero);
     }
     return FChecked(a / b);
 }
@@ -39,6 +33,6 @@ long long RoundToInt64(double x)
     // 2^63 itself does not fit; checked before the conversion, which would be undefined.
     constexpr double kLimit = 9223372036854775808.0;
     if (std::isnan(x) || std::fabs(x) >= kLimit)
-        throw EMathError(kInvalid);
+        throw EMathError(TErrorCode::InvalidOperation);
     return static_cast<long long>(std::nearbyint(x));
 }

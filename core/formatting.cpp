@@ -195,7 +195,7 @@ std::string Quoted(const std::string& text)
 double StrToFloat(const std::string& text)
 {
     const auto invalid = [&text]() {
-        return EConvertError(Quoted(text) + " is an invalid float");
+        return EConvertError(TErrorCode::InvalidFloat, {Quoted(text)});
     };
     std::size_t begin = 0;
     std::size_t end = text.size();

@@ -31,28 +31,23 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // A sign and decimal digits, nothing else, within 32 bits.
 std::int32_t LineToInt(const std::string& line)
 {
-    const std::string invalid = Quoted(line) + " is an invalid integer";
+    const EConvertError invalid(TErrorCode::InvalidInteger, {Quoted(line)});
     std::size_t first = 0;
     if (!line.empty() && (line[0] == '+' || line[0] == '-'))
         first = 1;
     if (first == line.size())
-        throw EConvertError(invalid);
+        throw invalid;
     for (std::size_t i = first; i < line.size(); ++i)
         if (!IsDigit(line[i]))
-            throw EConvertError(invalid);
+            throw invalid;
     // from_chars takes a minus sign but no plus sign.
     const char* begin = line.data() + (line[0] == '+' ? 1 : 0);
     const char* end = line.data() + line.size();
     std::int32_t value = 0;
     const auto [ptr, ec] = std::from_chars(begin, end, value);
     if (ec != std::errc() || ptr != end)
-        throw EConvertError(invalid);
+        throw invalid;
     return value;
-}
-
-std::string AtLine(int lineNumber)
-{
-    return "resistors.txt line " + std::to_string(lineNumber) + ": ";
 }
 
 // Reads one line without its end, which is CR LF, LF or CR alone. False at the end of the text.
@@ -73,7 +68,7 @@ bool ReadLine(std::istream& in, std::string& line)
         line += c;
     }
     if (in.bad())
-        throw EInOutError(std::strerror(EIO));
+        throw EInOutError(TErrorCode::SystemError, {std::strerror(EIO)});
     return any;
 }
 
@@ -100,14 +95,14 @@ void ReadResistors(TResistorTable& table, std::istream& in)
             continue;
         const std::int32_t value = LineToInt(line);
         if (count == kMaxBaseValues)
-            throw EResistorFileError("resistors.txt holds more than 24 base values");
+            throw EResistorFileError(TErrorCode::TooManyBaseValues);
         // Two-digit ascending values keep each decade below the next, so the table ascends.
         if (value < 10 || value > 99)
-            throw EResistorFileError(AtLine(lineNumber) + "the base value " + std::to_string(value)
-                                     + " is outside 10 to 99");
+            throw EResistorFileError(TErrorCode::BaseValueOutside,
+                                     {std::to_string(lineNumber), std::to_string(value)});
         if (count > 0 && value <= bases[count - 1])
-            throw EResistorFileError(AtLine(lineNumber) + "the base value " + std::to_string(value)
-                                     + " is not greater than the one before");
+            throw EResistorFileError(TErrorCode::BaseValueNotGreater,
+                                     {std::to_string(lineNumber), std::to_string(value)});
         bases[count++] = value;
     }
 
@@ -128,8 +123,7 @@ void ReadResistors(TResistorTable& table, std::istream& in)
         }
     }
     if (products != kStandardValues)
-        throw EResistorFileError("resistors.txt gives " + std::to_string(products)
-                                 + " standard values of at least 2 Ω; the table needs exactly 161");
+        throw EResistorFileError(TErrorCode::WrongValueCount, {std::to_string(products)});
     local[kStandardValues] = kEndValue;
     table = local;
 }
@@ -141,7 +135,8 @@ void ReadResistors(TResistorTable& table, const std::string& path)
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
-        throw EInOutError(error == ENOENT ? "File not found" : std::strerror(error));
+        throw (error == ENOENT ? EInOutError(TErrorCode::FileNotFound)
+                                : EInOutError(TErrorCode::SystemError, {std::strerror(error)}));
     }
     struct FdCloser {
         int fd;
@@ -149,12 +144,12 @@ void ReadResistors(TResistorTable& table, const std::string& path)
     } closer{fd};
     struct stat status {};
     if (::fstat(fd, &status) != 0)
-        throw EInOutError(std::strerror(errno));
+        throw EInOutError(TErrorCode::SystemError, {std::strerror(errno)});
     if (!S_ISREG(status.st_mode))
-        throw EInOutError("resistors.txt is not a regular file");
-    const std::string tooLarge = "resistors.txt is larger than 64 KiB";
+        throw EInOutError(TErrorCode::NotRegularFile);
+    const EInOutError tooLarge(TErrorCode::FileTooLarge);
     if (status.st_size > static_cast<off_t>(kMaxFileBytes))
-        throw EInOutError(tooLarge);
+        throw tooLarge;
     // The file may grow while it is read: one byte beyond the limit is enough to know.
     std::string content;
     char buffer[4096];
@@ -163,13 +158,13 @@ void ReadResistors(TResistorTable& table, const std::string& path)
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            throw EInOutError(std::strerror(errno));
+            throw EInOutError(TErrorCode::SystemError, {std::strerror(errno)});
         }
         if (got == 0)
             break;
         content.append(buffer, static_cast<std::size_t>(got));
         if (content.size() > kMaxFileBytes)
-            throw EInOutError(tooLarge);
+            throw tooLarge;
     }
     std::istringstream in(content);
     ReadResistors(table, in);

@@ -248,13 +248,13 @@ void AppendNumber(std::string& text, double value, int decimals)
 
 } // namespace
 
-std::string CsvText(std::span<const std::string> header, std::span<const TCsvColumn> columns,
+std::string CsvText(std::span<const std::string> header, const std::string& timeName, std::span<const TCsvColumn> columns,
                     std::span<const TSample> rows, double originMs, int timeDecimals)
 {
     std::string text;
     for (const std::string& line : header)
         text += "# " + line + "\n";
-    text += "Time (ms)";
+    text += timeName;
     for (const TCsvColumn& column : columns)
         text += "," + column.name;
     text += '\n';

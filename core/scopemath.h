@@ -84,10 +84,11 @@ struct TCsvColumn {
     std::string name;
     double TSample::*value;
 };
-// The data as CSV text in UTF-8: each header line behind "# ", the column
-// names, then one line per row with times from originMs in ms and the
+// The data as CSV text in UTF-8: each header line behind "# ", the time
+// column's name and the columns' names (the windows' words), then one line per row with times from originMs in ms and the
 // columns' values, with the given decimals (three for volts; more for
 // times where the circuit's times are fractions of a millisecond), a point
 // for the decimals whatever the locale.
-std::string CsvText(std::span<const std::string> header, std::span<const TCsvColumn> columns,
+std::string CsvText(std::span<const std::string> header, const std::string& timeName,
+                    std::span<const TCsvColumn> columns,
                     std::span<const TSample> rows, double originMs, int timeDecimals = 3);

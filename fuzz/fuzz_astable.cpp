@@ -31,22 +31,36 @@ bool IsInTable(const TResistorTable& table, double r)
     return false;
 }
 
-// The field of the quantity a message names; a resistor that the wanted times
+// The field of the quantity an error names; a resistor that the wanted times
 // would need, or a time that is too long, is changed through C.
-std::string FocusOf(const std::string& message)
+std::string FocusOf(TCalcError error)
 {
-    if (StartsWith(message, "Capacitor C") || StartsWith(message, "No standard resistor")
-        || message.find("Actually would be") != std::string::npos || message.find("too long") != std::string::npos)
-        return "edC";
-    if (StartsWith(message, "Resistance R1 "))
+    switch (error) {
+    case TCalcError::R1NotPositive:
+    case TCalcError::R1OutOfRange:
+    case TCalcError::R1NotStandard:
         return "edR1";
-    if (StartsWith(message, "Resistance R2 "))
+    case TCalcError::R2NotPositive:
+    case TCalcError::R2OutOfRange:
+    case TCalcError::R2NotStandard:
         return "edR2";
-    if (StartsWith(message, "Mark time Tm ") || StartsWith(message, "These mark and space times"))
+    case TCalcError::MarkNotPositive:
+    case TCalcError::MarkSpaceImpossible:
         return "edTm";
-    if (StartsWith(message, "Space time Ts "))
+    case TCalcError::SpaceNotPositive:
         return "edTs";
-    return "?";
+    case TCalcError::CapacitorNotPositive:
+    case TCalcError::NoResistorValues:
+    case TCalcError::R1WouldBeOhm:
+    case TCalcError::R2WouldBeOhm:
+    case TCalcError::R1WouldBeMegohm:
+    case TCalcError::R2WouldBeMegohm:
+    case TCalcError::MarkTooLong:
+    case TCalcError::SpaceTooLong:
+        return "edC";
+    default:
+        return "?";
+    }
 }
 
 // Every standard value from 100 Ω to 10 MΩ, typed in any form and either unit, is accepted as R1 and R2.
@@ -63,9 +77,9 @@ int StandardValues(FuzzedDataProvider& data)
     input.Text(F::R1) = AnyForm(data, StandardOhms(data), input.Unit(F::R1) == 0 ? -3 : -6);
     input.Text(F::R2) = AnyForm(data, StandardOhms(data), input.Unit(F::R2) == 0 ? -3 : -6);
     const TAstableResult result = AstableCalculate(input);
-    if (!result.error.empty()) {
-        std::fprintf(stderr, "R1 \"%s\" unit %d, R2 \"%s\" unit %d: %s\n", input.Text(F::R1).c_str(), input.Unit(F::R1),
-                     input.Text(F::R2).c_str(), input.Unit(F::R2), result.error.c_str());
+    if (result.Failed()) {
+        std::fprintf(stderr, "R1 \"%s\" unit %d, R2 \"%s\" unit %d: error %d\n", input.Text(F::R1).c_str(),
+                     input.Unit(F::R1), input.Text(F::R2).c_str(), input.Unit(F::R2), static_cast<int>(result.error));
         Require(false, "a standard resistor was refused");
     }
     return 0;
@@ -115,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     try {
         result = AstableCalculate(input);
     } catch (const EConvertError& e) {
-        RequireInvalidFloat(e.what(), texts);
+        RequireInvalidFloat(e, texts);
         return 0;
     } catch (const EMathError&) {
         Require(!WithinRanges(texts), "an arithmetic error on ordinary values");
@@ -134,19 +148,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             const long double limit = 2147483648.0L * (1 + 1e-12L);
             if (c0 > 0 && r10 > 0 && r20 > 0) {
                 if ((standardCircuit ? 0.7L * (r10 + r20) : 0.7L * r10) * c0 * 1000 >= limit)
-                    Require(result.error == "Mark time Tm is too long: at most 24 days!",
+                    Require(result.error == TCalcError::MarkTooLong,
                             "a mark time of 2^31 ms or more is not refused as too long");
                 else if (0.7L * r20 * c0 * 1000 >= limit)
-                    Require(result.error == "Space time Ts is too long: at most 24 days!",
+                    Require(result.error == TCalcError::SpaceTooLong,
                             "a space time of 2^31 ms or more is not refused as too long");
             }
         } catch (const EKelvarinError&) {
         }
     }
 
-    if (!result.error.empty()) {
-        RequirePlainMessage(result.error);
-        Require(FieldName(result.focus) == FocusOf(result.error), "the focus is not on the quantity the message names");
+    if (result.Failed()) {
+        if (!result.figure.empty())
+            RequirePlainMessage(result.figure);
+        Require(FieldName(result.focus) == FocusOf(result.error), "the focus is not on the quantity the error names");
         bool noResults = true;
         for (std::size_t i = 0; i < kFieldCount; ++i)
             noResults = noResults && !result.text[i] && !result.unit[i];

@@ -23,18 +23,26 @@ bool Near(double a, double b, double absolute, double relative)
     return std::fabs(a - b) <= absolute + relative * std::fmax(std::fabs(a), std::fabs(b));
 }
 
-// The field of the quantity a message names; a resistor that the wanted time
+// The field of the quantity an error names; a resistor that the wanted time
 // would need, or a time that is too long, is changed through C.
-std::string FocusOf(const std::string& message)
+std::string FocusOf(TCalcError error)
 {
-    if (StartsWith(message, "Capacitance C") || StartsWith(message, "No standard resistor")
-        || message.find("Actually would be") != std::string::npos || message.find("too long") != std::string::npos)
-        return "edC";
-    if (StartsWith(message, "Resistance R "))
+    switch (error) {
+    case TCalcError::RNotPositive:
+    case TCalcError::ROutOfRange:
+    case TCalcError::RNotStandard:
         return "edR";
-    if (StartsWith(message, "Time period T "))
+    case TCalcError::PeriodNotPositive:
         return "edT";
-    return "?";
+    case TCalcError::CapacitanceNotPositive:
+    case TCalcError::NoResistorValues:
+    case TCalcError::RWouldBeOhm:
+    case TCalcError::RWouldBeMegohm:
+    case TCalcError::PeriodTooLong:
+        return "edC";
+    default:
+        return "?";
+    }
 }
 
 // Every standard value from 100 Ω to 10 MΩ, typed in any form and either unit, is accepted.
@@ -50,9 +58,9 @@ int StandardValue(FuzzedDataProvider& data)
     const unsigned long long ohms = StandardOhms(data);
     input.Text(F::R) = AnyForm(data, ohms, input.Unit(F::R) == 0 ? -3 : -6);
     const TMonostableResult result = MonostableCalculate(input);
-    if (!result.error.empty()) {
-        std::fprintf(stderr, "R \"%s\" %s: %s\n", input.Text(F::R).c_str(), input.Unit(F::R) == 0 ? "kΩ" : "MΩ",
-                     result.error.c_str());
+    if (result.Failed()) {
+        std::fprintf(stderr, "R \"%s\" %s: error %d\n", input.Text(F::R).c_str(), input.Unit(F::R) == 0 ? "kΩ" : "MΩ",
+                     static_cast<int>(result.error));
         Require(false, "a standard resistor was refused");
     }
     return 0;
@@ -86,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     try {
         result = MonostableCalculate(input);
     } catch (const EConvertError& e) {
-        RequireInvalidFloat(e.what(), {input.Text(F::C), input.Text(F::R), input.Text(F::T)});
+        RequireInvalidFloat(e, {input.Text(F::C), input.Text(F::R), input.Text(F::T)});
         return 0;
     } catch (const EMathError&) {
         Require(!WithinRanges({input.Text(F::C), input.Text(F::R), input.Text(F::T)}), "an arithmetic error on ordinary values");
@@ -100,15 +108,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             const double r0 = AcceptedResistor(*input.resistors,
                                                StrToFloat(input.Text(F::R)) * ResistanceFactor(input.Unit(F::R)));
             if (c0 > 0 && r0 > 0 && 1.1L * r0 * c0 * 1000 >= 2147483648.0L * (1 + 1e-12L))
-                Require(result.error == "Time period T is too long: at most 24 days!",
+                Require(result.error == TCalcError::PeriodTooLong,
                         "a period of 2^31 ms or more is not refused as too long");
         } catch (const EKelvarinError&) {
         }
     }
 
-    if (!result.error.empty()) {
-        RequirePlainMessage(result.error);
-        Require(FieldName(result.focus) == FocusOf(result.error), "the focus is not on the quantity the message names");
+    if (result.Failed()) {
+        if (!result.figure.empty())
+            RequirePlainMessage(result.figure);
+        Require(FieldName(result.focus) == FocusOf(result.error), "the focus is not on the quantity the error names");
         Require(!result.Text(F::T) && !result.Unit(F::T) && !result.Text(F::R) && !result.Unit(F::R),
                 "an input error comes with results");
         return 0;

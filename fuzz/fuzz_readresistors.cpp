@@ -28,7 +28,8 @@ TOutcome Read(const std::string& content)
     } catch (const EKelvarinError& e) {
         outcome.refused = true;
         outcome.message = e.what();
-        RequirePlainMessage(outcome.message);
+        for (const std::string& value : e.Values())
+            RequirePlainMessage(value);
         for (double entry : outcome.table)
             Require(entry == -1.0, "a refused file changed the table");
     }

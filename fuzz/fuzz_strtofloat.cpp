@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     try {
         value = StrToFloat(text);
     } catch (const EKelvarinError& e) {
-        RequireInvalidFloat(e.what(), {text});
+        RequireInvalidFloat(e, {text});
         return 0;
     }
     Require(std::isfinite(value), "a text reads as inf or NaN");

@@ -177,13 +177,15 @@ inline void RequirePlainMessage(const std::string& message)
 }
 
 // The conversion error of StrToFloat: the whole text, quoted, as above.
-inline void RequireInvalidFloat(const std::string& message, const std::vector<std::string>& texts)
+inline void RequireInvalidFloat(const EKelvarinError& error, const std::vector<std::string>& texts)
 {
-    RequirePlainMessage(message);
-    const std::string tail = " is an invalid float";
+    Require(error.Code() == TErrorCode::InvalidFloat && error.Values().size() == 1,
+            "a conversion error is not an invalid float with its text");
+    const std::string& quote = error.Values().front();
+    RequirePlainMessage(quote);
     bool quoted = false;
     for (const std::string& text : texts)
-        quoted = quoted || message == ExpectedQuote(text) + tail;
+        quoted = quoted || quote == ExpectedQuote(text);
     Require(quoted, "a conversion error does not quote the text it failed on");
 }
 

@@ -1,5 +1,6 @@
 #include "scope/export.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSaveFile>
@@ -41,7 +42,7 @@ QString WritePicture(const QString& fileName, QSize size, qreal pixelRatio, cons
         painter.end();
         if (!image.save(&file, "PNG")) {
             file.cancelWriting();
-            return file.errorString().isEmpty() ? QStringLiteral("the picture could not be encoded") : file.errorString();
+            return file.errorString().isEmpty() ? QCoreApplication::translate("Export", "the picture could not be encoded") : file.errorString();
         }
     }
     if (file.error() != QFileDevice::NoError) {

@@ -56,17 +56,17 @@ TReadOutLine Quantity(const QString& name, const QString& measured, const std::o
                       double m, double c)
 {
     if (!calculated)
-        return {Tr("%1 %2 (calculated: none)").arg(name, measured), Tr("%1 %2, none calculated").arg(name, measured)};
+        return {Tr(QT_TRANSLATE_NOOP("TReadOut", "%1 %2 (calculated: none)")).arg(name, measured), Tr(QT_TRANSLATE_NOOP("TReadOut", "%1 %2, none calculated")).arg(name, measured)};
     const double percent = RoundedPercent(m, c);
     // Zero is "+0.0 %", whichever side it was rounded from.
     const QString difference = (percent >= 0 ? QStringLiteral("+") : QString()) + Decimal(percent, 1) + QStringLiteral(" %");
-    TReadOutLine line{Tr("%1 %2 (calculated %3, %4)").arg(name, measured, *calculated, difference), QString()};
+    TReadOutLine line{Tr(QT_TRANSLATE_NOOP("TReadOut", "%1 %2 (calculated %3, %4)")).arg(name, measured, *calculated, difference), QString()};
     if (percent == 0)
-        line.spoken = Tr("%1 %2, as calculated").arg(name, measured);
+        line.spoken = Tr(QT_TRANSLATE_NOOP("TReadOut", "%1 %2, as calculated")).arg(name, measured);
     else if (percent > 0)
-        line.spoken = Tr("%1 %2, calculated %3, %4 % more").arg(name, measured, *calculated, Decimal(percent, 1));
+        line.spoken = Tr(QT_TRANSLATE_NOOP("TReadOut", "%1 %2, calculated %3, %4 % more")).arg(name, measured, *calculated, Decimal(percent, 1));
     else
-        line.spoken = Tr("%1 %2, calculated %3, %4 % less").arg(name, measured, *calculated, Decimal(-percent, 1));
+        line.spoken = Tr(QT_TRANSLATE_NOOP("TReadOut", "%1 %2, calculated %3, %4 % less")).arg(name, measured, *calculated, Decimal(-percent, 1));
     return line;
 }
 
@@ -76,14 +76,14 @@ void AddNotes(TReadOut& readOut, const TMeasured& measured, const TRunValues& va
     // Lateness is the computer's, on the wall clock.
     const double lateWallMs = measured.lateMs * WallPerCircuit(scale);
     if (std::round(lateWallMs) >= 1)
-        readOut.notes << Tr("The computer ran up to %1 ms late; the times above leave that out.")
+        readOut.notes << Tr(QT_TRANSLATE_NOOP("TReadOut", "The computer ran up to %1 ms late; the times above leave that out."))
                              .arg(Decimal(std::round(lateWallMs), 0));
     if (!values.calculated || scale != TTimeScale::RealTime)
         return;
     const double shortest = values.monostable ? values.periodMs : std::min(values.markMs, values.spaceMs);
     if (const std::optional<TTimeScale> slow = SlowMotionToShow(shortest))
-        readOut.notes << Tr("A phase of %1 is too short to show in real time, which runs whole milliseconds; %2 "
-                            "shows it.")
+        readOut.notes << Tr(QT_TRANSLATE_NOOP("TReadOut", "A phase of %1 is too short to show in real time, which runs whole milliseconds; %2 "
+                            "shows it."))
                              .arg(TimeText(shortest, seconds), TimeScaleName(*slow));
 }
 
@@ -133,17 +133,17 @@ TReadOut MeasuredReadOut(const TMeasured& measured, const TRunValues& values, TT
     };
     if (values.monostable) {
         if (!measured.pulse) {
-            readOut.heading = Tr("No complete time period yet: the read-out measures the last one.");
+            readOut.heading = Tr(QT_TRANSLATE_NOOP("TReadOut", "No complete time period yet: the read-out measures the last one."));
         } else {
-            readOut.heading = real ? Tr("Last complete time period:")
-                                   : Tr("Last complete time period, in circuit time (%1):").arg(named);
-            readOut.quantities.push_back(Quantity(Tr("Time period"), TimeText(measured.periodMs, secondsAxis),
+            readOut.heading = real ? Tr(QT_TRANSLATE_NOOP("TReadOut", "Last complete time period:"))
+                                   : Tr(QT_TRANSLATE_NOOP("TReadOut", "Last complete time period, in circuit time (%1):")).arg(named);
+            readOut.quantities.push_back(Quantity(Tr(QT_TRANSLATE_NOOP("TReadOut", "Time period")), TimeText(measured.periodMs, secondsAxis),
                                                   calculated(values.periodMs), measured.periodMs, values.periodMs));
             readOut.quantities.back().period = true;
             if (!real)
-                readOut.besidePeriod = Tr("in circuit time (%1)").arg(named);
+                readOut.besidePeriod = Tr(QT_TRANSLATE_NOOP("TReadOut", "in circuit time (%1)")).arg(named);
             const QString pulse =
-                Tr("Pulse width %1: the output is high while Set is held (%2) and for the time period")
+                Tr(QT_TRANSLATE_NOOP("TReadOut", "Pulse width %1: the output is high while Set is held (%2) and for the time period"))
                     .arg(TimeText(measured.pulseWidthMs, secondsAxis), TimeText(measured.holdMs, secondsAxis));
             readOut.quantities.push_back({pulse, pulse});
         }
@@ -151,45 +151,45 @@ TReadOut MeasuredReadOut(const TMeasured& measured, const TRunValues& values, TT
         return readOut;
     }
     if (!measured.cycle) {
-        readOut.heading = Tr("No complete cycle yet: the read-out measures the complete cycles of this run.");
+        readOut.heading = Tr(QT_TRANSLATE_NOOP("TReadOut", "No complete cycle yet: the read-out measures the complete cycles of this run."));
         AddNotes(readOut, measured, values, scale, secondsAxis);
         return readOut;
     }
     if (measured.cycles == 1)
-        readOut.heading = real ? Tr("One complete cycle:") : Tr("One complete cycle, in circuit time (%1):").arg(named);
+        readOut.heading = real ? Tr(QT_TRANSLATE_NOOP("TReadOut", "One complete cycle:")) : Tr(QT_TRANSLATE_NOOP("TReadOut", "One complete cycle, in circuit time (%1):")).arg(named);
     else
-        readOut.heading = real ? Tr("Mean of %1 complete cycles:").arg(measured.cycles)
-                               : Tr("Mean of %1 complete cycles, in circuit time (%2):").arg(measured.cycles).arg(named);
-    readOut.quantities.push_back(Quantity(Tr("Mark"), TimeText(measured.markMs, secondsAxis),
+        readOut.heading = real ? Tr(QT_TRANSLATE_NOOP("TReadOut", "Mean of %1 complete cycles:")).arg(measured.cycles)
+                               : Tr(QT_TRANSLATE_NOOP("TReadOut", "Mean of %1 complete cycles, in circuit time (%2):")).arg(measured.cycles).arg(named);
+    readOut.quantities.push_back(Quantity(Tr(QT_TRANSLATE_NOOP("TReadOut", "Mark")), TimeText(measured.markMs, secondsAxis),
                                           calculated(values.markMs), measured.markMs, values.markMs));
     readOut.quantities.back().besideNext = true;
-    readOut.quantities.push_back(Quantity(Tr("Space"), TimeText(measured.spaceMs, secondsAxis),
+    readOut.quantities.push_back(Quantity(Tr(QT_TRANSLATE_NOOP("TReadOut", "Space")), TimeText(measured.spaceMs, secondsAxis),
                                           calculated(values.spaceMs), measured.spaceMs, values.spaceMs));
-    readOut.quantities.push_back(Quantity(Tr("Period"), TimeText(measured.periodMs, secondsAxis),
+    readOut.quantities.push_back(Quantity(Tr(QT_TRANSLATE_NOOP("TReadOut", "Period")), TimeText(measured.periodMs, secondsAxis),
                                           calculated(values.periodMs), measured.periodMs, values.periodMs));
     readOut.quantities.back().period = true;
     if (real)
-        readOut.besidePeriod = measured.cycles == 1 ? Tr("one cycle") : Tr("mean of %1 cycles").arg(measured.cycles);
+        readOut.besidePeriod = measured.cycles == 1 ? Tr(QT_TRANSLATE_NOOP("TReadOut", "one cycle")) : Tr(QT_TRANSLATE_NOOP("TReadOut", "mean of %1 cycles")).arg(measured.cycles);
     else
-        readOut.besidePeriod = measured.cycles == 1 ? Tr("one cycle, in circuit time (%1)").arg(named)
-                                                    : Tr("mean of %1 cycles, in circuit time (%2)").arg(measured.cycles).arg(named);
+        readOut.besidePeriod = measured.cycles == 1 ? Tr(QT_TRANSLATE_NOOP("TReadOut", "one cycle, in circuit time (%1)")).arg(named)
+                                                    : Tr(QT_TRANSLATE_NOOP("TReadOut", "mean of %1 cycles, in circuit time (%2)")).arg(measured.cycles).arg(named);
     const std::optional<double> frequency = FrequencyHz(measured.periodMs);
     const std::optional<double> calculatedFrequency = values.calculated ? FrequencyHz(values.periodMs) : std::nullopt;
     if (frequency) {
         readOut.quantities.push_back(Quantity(
-            Tr("Frequency"), FrequencyText(*frequency),
+            Tr(QT_TRANSLATE_NOOP("TReadOut", "Frequency")), FrequencyText(*frequency),
             calculatedFrequency ? std::optional<QString>(FrequencyText(*calculatedFrequency)) : std::nullopt,
             *frequency, calculatedFrequency.value_or(0)));
         readOut.quantities.back().besideNext = true;
     } else {
-        const QString none = Tr("Frequency: none for a period of 0 ms");
+        const QString none = Tr(QT_TRANSLATE_NOOP("TReadOut", "Frequency: none for a period of 0 ms"));
         readOut.quantities.push_back({none, none, true});
     }
     if (const std::optional<double> duty = DutyCyclePercent(measured.markMs, measured.periodMs)) {
         const std::optional<double> calculatedDuty =
             values.calculated ? DutyCyclePercent(values.markMs, values.periodMs) : std::nullopt;
         readOut.quantities.push_back(Quantity(
-            Tr("Duty cycle"), PercentText(*duty),
+            Tr(QT_TRANSLATE_NOOP("TReadOut", "Duty cycle")), PercentText(*duty),
             calculatedDuty ? std::optional<QString>(PercentText(*calculatedDuty)) : std::nullopt, *duty,
             calculatedDuty.value_or(0)));
     }

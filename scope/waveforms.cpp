@@ -57,33 +57,43 @@ const TDesignRow Design[] = {
     {"laHint", TKind::Label, 10, 420, 920, HintHeight, ""},
     {"laMeasured", TKind::Label, 10, 466, 920, MeasuredHeight, ""},
     {"laCursors", TKind::Label, 10, 536, 920, CursorsHeight, ""},
-    {"btListen", TKind::Button, 130, 639, ListenWidth, ButtonHeight, "&Listen"},
-    {"btHold", TKind::Button, 230, 639, HoldWidth, ButtonHeight, "&Hold"},
-    {"btPause", TKind::Button, 330, 639, PauseWidth, ButtonHeight, "&Pause"},
-    {"btCopy", TKind::Button, 440, 639, CopyWidth, ButtonHeight, "&Copy picture"},
-    {"btSavePicture", TKind::Button, 580, 639, SavePictureWidth, ButtonHeight, "Save p&icture…"},
-    {"btSaveData", TKind::Button, 730, 639, SaveDataWidth, ButtonHeight, "Save &data…"},
+    {"btListen", TKind::Button, 130, 639, ListenWidth, ButtonHeight, QT_TRANSLATE_NOOP("TfWaveforms", "&Listen")},
+    {"btHold", TKind::Button, 230, 639, HoldWidth, ButtonHeight, QT_TRANSLATE_NOOP("TfWaveforms", "&Hold")},
+    {"btPause", TKind::Button, 330, 639, PauseWidth, ButtonHeight, QT_TRANSLATE_NOOP("TfWaveforms", "&Pause")},
+    {"btCopy", TKind::Button, 440, 639, CopyWidth, ButtonHeight, QT_TRANSLATE_NOOP("TfWaveforms", "&Copy picture")},
+    {"btSavePicture", TKind::Button, 580, 639, SavePictureWidth, ButtonHeight, QT_TRANSLATE_NOOP("TfWaveforms", "Save p&icture…")},
+    {"btSaveData", TKind::Button, 730, 639, SaveDataWidth, ButtonHeight, QT_TRANSLATE_NOOP("TfWaveforms", "Save &data…")},
 };
 
 const TAccessibleText Accessible[] = {
-    {"laHint", "", "How to run the circuit and read the picture"},   // named by its text
-    {"laMeasured", "", "The complete cycles measured, beside the calculated values; Up and Down read one quantity at a time"},
-    {"laCursors", "", "The times and capacitor voltages at cursors A and B, and the time between them"},   // named by its text
-    {"btListen", "Listen", "Plays the sweep in view in about two seconds: the pitch follows the capacitor voltage, a soft tick marks each switch of the output. With the picture selected, a cursor moved sounds the voltage there"},
-    {"btHold", "Hold", "Keeps the sweep in view as a pale trace under the live one, to compare after a change; pressed again, lets it go"},
-    {"btPause", "Pause", "Freezes the picture; the circuit goes on running"},
-    {"btCopy", "Copy picture", "Puts the picture with its caption on the clipboard as an image"},
-    {"btSavePicture", "Save picture", "Saves the picture with its caption as PNG or SVG"},
-    {"btSaveData", "Save data", "Saves the times and voltages in view as CSV"},
+    {"laHint", "", QT_TRANSLATE_NOOP("TfWaveforms", "How to run the circuit and read the picture")},   // named by its text
+    {"laMeasured", "", QT_TRANSLATE_NOOP("TfWaveforms", "The complete cycles measured, beside the calculated values; Up and Down read one quantity at a time")},
+    {"laCursors", "", QT_TRANSLATE_NOOP("TfWaveforms", "The times and capacitor voltages at cursors A and B, and the time between them")},   // named by its text
+    {"btListen", QT_TRANSLATE_NOOP("TfWaveforms", "Listen"), QT_TRANSLATE_NOOP("TfWaveforms", "Plays the sweep in view in about two seconds: the pitch follows the capacitor voltage, a soft tick marks each switch of the output. With the picture selected, a cursor moved sounds the voltage there")},
+    {"btHold", QT_TRANSLATE_NOOP("TfWaveforms", "Hold"), QT_TRANSLATE_NOOP("TfWaveforms", "Keeps the sweep in view as a pale trace under the live one, to compare after a change; pressed again, lets it go")},
+    {"btPause", QT_TRANSLATE_NOOP("TfWaveforms", "Pause"), QT_TRANSLATE_NOOP("TfWaveforms", "Freezes the picture; the circuit goes on running")},
+    {"btCopy", QT_TRANSLATE_NOOP("TfWaveforms", "Copy picture"), QT_TRANSLATE_NOOP("TfWaveforms", "Puts the picture with its caption on the clipboard as an image")},
+    {"btSavePicture", QT_TRANSLATE_NOOP("TfWaveforms", "Save picture"), QT_TRANSLATE_NOOP("TfWaveforms", "Saves the picture with its caption as PNG or SVG")},
+    {"btSaveData", QT_TRANSLATE_NOOP("TfWaveforms", "Save data"), QT_TRANSLATE_NOOP("TfWaveforms", "Saves the times and voltages in view as CSV")},
 };
 
 // The time scales in the order of the circuit's context menu.
 const TTimeScale TimeScales[] = {TTimeScale::RealTime, TTimeScale::Slow10, TTimeScale::Slow100, TTimeScale::Slow1000,
                                  TTimeScale::Fast10};
 
-const QString PngFilter = QStringLiteral("PNG picture (*.png)");
-const QString SvgFilter = QStringLiteral("SVG drawing (*.svg)");
-const QString CsvFilter = QStringLiteral("CSV data (*.csv)");
+// The file dialog's filters, in the user's language.
+QString PngFilter()
+{
+    return TfWaveforms::tr("PNG picture (*.png)");
+}
+QString SvgFilter()
+{
+    return TfWaveforms::tr("SVG drawing (*.svg)");
+}
+QString CsvFilter()
+{
+    return TfWaveforms::tr("CSV data (*.csv)");
+}
 
 } // namespace
 
@@ -608,8 +618,8 @@ QString TfWaveforms::AskFileName(const QString& title, const QStringList& filter
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(QFileInfo(name).suffix());
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(filter == SvgFilter ? QStringLiteral("svg")
-                                : filter == CsvFilter ? QStringLiteral("csv")
+        dialog.setDefaultSuffix(filter == SvgFilter() ? QStringLiteral("svg")
+                                : filter == CsvFilter() ? QStringLiteral("csv")
                                                       : QStringLiteral("png"));
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -636,7 +646,7 @@ void TfWaveforms::btSavePictureClick()
 {
     // The picture of the moment the button was pressed, not of the moment the name was chosen.
     const TSnapshot snapshot = Snapshot();
-    const QString file = AskFileName(tr("Save picture"), {PngFilter, SvgFilter}, BaseName(pFollowed) + QStringLiteral(".png"));
+    const QString file = AskFileName(tr("Save picture"), {PngFilter(), SvgFilter()}, BaseName(pFollowed) + QStringLiteral(".png"));
     if (!file.isEmpty())
         SavePicture(file, snapshot);
 }
@@ -644,7 +654,7 @@ void TfWaveforms::btSavePictureClick()
 void TfWaveforms::btSaveDataClick()
 {
     const TSnapshot snapshot = Snapshot();
-    const QString file = AskFileName(tr("Save data"), {CsvFilter}, BaseName(pFollowed) + QStringLiteral(".csv"));
+    const QString file = AskFileName(tr("Save data"), {CsvFilter()}, BaseName(pFollowed) + QStringLiteral(".csv"));
     if (!file.isEmpty())
         SaveData(file, snapshot);
 }
@@ -691,7 +701,8 @@ bool TfWaveforms::SaveData(const QString& fileName, const TSnapshot& snapshot)
     // Enough decimals for the steps between rows.
     const double step = view.perDivision >= 1 ? 1.0 : view.perDivision / 100;
     const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(step))) + 1, 3, 6);
-    const std::string text = CsvText(header, imPlot->Columns(moment), rows, view.origin, decimals);
+    const std::string text = CsvText(header, tr("Time (ms)").toStdString(), imPlot->Columns(moment), rows, view.origin,
+                                     decimals);
     const QString why = WriteData(fileName, QByteArray::fromStdString(text));
     if (why.isEmpty()) {
         Announce(this, tr("Data saved as %1").arg(QFileInfo(fileName).fileName()));

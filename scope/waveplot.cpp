@@ -63,12 +63,12 @@ const TTraceRow Traces[] = {
     {nullptr, nullptr, nullptr, &TWavePlot::HeldColor, TPanelKind::Capacitor, &TSample::capacitor, true, false},
     {nullptr, nullptr, nullptr, &TWavePlot::HeldColor, TPanelKind::Output, &TSample::output, true, false},
     {QT_TRANSLATE_NOOP("TWavePlot", "Capacitor voltage, pins 2 and 6 (V)"),
-     QT_TRANSLATE_NOOP("TWavePlot", "Capacitor voltage, pins 6 and 7 (V)"), "Capacitor (V)", &TWavePlot::CapacitorColor,
+     QT_TRANSLATE_NOOP("TWavePlot", "Capacitor voltage, pins 6 and 7 (V)"), QT_TRANSLATE_NOOP("TWavePlot", "Capacitor (V)"), &TWavePlot::CapacitorColor,
      TPanelKind::Capacitor, &TSample::capacitor, false, false},
     {QT_TRANSLATE_NOOP("TWavePlot", "Output, pin 3 (V)"), QT_TRANSLATE_NOOP("TWavePlot", "Output, pin 3 (V)"),
-     "Output (V)", &TWavePlot::OutputColor, TPanelKind::Output, &TSample::output, false, false},
+     QT_TRANSLATE_NOOP("TWavePlot", "Output (V)"), &TWavePlot::OutputColor, TPanelKind::Output, &TSample::output, false, false},
     {QT_TRANSLATE_NOOP("TWavePlot", "Trigger input, pin 2 (V)"), QT_TRANSLATE_NOOP("TWavePlot", "Trigger input, pin 2 (V)"),
-     "Trigger (V)", &TWavePlot::TriggerColor, TPanelKind::Trigger, &TSample::trigger, false, true},
+     QT_TRANSLATE_NOOP("TWavePlot", "Trigger (V)"), &TWavePlot::TriggerColor, TPanelKind::Trigger, &TSample::trigger, false, true},
 };
 
 double PanelY(const QRectF& panel, double volts)
@@ -545,7 +545,7 @@ std::vector<TCsvColumn> TWavePlot::Columns(const TPlotMoment& moment) const
     const bool monostable = moment.trace && moment.trace->Monostable();
     for (const TTraceRow& row : Traces)
         if (row.column && (monostable || !row.monostableOnly))
-            columns.push_back({row.column, row.value});
+            columns.push_back({tr(row.column).toStdString(), row.value});
     return columns;
 }
 

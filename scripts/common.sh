@@ -3,7 +3,8 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${KELVARIN_BUILD_DIR:-$ROOT/build}"
-PACKAGES=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgl-dev xvfb xauth dbus at-spi2-core)
+PACKAGES=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+          qt6-translations-l10n libgl-dev xvfb xauth dbus at-spi2-core)
 
 install_missing() {
     local missing=()

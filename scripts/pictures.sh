@@ -6,6 +6,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 build --target kelvarin_pictures
 mkdir -p "$ROOT/docs/pictures"
 cd "$BUILD"
-QT_QPA_PLATFORM=offscreen QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=120 \
+# In English, whatever the desktop speaks; PICTURES_LANGUAGE=de renders them in German.
+LANGUAGE="${PICTURES_LANGUAGE:-en}" QT_QPA_PLATFORM=offscreen QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=120 \
     ./kelvarin_pictures "$ROOT/docs/pictures" "$@"
 python3 "$ROOT/tools/help-drawings.py" "$ROOT/docs/pictures"

@@ -6,9 +6,11 @@
 #include "checked.h"
 
 #include "calc/calcunits.h"
+#include "circuits/calcerror.h"
 #include "core/errors.h"
 #include "core/formatting.h"
 #include "core/resistors.h"
+#include "ui/errortext.h"
 
 #include <QString>
 #include <QTest>
@@ -48,7 +50,7 @@ QString ConvertErrorOf(Call call)
     try {
         call();
     } catch (const EConvertError& error) {
-        return QString::fromUtf8(error.what());
+        return ErrorText(error);
     }
     return QStringLiteral("(no error)");
 }
@@ -71,7 +73,7 @@ template <class Result>
     return Checked([&] {
         QFETCH(QString, message);
         QFETCH(QString, focus);
-        QCOMPARE(QString::fromStdString(result.error), message);
+        QCOMPARE(CalcErrorText(result), message);
         QCOMPARE(QString::fromLatin1(FieldName(result.focus)), focus);
         QVERIFY(!result.adapted);
         for (const TCalcField field : fields)
@@ -93,7 +95,7 @@ template <class Result>
 [[nodiscard]] bool CheckAccepted(const Result& result, bool adapted, std::initializer_list<TExpectedField> fields)
 {
     return Checked([&] {
-        QCOMPARE(QString::fromStdString(result.error), QString());
+        QCOMPARE(CalcErrorText(result), QString());
         QCOMPARE(result.adapted, adapted);
         for (const TExpectedField& expected : fields) {
             const QString name = QString::fromLatin1(FieldName(expected.field)) + QLatin1Char(' ');

@@ -1,6 +1,7 @@
 #include "guitest.h"
 
 #include "calc/astablecalc.h"
+#include "circuits/calcerror.h"
 #include "circuits/phaseclock.h"
 #include "core/clock.h"
 #include "ui/deadline.h"
@@ -1247,8 +1248,8 @@ private slots:
         Click("btCalc");
         QCOMPARE(answerer.boxes.size(), 1);
         QCOMPARE(answerer.boxes[0].caption, QStringLiteral("Input error"));
-        const QString message = QString::fromStdString(
-            AstableCalculate(FieldsAsInput(fAstable->sCalc, fAstable->sCircuit, fAstable->pResistors)).error);
+        const QString message = CalcErrorText(
+            AstableCalculate(FieldsAsInput(fAstable->sCalc, fAstable->sCircuit, fAstable->pResistors)));
         QVERIFY(!message.isEmpty());
         QCOMPARE(answerer.boxes[0].text, message);
         QCOMPARE(answerer.boxes[0].icon, QMessageBox::Critical);

@@ -299,7 +299,7 @@ private slots:
         QFETCH(double, tm);
         QFETCH(double, ts);
         const TAstableResult result = Run(input);
-        QCOMPARE(QString::fromStdString(result.error), QString());
+        QCOMPARE(CalcErrorText(result), QString());
         QVERIFY2(result.tm == tm, qPrintable(QString("Tm %1, expected %2").arg(result.tm, 0, 'g', 17).arg(tm, 0, 'g', 17)));
         QVERIFY2(result.ts == ts, qPrintable(QString("Ts %1, expected %2").arg(result.ts, 0, 'g', 17).arg(ts, 0, 'g', 17)));
     }
@@ -467,10 +467,10 @@ private slots:
         const std::string r10k = "10";
         const int typed = ForEachWrittenResistor(table, [&](double entry, const std::string& text, int unit) {
             TAstableResult result = Run(TimePeriod("diode", "1", kNanoF, text, unit, r10k, kKOhm));
-            QVERIFY2(result.error.empty(), (text + " as R1: " + result.error).c_str());
+            QVERIFY2(!result.Failed(), (text + " as R1: " + CalcErrorText(result).toStdString()).c_str());
             QCOMPARE(result.tm, 0.7 * entry * 1e-9);
             result = Run(TimePeriod("diode", "1", kNanoF, r10k, kKOhm, text, unit));
-            QVERIFY2(result.error.empty(), (text + " as R2: " + result.error).c_str());
+            QVERIFY2(!result.Failed(), (text + " as R2: " + CalcErrorText(result).toStdString()).c_str());
             QCOMPARE(result.ts, 0.7 * entry * 1e-9);
         });
         QCOMPARE(typed, 121);

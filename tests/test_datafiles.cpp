@@ -3,6 +3,7 @@
 // data folders; and what it says when the file is nowhere.
 #include "app/datafiles.h"
 #include "core/errors.h"
+#include "ui/errortext.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -116,7 +117,7 @@ private slots:
             const QString expected = QStringLiteral("File not found: resistors.txt (looked in %1, %2, %3, %4)")
                                          .arg(QDir(Folder("work")).canonicalPath(), Folder("prefix/share/kelvarin"),
                                               Folder("home/kelvarin"), Folder("system/kelvarin"));
-            QCOMPARE(QString::fromUtf8(error.what()), expected);
+            QCOMPARE(ErrorText(error), expected);
         }
     }
 };

@@ -1,10 +1,137 @@
-// Run at 96, 120 and 192 dpi: texts that must be seen whole are seen whole.
+// Run at 96, 120 and 192 dpi, in English, German, French, Spanish and a
+// pseudo-language: texts that must be seen whole are seen whole.
 #include "guitest.h"
+
+#include "scope/waveforms.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTranslator>
+
+namespace {
+
+// Every text 40 % longer, its letters accented, its placeholders, access
+// keys and line breaks kept: what a long language does to the windows.
+// Never shipped; KELVARIN_PSEUDO_LANGUAGE=1 puts it in front of English.
+class TPseudoTranslator : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        static const QString plain = QStringLiteral("aceinouyAEIOUCNY");
+        static const QString accented = QStringLiteral("áçéîñöûÿÁÉÎÖÜÇÑŸ");
+        // Figures and symbols ("2", "LED₁", "kΩ") are in no catalogue.
+        static const QRegularExpression words(QStringLiteral("[a-z]{2}"));
+        if (!QString::fromUtf8(source).contains(words))
+            return QString::fromUtf8(source);
+        QStringList lines = QString::fromUtf8(source).split(QLatin1Char('\n'));
+        for (QString& line : lines) {
+            if (line.trimmed().isEmpty())
+                continue;
+            const qsizetype length = line.size();
+            for (qsizetype i = 0; i < line.size(); ++i) {
+                if (line[i] == QLatin1Char('%') && i + 1 < line.size() && line[i + 1].isDigit()) {
+                    ++i;
+                    continue;
+                }
+                if (const qsizetype at = plain.indexOf(line[i]); at >= 0)
+                    line[i] = accented[at];
+            }
+            // Four more letters for every ten, as words of their own.
+            QString extra;
+            for (qsizetype i = 0; i < length * 4 / 10; ++i)
+                extra += (i % 6 == 5) ? QLatin1Char(' ') : QChar(0x0161);
+            line += QLatin1Char(' ') + extra.trimmed();
+        }
+        return lines.join(QLatin1Char('\n'));
+    }
+};
+
+// The language the suite runs in, for the messages.
+QString Language()
+{
+    return qEnvironmentVariableIsSet("KELVARIN_PSEUDO_LANGUAGE") ? QStringLiteral("pseudo")
+                                                                  : qEnvironmentVariable("LANGUAGE");
+}
+
+// Widgets that show a text of their own, shown, of a window.
+QList<QWidget*> Shown(QWidget* window)
+{
+    QList<QWidget*> shown;
+    for (QWidget* child : window->findChildren<QWidget*>())
+        if (child->isVisibleTo(window))
+            shown << child;
+    return shown;
+}
+
+bool Windowed(const QWidget* widget)
+{
+    return qobject_cast<const QPushButton*>(widget) || qobject_cast<const QLineEdit*>(widget)
+        || qobject_cast<const QComboBox*>(widget) || qobject_cast<const QPlainTextEdit*>(widget);
+}
+
+// Every caption seen whole in its room, in a face no narrower than
+// condensed, over no field, list, button or text box beside it; every
+// button's caption within the button; every text box shows its whole text
+// or scrolls.
+void CheckTextsFit(QWidget* window)
+{
+    const QString where = Language() + QLatin1Char(' ') + window->objectName() + QLatin1Char(' ');
+    // Text boxes lay out their text, and show or hide their bars, once shown.
+    QCoreApplication::processEvents();
+    const QList<QWidget*> shown = Shown(window);
+    for (QWidget* widget : shown) {
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (label->text().isEmpty() || label->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            if (label->wordWrap()) {
+                QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                         qPrintable(where + label->objectName() + QStringLiteral(" cuts off its last line")));
+                continue;
+            }
+            const int width = label->fontMetrics().horizontalAdvance(label->text());
+            QVERIFY2(width <= label->contentsRect().width() + 1,
+                     qPrintable(where + QStringLiteral("%1 \"%2\": %3 px in %4 px")
+                                             .arg(label->objectName(), label->text())
+                                             .arg(width)
+                                             .arg(label->contentsRect().width())));
+            const int stretch = label->font().stretch();
+            QVERIFY2(stretch == QFont::AnyStretch || stretch >= QFont::Condensed,
+                     qPrintable(where + QStringLiteral("%1 \"%2\" squeezed to %3 %")
+                                             .arg(label->objectName(), label->text())
+                                             .arg(stretch)));
+            const QRect caption = label->geometry();
+            for (QWidget* other : shown)
+                if (other != label && other->parentWidget() == label->parentWidget() && Windowed(other)
+                    && label->buddy() != other)
+                    QVERIFY2(!caption.intersects(other->geometry()),
+                             qPrintable(where + QStringLiteral("%1 \"%2\" runs over %3")
+                                                     .arg(label->objectName(), label->text(), other->objectName())));
+        } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            // Within the button's frame, one pixel each side, as the designed
+            // buttons hold their English captions.
+            const int text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+            QVERIFY2(text + 2 <= button->width(),
+                     qPrintable(where + QStringLiteral("%1 \"%2\": %3 px in %4 px")
+                                             .arg(button->objectName(), button->text())
+                                             .arg(text)
+                                             .arg(button->width())));
+        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
+            // Laid out when shown: a text longer than the box can be scrolled to.
+            QScrollBar* bar = memo->verticalScrollBar();
+            QVERIFY2(bar->maximum() == 0 || bar->isVisibleTo(memo),
+                     qPrintable(where + memo->objectName() + QStringLiteral(" hides its end")));
+        }
+    }
+}
+
+} // namespace
 
 class TestFit : public QObject {
     Q_OBJECT
@@ -65,7 +192,46 @@ private slots:
         for (int i = 0; i < lines.size(); ++i)
             QVERIFY2(widths[i] <= room, qPrintable(QString("\"%1\": %2 px in %3 px").arg(lines[i]).arg(widths[i]).arg(room)));
     }
+
+    // Every window, in every form the settings give it, shows its texts whole.
+    void everyWindowsTextsFit_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::newRow("as set up") << 0;
+        QTest::newRow("other settings, two LEDs") << 1;
+    }
+    void everyWindowsTextsFit()
+    {
+        QFETCH(int, variant);
+        if (variant == 1) {
+            fOrvex->mSettingsBistableThreshold->trigger();
+            fOrvex->mSettingsMonostableReset->trigger();
+            fOrvex->mSettingsAstableDiode->trigger();
+            fOrvex->mSettingsOutput2Leds->trigger();
+        }
+        QVERIFY(ActivateMain());
+        CheckTextsFit(fOrvex);
+        for (auto [form, opener] : {std::pair<TForm*, QPushButton*>{fBistable, fOrvex->btBistable},
+                                    {fMonoStable, fOrvex->btMonostable}, {fAstable, fOrvex->btAstable}}) {
+            DriveWindow(form, opener);
+            QVERIFY(OpenWindow());
+            CheckTextsFit(form);
+            if (QTest::currentTestFailed())
+                return;
+            form->close();
+        }
+        fWaveforms->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fWaveforms));
+        CheckTextsFit(fWaveforms);
+        fWaveforms->close();
+    }
 };
 
-KELVARIN_GUI_TEST_MAIN(TestFit)
+int main(int argc, char** argv)
+{
+    return RunGuiTest<TestFit>(argc, argv, [] {
+        if (qEnvironmentVariableIsSet("KELVARIN_PSEUDO_LANGUAGE"))
+            QCoreApplication::installTranslator(new TPseudoTranslator(qApp));
+    });
+}
 #include "test_fit.moc"

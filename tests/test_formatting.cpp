@@ -2,6 +2,7 @@
 #include "core/clock.h"
 #include "core/errors.h"
 #include "core/formatting.h"
+#include "ui/errortext.h"
 
 #include <QtTest>
 
@@ -58,11 +59,11 @@ QString Outcome(F f)
         f();
         return "no error";
     } catch (const EMathError& e) {
-        return "EMathError: " + QString::fromStdString(e.what());
+        return "EMathError: " + ErrorText(e);
     } catch (const EConvertError& e) {
-        return "EConvertError: " + QString::fromStdString(e.what());
+        return "EConvertError: " + ErrorText(e);
     } catch (const std::exception& e) {
-        return "other error: " + QString::fromStdString(e.what());
+        return "other error: " + ErrorText(e);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "guitest.h"
 
 #include "calc/monostablecalc.h"
+#include "circuits/calcerror.h"
 #include "core/clock.h"
 #include "core/errors.h"
 #include "ui/design.h"
@@ -755,8 +756,8 @@ private slots:
         QCOMPARE(boxes.seen.size(), 1);
         const TSeenBox& box = boxes.seen.first();
         QCOMPARE(box.caption, QStringLiteral("Input error"));
-        const QString message = QString::fromStdString(
-            MonostableCalculate(FieldsAsInput(fMonoStable->sCalc, {}, fMonoStable->pResistors)).error);
+        const QString message = CalcErrorText(
+            MonostableCalculate(FieldsAsInput(fMonoStable->sCalc, {}, fMonoStable->pResistors)));
         QVERIFY(!message.isEmpty());
         QCOMPARE(box.text, message);
         QCOMPARE(box.icon, QMessageBox::Critical);

@@ -244,7 +244,7 @@ private slots:
         SetDecimalSeparator(separator.toStdString());
         const int typed = ForEachWrittenResistor(table, [&](double entry, const std::string& text, int unit) {
             const TMonostableResult result = Run(TimePeriod("10", kMicroF, text, unit));
-            QVERIFY2(result.error.empty(), (text + (unit == kMOhm ? " MΩ: " : " kΩ: ") + result.error).c_str());
+            QVERIFY2(!result.Failed(), (text + (unit == kMOhm ? " MΩ: " : " kΩ: ") + CalcErrorText(result).toStdString()).c_str());
             // C is 10 x 1e-6 F, as the calculation reads it; whole ms round half to even.
             QCOMPARE(result.periodMs, static_cast<int>(std::nearbyint(1000.0 * (1.1 * entry * (10.0 * 1e-6)))));
         });

@@ -1,5 +1,6 @@
 #include "core/errors.h"
 #include "core/resistors.h"
+#include "ui/errortext.h"
 
 #include <QtTest>
 
@@ -83,13 +84,13 @@ QString Outcome(F f)
         f();
         return "no error";
     } catch (const EConvertError& e) {
-        return "EConvertError: " + QString::fromStdString(e.what());
+        return "EConvertError: " + ErrorText(e);
     } catch (const EResistorFileError& e) {
-        return "EResistorFileError: " + QString::fromStdString(e.what());
+        return "EResistorFileError: " + ErrorText(e);
     } catch (const EInOutError& e) {
-        return "EInOutError: " + QString::fromStdString(e.what());
+        return "EInOutError: " + ErrorText(e);
     } catch (const std::exception& e) {
-        return "other error: " + QString::fromStdString(e.what());
+        return "other error: " + ErrorText(e);
     }
 }
 

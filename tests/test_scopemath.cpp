@@ -314,7 +314,7 @@ private slots:
         std::vector<TCsvColumn> columns = {{"Capacitor (V)", &TSample::capacitor}, {"Output (V)", &TSample::output}};
         if (trace.Monostable())
             columns.push_back({"Trigger (V)", &TSample::trigger});
-        QCOMPARE(QString::fromStdString(CsvText(header, columns, rows, originMs)), text);
+        QCOMPARE(QString::fromStdString(CsvText(header, "Time (ms)", columns, rows, originMs)), text);
     }
 
     // Phases of 0 ms at one instant: rows just before it and at it, each once.

@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QUrl>
 
@@ -1064,8 +1065,10 @@ private slots:
             QCOMPARE(memo->toPlainText(), texts[i]);
             QVERIFY(memo->isReadOnly());
             QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-            QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            // A longer text would scroll; the English one fits without a bar.
+            QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
             QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            QCOMPARE(memo->verticalScrollBar()->maximum(), 0);
             QVERIFY(!(memo->focusPolicy() & Qt::TabFocus));
             const QFontMetricsF metrics(memo->font());
             QVERIFY2(metrics.horizontalAdvance('i') == metrics.horizontalAdvance('W'),

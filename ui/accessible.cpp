@@ -3,9 +3,10 @@
 #include "ui/shape.h"
 #include "ui/spoken.h"
 
-#include <QAccessible>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
@@ -150,7 +151,8 @@ public:
         QString caption = widget()->property(LedCaptionKey).toString();
         if (caption.isEmpty())
             caption = widget()->accessibleName();
-        return caption + (Lit(widget()) ? QStringLiteral(", lit") : QStringLiteral(", dark"));
+        return Lit(widget()) ? QCoreApplication::translate("TLed", "%1, lit", "an LED's name when lit").arg(caption)
+                             : QCoreApplication::translate("TLed", "%1, dark", "an LED's name when dark").arg(caption);
     }
 
     QAccessible::State state() const override

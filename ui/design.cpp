@@ -182,9 +182,9 @@ TShape* MakeShape(QWidget* parent, TKind kind)
     return shape;
 }
 
-QLabel* MakeLabel(QWidget* parent, const TDesignRow& row)
+QLabel* MakeLabel(QWidget* parent, const TDesignRow& row, const QString& text, const QString& hint)
 {
-    auto* label = new QLabel(QString::fromUtf8(row.text), parent);
+    auto* label = new QLabel(text, parent);
     label->setFont(DesignFont(row.look & lkTitle ? 20 : 17, row.look & (lkBold | lkTitle), row.look & lkUnderline));
     if (row.look & lkCentre)
         label->setAlignment(Qt::AlignCenter);
@@ -194,14 +194,21 @@ QLabel* MakeLabel(QWidget* parent, const TDesignRow& row)
         SetBackground(label, QPalette::Window, Qt::black);
         SetTextColor(label, Colors::Yellow);
     }
-    if (*row.hint)
-        label->setToolTip(QString::fromUtf8(row.hint));
+    if (!hint.isEmpty())
+        label->setToolTip(hint);
     return label;
 }
 
-QWidget* MakeControl(QWidget* parent, const TDesignRow& row)
+// A table's text in the user's language; symbols and empty texts are not in
+// the catalogues and come back as they are.
+QString Translated(const char* context, const char* text)
 {
-    const QString text = QString::fromUtf8(row.text);
+    return *text ? QCoreApplication::translate(context, text) : QString();
+}
+
+QWidget* MakeControl(QWidget* parent, const TDesignRow& row, const char* context)
+{
+    const QString text = Translated(context, row.text);
     switch (row.kind) {
     case TKind::Panel:
     case TKind::Chip:
@@ -213,13 +220,15 @@ QWidget* MakeControl(QWidget* parent, const TDesignRow& row)
         return MakeShape(parent, row.kind);
     case TKind::Label:
     case TKind::StaticText:
-        return MakeLabel(parent, row);
+        return MakeLabel(parent, row, text, Translated(context, row.hint));
     case TKind::Memo: {
         auto* memo = new QPlainTextEdit(parent);
         memo->setReadOnly(true);
         memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // A text longer than its box, as a translation may be, scrolls;
+        // one that fits shows no bar.
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         memo->setFocusPolicy(Qt::ClickFocus);
         memo->setFont(ConsolasFont(15));
         memo->document()->setDocumentMargin(2);
@@ -298,7 +307,8 @@ namespace {
 
 // A caption wider than its room is set in a condensed cut of its face until
 // it fits: a face wider than the design's would otherwise run a label under
-// the control beside it. Only when even that fails does the label grow.
+// the control beside it. Only when even that fails does the label grow,
+// condensed no further than is still easily read (a longer translation).
 void FitCaption(QLabel* label)
 {
     const int room = label->property("designRoom").toInt();
@@ -308,8 +318,8 @@ void FitCaption(QLabel* label)
     if (const int natural = label->sizeHint().width(); room > 0 && natural > room) {
         // Widths shrink about in proportion to the stretch; a condensed cut
         // of the face may differ a little, so narrow on until it fits.
-        for (int stretch = std::max<int>(QFont::UltraCondensed, 100 * room / natural);
-             stretch >= QFont::UltraCondensed; --stretch) {
+        for (int stretch = std::max<int>(QFont::Condensed, 100 * room / natural);
+             stretch >= QFont::Condensed; --stretch) {
             font.setStretch(stretch);
             label->setFont(font);
             if (label->sizeHint().width() <= room)
@@ -369,11 +379,64 @@ void MarkDrawing(QWidget* parent, std::span<const TDesignRow> rows)
 
 } // namespace
 
-void BuildDesign(QWidget* parent, std::span<const TDesignRow> rows)
+namespace {
+
+// A caption or button that needs more room than its design gives it, as a
+// longer translation may, grows to the right; what stands beside it on its
+// right, in its row, moves along, and a window grows with what it holds.
+// English texts fit their rooms: then nothing moves.
+void MakeRoom(QWidget* parent, std::span<const TDesignRow> rows)
+{
+    for (const TDesignRow& row : rows) {
+        QWidget* control = Control<QWidget>(parent, row.name);
+        int grow = 0;
+        if (auto* button = qobject_cast<QPushButton*>(control)) {
+            // One pixel each side within the frame, as the designed captions have.
+            grow = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() + 2 - button->width();
+            if (grow > 0)
+                button->resize(button->width() + grow, button->height());
+        } else if (auto* label = qobject_cast<QLabel*>(control); label && row.width > 0) {
+            grow = label->width() - Px(row.width);
+        }
+        if (grow <= 0)
+            continue;
+        const QRect grown = control->geometry();
+        const int oldRight = grown.right() - grow;
+        for (const TDesignRow& other : rows) {
+            if (other.kind != TKind::Label && !IsWindowed(other.kind))
+                continue;
+            QWidget* beside = Control<QWidget>(parent, other.name);
+            const QRect at = beside->geometry();
+            if (beside != control && at.left() > oldRight && at.top() <= grown.bottom() && at.bottom() >= grown.top())
+                beside->move(at.left() + grow, at.top());
+        }
+    }
+    // How far the right edge of the contents moved: by so much the window grows.
+    int designRight = 0, right = 0;
+    for (const TDesignRow& row : rows) {
+        const QRect at = Control<QWidget>(parent, row.name)->geometry();
+        designRight = std::max(designRight, Px(row.left) + Px(row.width));
+        right = std::max(right, at.left() + std::max(at.width(), Px(row.width)));
+    }
+    const int grown = std::max(0, right - designRight);
+    parent->setProperty("grownBy", grown);
+    if (grown > 0 && parent->isWindow())
+        parent->setFixedWidth(parent->width() + grown);
+}
+
+} // namespace
+
+const char* TextContext(const QWidget* parent, const char* context)
+{
+    return context ? context : parent->window()->metaObject()->className();
+}
+
+void BuildDesign(QWidget* parent, std::span<const TDesignRow> rows, const char* context)
 {
     InstallAccessibility();
+    context = TextContext(parent, context);
     for (const TDesignRow& row : rows) {
-        QWidget* control = MakeControl(parent, row);
+        QWidget* control = MakeControl(parent, row, context);
         control->setObjectName(QString::fromLatin1(row.name));
         SetDesignGeometry(control, row.left, row.top, row.width, row.height);
         if (auto* label = qobject_cast<QLabel*>(control)) {
@@ -384,6 +447,7 @@ void BuildDesign(QWidget* parent, std::span<const TDesignRow> rows)
             control->adjustSize();
         }
     }
+    MakeRoom(parent, rows);
     for (const TDesignRow& row : rows)
         if (IsWindowed(row.kind))
             Control<QWidget>(parent, row.name)->raise();
@@ -412,12 +476,13 @@ void ShowText(QLineEdit* display, const QString& text)
         TFramePacer::Of(display)->Change(display, [&] { display->setText(text); });
 }
 
-void DescribeControls(QWidget* parent, std::span<const TAccessibleText> texts)
+void DescribeControls(QWidget* parent, std::span<const TAccessibleText> texts, const char* context)
 {
+    context = TextContext(parent, context);
     for (const TAccessibleText& text : texts) {
         QWidget* control = Control<QWidget>(parent, text.control);
-        control->setAccessibleName(SpokenText(QString::fromUtf8(text.name)));
-        control->setAccessibleDescription(SpokenText(QString::fromUtf8(text.description)));
+        control->setAccessibleName(SpokenText(Translated(context, text.name)));
+        control->setAccessibleDescription(SpokenText(Translated(context, text.description)));
     }
 }
 

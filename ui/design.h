@@ -46,7 +46,7 @@ enum class TKind {
     PlateOpen,   // capacitor plate, white, 2-pixel outline
     Label,
     StaticText,
-    Memo,        // read-only, word-wrapping, no scroll bars, not a tab stop
+    Memo,        // read-only, word-wrapping, a scroll bar only when needed, not a tab stop
     Edit,
     Combo,       // drop-down list without typing, not a tab stop
     Button,
@@ -85,7 +85,19 @@ struct TDesignRow {
 // Creates the controls in table order, so later rows cover earlier ones, and
 // then lifts the windowed controls (edits, text boxes, lists, buttons, static
 // texts) above every shape, label and image, as a desktop form stacks them.
-void BuildDesign(QWidget* parent, std::span<const TDesignRow> rows);
+//
+// A row's text and hint are written in English and marked in the table with
+// QT_TRANSLATE_NOOP under the window's class name, the context they are
+// translated in here; a table shared by windows names its own context.
+//
+// A caption or button that needs more room than its row gives it (a longer
+// translation) grows to the right, what stands on its right in its row moves
+// along, and a window parent grows as wide; the pixels the contents grew by
+// are parent's "grownBy" property.
+void BuildDesign(QWidget* parent, std::span<const TDesignRow> rows, const char* context = nullptr);
+
+// The class name of parent's window, or the given context.
+const char* TextContext(const QWidget* parent, const char* context);
 
 // The control of the given objectName below parent; a missing one is a
 // programming error caught at start-up.
@@ -109,7 +121,8 @@ struct TAccessibleText {
     const char* name;
     const char* description;
 };
-void DescribeControls(QWidget* parent, std::span<const TAccessibleText> texts);
+// The texts are translated as a design table's are.
+void DescribeControls(QWidget* parent, std::span<const TAccessibleText> texts, const char* context = nullptr);
 
 // A field and the label beside it, which names it to assistive technology.
 struct TLabelFor {

@@ -4,6 +4,7 @@
 #include "ui/activation.h"
 #include "ui/messages.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 
@@ -13,7 +14,7 @@ TForm::TForm(const char* name, const char* caption, QSize client, QPoint positio
 {
     setAttribute(Qt::WA_QuitOnClose, false);
     setObjectName(QString::fromLatin1(name));
-    setWindowTitle(QString::fromUtf8(caption));
+    setWindowTitle(QCoreApplication::translate("TForm", caption));
     setFont(DesignFont(17));
     SetClientSize(this, client.width(), client.height());
     PlaceOnScreen(this, position.x(), position.y());

@@ -15,7 +15,7 @@ class TForm : public QWidget {
     Q_OBJECT
 public:
     // Names the window and gives it its caption, client size, design position
-    // and font.
+    // and font; the caption is marked with QT_TRANSLATE_NOOP("TForm", …).
     TForm(const char* name, const char* caption, QSize client, QPoint position);
 
     // Makes the controls now, if they are not made yet.

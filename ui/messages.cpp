@@ -1,5 +1,7 @@
 #include "ui/messages.h"
 
+#include "ui/errortext.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -60,5 +62,5 @@ void ReportError(const std::exception* error)
         errorReporter(error);
     else
         ShowErrorReport(QApplication::activeWindow(),
-                        error ? QString::fromUtf8(error->what()) : QStringLiteral("Unknown error"));
+                        ErrorText(error));
 }

@@ -1,0 +1,174 @@
+// Every catalogue in translations/: complete, with the placeholders and
+// access keys of its sources, and nothing left in English that is no
+// technical term, symbol or word the language shares.
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <utility>
+
+namespace {
+
+struct TEntry {
+    QString context, source, translation, type;
+};
+
+QList<TEntry> ReadCatalogue(const QString& path)
+{
+    QList<TEntry> entries;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return entries;
+    QXmlStreamReader xml(&file);
+    QString context;
+    TEntry entry;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("message"))
+            entry = {context, {}, {}, {}};
+        else if (xml.name() == QLatin1String("source"))
+            entry.source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        else if (xml.name() == QLatin1String("translation")) {
+            entry.type = xml.attributes().value(QLatin1String("type")).toString();
+            entry.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            entries.append(entry);
+        }
+    }
+    if (xml.hasError())
+        entries.append({QStringLiteral("(file)"), xml.errorString(), {}, QStringLiteral("unreadable")});
+    return entries;
+}
+
+QStringList Placeholders(const QString& text)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%(\\d+)"));
+    QStringList found;
+    for (const auto& match : placeholder.globalMatch(text))
+        found << match.captured(0);
+    found.sort();
+    return found;
+}
+
+// Access keys: a single "&" before a letter ("&&" is a plain ampersand).
+int AccessKeys(const QString& text)
+{
+    static const QRegularExpression key(QStringLiteral("(?<!&)&(?!&)(?=\\w)"),
+                                        QRegularExpression::UseUnicodePropertiesOption);
+    return static_cast<int>(text.count(key));
+}
+
+// Texts a language writes as English does: symbols and formats, technical
+// terms the class uses as they are (Trigger, Reset, Set, high, low in German
+// schools), and words the languages share.
+const std::pair<const char*, const char*> SameAsEnglish[] = {
+    {"de", "%1, in %2"}, {"de", "In %1. %2"}, {"de", "Reset"}, {"de", "Set"}, {"de", "Start"},
+    {"de", "Trigger"}, {"de", "Trigger (V)"}, {"de", "Version %1, %2 %3"}, {"de", "high"}, {"de", "low"},
+    {"fr", " ms/div"}, {"fr", " s/div"}, {"fr", "Astable"}, {"fr", "Bistable"}, {"fr", "Menu"},
+    {"fr", "Monostable"}, {"fr", "Pause"}, {"fr", "&Pause"}, {"fr", "Set"}, {"fr", "Version %1, %2 %3"},
+    {"es", "cursor %1"}, {"es", " ms/div"}, {"es", " s/div"}, {"es", "Astable"}, {"es", "Control"}, {"es", "Reset"}, {"es", "Set"},
+    {"fr", "Reset"},
+};
+
+bool MayStayEnglish(const QString& language, const QString& source)
+{
+    // Formats and formulas without a word ("%1 – %2", "B − A = %1").
+    static const QRegularExpression word(QStringLiteral("[a-z]{2}"));
+    if (!source.contains(word))
+        return true;
+    // Names of units, the same in many languages.
+    static const QStringList units = {QStringLiteral("hertz"), QStringLiteral("kilohertz"), QStringLiteral("volt"),
+                                      QStringLiteral("volts"), QStringLiteral("millivolt"), QStringLiteral("millivolts"),
+                                      QStringLiteral("ohm"), QStringLiteral("ohms"), QStringLiteral("kilohm"),
+                                      QStringLiteral("kilohms"), QStringLiteral("microfarad"),
+                                      QStringLiteral("microfarads"), QStringLiteral("nanofarad"),
+                                      QStringLiteral("nanofarads"), QStringLiteral("minute"), QStringLiteral("minutes"),
+                                      QStringLiteral("minus")};
+    if (units.contains(source))
+        return true;
+    for (const auto& [lang, text] : SameAsEnglish)
+        if (language == QLatin1String(lang) && source == QString::fromUtf8(text))
+            return true;
+    return false;
+}
+
+} // namespace
+
+class TTranslationsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void catalogues_data();
+    void catalogues();
+    void entries_data();
+    void entries();
+};
+
+void TTranslationsTest::catalogues_data()
+{
+    QTest::addColumn<QString>("path");
+    const QDir folder(QStringLiteral(KELVARIN_TRANSLATIONS_DIR));
+    const QStringList files = folder.entryList({QStringLiteral("kelvarin_*.ts")}, QDir::Files, QDir::Name);
+    for (const QString& file : files)
+        QTest::newRow(qPrintable(file)) << folder.filePath(file);
+}
+
+// Each shipped language has its catalogue, and each holds every text the
+// others do: no catalogue lags behind.
+void TTranslationsTest::catalogues()
+{
+    QFETCH(QString, path);
+    const QList<TEntry> entries = ReadCatalogue(path);
+    QVERIFY2(entries.size() > 200, qPrintable(path));
+    const QList<TEntry> german = ReadCatalogue(QStringLiteral(KELVARIN_TRANSLATIONS_DIR "/kelvarin_de.ts"));
+    QSet<QString> here, there;
+    for (const TEntry& entry : entries)
+        here << entry.context + QLatin1Char('|') + entry.source;
+    for (const TEntry& entry : german)
+        there << entry.context + QLatin1Char('|') + entry.source;
+    QCOMPARE(here, there);
+}
+
+void TTranslationsTest::entries_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QString>("type");
+    for (const QString& language : {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")}) {
+        const QString path = QStringLiteral(KELVARIN_TRANSLATIONS_DIR "/kelvarin_%1.ts").arg(language);
+        for (const TEntry& entry : ReadCatalogue(path))
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2: %3").arg(language, entry.context, entry.source.left(50))))
+                << language << entry.source << entry.translation << entry.type;
+    }
+}
+
+void TTranslationsTest::entries()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, source);
+    QFETCH(QString, translation);
+    QFETCH(QString, type);
+    // Neither unfinished, nor obsolete or vanished from the sources.
+    QCOMPARE(type, QString());
+    QVERIFY(!translation.isEmpty());
+    QCOMPARE(Placeholders(translation), Placeholders(source));
+    QCOMPARE(AccessKeys(translation), AccessKeys(source));
+    // A leading or trailing blank keeps a text apart from its neighbour.
+    if (source.startsWith(QLatin1Char(' ')))
+        QVERIFY(translation.startsWith(QLatin1Char(' ')));
+    if (source.endsWith(QLatin1Char(' ')) && !source.endsWith(QLatin1String(". ")))
+        QVERIFY(translation.endsWith(QLatin1Char(' ')));
+    QCOMPARE(translation.count(QLatin1Char('\r')), source.count(QLatin1Char('\r')));
+    if (translation == source)
+        QVERIFY2(MayStayEnglish(language, source), qPrintable(QStringLiteral("left in English: ") + source));
+}
+
+QTEST_APPLESS_MAIN(TTranslationsTest)
+
+#include "test_translations.moc"

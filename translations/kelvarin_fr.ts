@@ -1,0 +1,1863 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Announce</name>
+    <message>
+        <source>Nothing has been announced yet.</source>
+        <translation>Rien n’a encore été annoncé.</translation>
+    </message>
+</context>
+<context>
+    <name>DataFiles</name>
+    <message>
+        <source>File not found: %1 (looked in %2)</source>
+        <translation>Fichier introuvable : %1 (cherché dans %2)</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorText</name>
+    <message>
+        <source>%1 is an invalid float</source>
+        <translation>%1 n’est pas un nombre décimal valide</translation>
+    </message>
+    <message>
+        <source>%1 is an invalid integer</source>
+        <translation>%1 n’est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Opération en virgule flottante invalide</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Dépassement de capacité en virgule flottante</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>Division par zéro</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>resistors.txt is not a regular file</source>
+        <translation>resistors.txt n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>resistors.txt is larger than 64 KiB</source>
+        <translation>resistors.txt dépasse 64 Kio</translation>
+    </message>
+    <message>
+        <source>resistors.txt holds more than 24 base values</source>
+        <translation>resistors.txt contient plus de 24 valeurs de base</translation>
+    </message>
+    <message>
+        <source>resistors.txt line %1: the base value %2 is outside 10 to 99</source>
+        <translation>resistors.txt, ligne %1 : la valeur de base %2 n’est pas comprise entre 10 et 99</translation>
+    </message>
+    <message>
+        <source>resistors.txt line %1: the base value %2 is not greater than the one before</source>
+        <translation>resistors.txt, ligne %1 : la valeur de base %2 n’est pas supérieure à la précédente</translation>
+    </message>
+    <message>
+        <source>resistors.txt gives %1 standard values of at least 2 Ω; the table needs exactly 161</source>
+        <translation>resistors.txt donne %1 valeurs normalisées d’au moins 2 Ω ; la table en demande exactement 161</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>l’image n’a pas pu être encodée</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>&amp;End program</source>
+        <translation>&amp;Quitter le programme</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>kilohertz</source>
+        <translation>kilohertz</translation>
+    </message>
+    <message>
+        <source>hertz</source>
+        <translation>hertz</translation>
+    </message>
+    <message>
+        <source>millisecond</source>
+        <translation>milliseconde</translation>
+    </message>
+    <message>
+        <source>milliseconds</source>
+        <translation>millisecondes</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>seconde</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>millivolt</source>
+        <translation>millivolt</translation>
+    </message>
+    <message>
+        <source>millivolts</source>
+        <translation>millivolts</translation>
+    </message>
+    <message>
+        <source>volt</source>
+        <translation>volt</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>volts</translation>
+    </message>
+    <message>
+        <source>kilohm</source>
+        <translation>kilohm</translation>
+    </message>
+    <message>
+        <source>kilohms</source>
+        <translation>kilohms</translation>
+    </message>
+    <message>
+        <source>megohm</source>
+        <translation>mégohm</translation>
+    </message>
+    <message>
+        <source>megohms</source>
+        <translation>mégohms</translation>
+    </message>
+    <message>
+        <source>ohm</source>
+        <translation>ohm</translation>
+    </message>
+    <message>
+        <source>ohms</source>
+        <translation>ohms</translation>
+    </message>
+    <message>
+        <source>microfarad</source>
+        <translation>microfarad</translation>
+    </message>
+    <message>
+        <source>microfarads</source>
+        <translation>microfarads</translation>
+    </message>
+    <message>
+        <source>nanofarad</source>
+        <translation>nanofarad</translation>
+    </message>
+    <message>
+        <source>nanofarads</source>
+        <translation>nanofarads</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>pour cent</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>moins</translation>
+    </message>
+    <message>
+        <source>cursor %1</source>
+        <translation>curseur %1</translation>
+    </message>
+</context>
+<context>
+    <name>TCalcError</name>
+    <message>
+        <source>No standard resistor values are loaded: check the file resistors.txt.</source>
+        <translation>Aucune valeur normalisée de résistance n’est chargée : vérifiez le fichier resistors.txt.</translation>
+    </message>
+    <message>
+        <source>Capacitor C must be greater than 0</source>
+        <translation>Le condensateur C doit être supérieur à 0</translation>
+    </message>
+    <message>
+        <source>Capacitance C must be greater than 0</source>
+        <translation>La capacité C doit être supérieure à 0</translation>
+    </message>
+    <message>
+        <source>Mark time Tm must be greater than 0!</source>
+        <translation>La durée de l’état haut Tm doit être supérieure à 0 !</translation>
+    </message>
+    <message>
+        <source>Space time Ts must be greater than 0!</source>
+        <translation>La durée de l’état bas Ts doit être supérieure à 0 !</translation>
+    </message>
+    <message>
+        <source>These mark and space times are not possible with this circuit!</source>
+        <translation>Ces durées d’état haut et d’état bas sont impossibles avec ce montage !</translation>
+    </message>
+    <message>
+        <source>Time period T must be greater than 0!</source>
+        <translation>La durée T doit être supérieure à 0 !</translation>
+    </message>
+    <message>
+        <source>Resistance R must be greater than 0!</source>
+        <translation>La résistance R doit être supérieure à 0 !</translation>
+    </message>
+    <message>
+        <source>Resistance R1 must be greater than 0!</source>
+        <translation>La résistance R1 doit être supérieure à 0 !</translation>
+    </message>
+    <message>
+        <source>Resistance R2 must be greater than 0!</source>
+        <translation>La résistance R2 doit être supérieure à 0 !</translation>
+    </message>
+    <message>
+        <source>Resistance R should be between 100Ω and 10MΩ!</source>
+        <translation>La résistance R doit être comprise entre 100 Ω et 10 MΩ !</translation>
+    </message>
+    <message>
+        <source>Resistance R1 should be between 100Ω and 10MΩ!</source>
+        <translation>La résistance R1 doit être comprise entre 100 Ω et 10 MΩ !</translation>
+    </message>
+    <message>
+        <source>Resistance R2 should be between 100Ω and 10MΩ!</source>
+        <translation>La résistance R2 doit être comprise entre 100 Ω et 10 MΩ !</translation>
+    </message>
+    <message>
+        <source>Resistance R should be a standard resistor!</source>
+        <translation>La résistance R doit être une valeur normalisée !</translation>
+    </message>
+    <message>
+        <source>Resistance R1 should be a standard resistor!</source>
+        <translation>La résistance R1 doit être une valeur normalisée !</translation>
+    </message>
+    <message>
+        <source>Resistance R2 should be a standard resistor!</source>
+        <translation>La résistance R2 doit être une valeur normalisée !</translation>
+    </message>
+    <message>
+        <source>Resistance R should be between 100Ω and 10MΩ. Actually would be %1Ω!</source>
+        <translation>La résistance R doit être comprise entre 100 Ω et 10 MΩ. Elle vaudrait %1 Ω !</translation>
+    </message>
+    <message>
+        <source>Resistance R1 should be between 100Ω and 10MΩ. Actually would be %1Ω!</source>
+        <translation>La résistance R1 doit être comprise entre 100 Ω et 10 MΩ. Elle vaudrait %1 Ω !</translation>
+    </message>
+    <message>
+        <source>Resistance R2 should be between 100Ω and 10MΩ. Actually would be %1Ω!</source>
+        <translation>La résistance R2 doit être comprise entre 100 Ω et 10 MΩ. Elle vaudrait %1 Ω !</translation>
+    </message>
+    <message>
+        <source>Resistance R should be between 100Ω and 10MΩ. Actually would be %1MΩ!</source>
+        <translation>La résistance R doit être comprise entre 100 Ω et 10 MΩ. Elle vaudrait %1 MΩ !</translation>
+    </message>
+    <message>
+        <source>Resistance R1 should be between 100Ω and 10MΩ. Actually would be %1MΩ!</source>
+        <translation>La résistance R1 doit être comprise entre 100 Ω et 10 MΩ. Elle vaudrait %1 MΩ !</translation>
+    </message>
+    <message>
+        <source>Resistance R2 should be between 100Ω and 10MΩ. Actually would be %1MΩ!</source>
+        <translation>La résistance R2 doit être comprise entre 100 Ω et 10 MΩ. Elle vaudrait %1 MΩ !</translation>
+    </message>
+    <message>
+        <source>Time period T is too long: at most 24 days!</source>
+        <translation>La durée T est trop longue : 24 jours au plus !</translation>
+    </message>
+    <message>
+        <source>Mark time Tm is too long: at most 24 days!</source>
+        <translation>La durée de l’état haut Tm est trop longue : 24 jours au plus !</translation>
+    </message>
+    <message>
+        <source>Space time Ts is too long: at most 24 days!</source>
+        <translation>La durée de l’état bas Ts est trop longue : 24 jours au plus !</translation>
+    </message>
+</context>
+<context>
+    <name>TCalcPanel</name>
+    <message>
+        <source>%1, in %2</source>
+        <comment>a field&apos;s name and its unit</comment>
+        <translation>%1, en %2</translation>
+    </message>
+    <message>
+        <source>In %1. %2</source>
+        <comment>a field&apos;s unit and its description</comment>
+        <translation>En %1. %2</translation>
+    </message>
+    <message>
+        <source>Input error</source>
+        <translation>Erreur de saisie</translation>
+    </message>
+    <message>
+        <source>Input adaption</source>
+        <translation>Saisie ajustée</translation>
+    </message>
+</context>
+<context>
+    <name>TCircuitForm</name>
+    <message>
+        <source>Waveforms</source>
+        <translation>Chronogrammes</translation>
+    </message>
+    <message>
+        <source>What the LEDs show</source>
+        <translation>Ce qu’indiquent les LED</translation>
+    </message>
+    <message>
+        <source>Which output level lights which LED</source>
+        <translation>Quel niveau de sortie allume quelle LED</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation>Composants</translation>
+    </message>
+    <message>
+        <source>Supply voltage and resistor values</source>
+        <translation>Tension d’alimentation et valeurs des résistances</translation>
+    </message>
+    <message>
+        <source>Lit while the timer output is low</source>
+        <translation>Allumée tant que la sortie du temporisateur est à l’état bas</translation>
+    </message>
+    <message>
+        <source>Lit while the timer output is high</source>
+        <translation>Allumée tant que la sortie du temporisateur est à l’état haut</translation>
+    </message>
+    <message>
+        <source>Real time</source>
+        <translation>Temps réel</translation>
+    </message>
+    <message>
+        <source>Slow motion 1/10</source>
+        <translation>Ralenti 1/10</translation>
+    </message>
+    <message>
+        <source>Slow motion 1/100</source>
+        <translation>Ralenti 1/100</translation>
+    </message>
+    <message>
+        <source>Slow motion 1/1000</source>
+        <translation>Ralenti 1/1000</translation>
+    </message>
+    <message>
+        <source>Fast forward 10×</source>
+        <translation>Accéléré 10×</translation>
+    </message>
+    <message>
+        <source>slow motion 1/10</source>
+        <translation>ralenti 1/10</translation>
+    </message>
+    <message>
+        <source>slow motion 1/100</source>
+        <translation>ralenti 1/100</translation>
+    </message>
+    <message>
+        <source>slow motion 1/1000</source>
+        <translation>ralenti 1/1000</translation>
+    </message>
+    <message>
+        <source>fast forward 10×</source>
+        <translation>accéléré 10×</translation>
+    </message>
+    <message>
+        <source>real time</source>
+        <translation>temps réel</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
+    <name>TCommandLine</name>
+    <message>
+        <source>Kelvarin teaches how the 555 timer chip works: its pins, and the bistable,
+monostable and astable circuits built around it, calculated and run in real time.
+
+It reads resistors.txt and opens help.html from the working folder, else from
+share/kelvarin beside the folder of the program, else from the standard data
+folders (~/.local/share/kelvarin, /usr/local/share/kelvarin, /usr/share/kelvarin).</source>
+        <translation>Kelvarin explique le fonctionnement du circuit temporisateur 555 : ses broches,
+et les montages bistable, monostable et astable réalisés avec lui, calculés et
+simulés en temps réel.
+
+Il lit resistors.txt et ouvre help.html depuis le dossier de travail, sinon depuis
+share/kelvarin à côté du dossier du programme, sinon depuis les dossiers de données
+standard (~/.local/share/kelvarin, /usr/local/share/kelvarin, /usr/share/kelvarin).</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Affiche cette aide et termine.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Affiche la version et termine.</translation>
+    </message>
+    <message>
+        <source>Finds and reads the data files, runs one calculation, prints what it found and ends: 0 when all is well, 1 if not.</source>
+        <translation>Cherche et lit les fichiers de données, fait un calcul, affiche ce qu’il a trouvé et termine : 0 si tout va bien, 1 sinon.</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>valeur</translation>
+    </message>
+    <message>
+        <source>
+Try &quot;%1 --help&quot;.
+</source>
+        <translation>
+Essayez « %1 --help ».
+</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &quot;%2&quot;</source>
+        <translation>%1 : argument inattendu « %2 »</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <translation>Utilisation : %1 [options]</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>option inconnue « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>TDisplay</name>
+    <message>
+        <source>start it in a desktop session, over &quot;ssh -X&quot;, or on a virtual display with &quot;xvfb-run kelvarin&quot;</source>
+        <translation>lancez-le dans une session de bureau, par « ssh -X » ou sur un écran virtuel avec « xvfb-run kelvarin »</translation>
+    </message>
+    <message>
+        <source>kelvarin: there is no display to show the windows on: %1</source>
+        <translation>kelvarin : aucun écran pour afficher les fenêtres : %1</translation>
+    </message>
+    <message>
+        <source>kelvarin: cannot connect to the display &quot;%1&quot;: %2</source>
+        <translation>kelvarin : impossible de se connecter à l’écran « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>kelvarin: the windowing platform &quot;%1&quot; cannot be started: no platform plug-in is installed (on Debian the package libqt6gui6 has them)</source>
+        <translation>kelvarin : la plateforme de fenêtrage « %1 » ne peut pas démarrer : aucun module de plateforme n’est installé (sous Debian, le paquet libqt6gui6 les contient)</translation>
+    </message>
+    <message>
+        <source>kelvarin: the windowing platform &quot;%1&quot; cannot be started: its plug-in is missing or does not load; installed are %2</source>
+        <translation>kelvarin : la plateforme de fenêtrage « %1 » ne peut pas démarrer : son module manque ou ne se charge pas ; modules installés : %2</translation>
+    </message>
+</context>
+<context>
+    <name>TForm</name>
+    <message>
+        <source>Astable circuits</source>
+        <translation>Montages astables</translation>
+    </message>
+    <message>
+        <source>Bistable circuit</source>
+        <translation>Montage bistable</translation>
+    </message>
+    <message>
+        <source>Monostable circuits</source>
+        <translation>Montages monostables</translation>
+    </message>
+</context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Kelvarin help</source>
+        <translation>Aide de Kelvarin</translation>
+    </message>
+    <message>
+        <source>No web browser opened the help page, so Kelvarin shows it here.</source>
+        <translation>Aucun navigateur web n’a ouvert la page d’aide : Kelvarin l’affiche donc ici.</translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation>Page d’aide</translation>
+    </message>
+    <message>
+        <source>No web browser opened the help page, so Kelvarin shows it here. The arrow keys and Page Down read on; Escape closes the window.</source>
+        <translation>Aucun navigateur web n’a ouvert la page d’aide : Kelvarin l’affiche donc ici. Les flèches et Page suivante font défiler ; Échap ferme la fenêtre.</translation>
+    </message>
+    <message>
+        <source>The help page is shown in Kelvarin&apos;s own window: no web browser opened it.</source>
+        <translation>La page d’aide s’affiche dans la fenêtre de Kelvarin : aucun navigateur web ne l’a ouverte.</translation>
+    </message>
+</context>
+<context>
+    <name>TLed</name>
+    <message>
+        <source>%1, lit</source>
+        <comment>an LED&apos;s name when lit</comment>
+        <translation>%1, allumée</translation>
+    </message>
+    <message>
+        <source>%1, dark</source>
+        <comment>an LED&apos;s name when dark</comment>
+        <translation>%1, éteinte</translation>
+    </message>
+</context>
+<context>
+    <name>TReadOut</name>
+    <message>
+        <source>%1 %2 (calculated: none)</source>
+        <translation>%1 %2 (calculé : aucun)</translation>
+    </message>
+    <message>
+        <source>%1 %2, none calculated</source>
+        <translation>%1 %2, aucun calculé</translation>
+    </message>
+    <message>
+        <source>%1 %2 (calculated %3, %4)</source>
+        <translation>%1 %2 (calculé %3, %4)</translation>
+    </message>
+    <message>
+        <source>%1 %2, as calculated</source>
+        <translation>%1 %2, comme calculé</translation>
+    </message>
+    <message>
+        <source>%1 %2, calculated %3, %4 % more</source>
+        <translation>%1 %2, calculé %3, %4 % de plus</translation>
+    </message>
+    <message>
+        <source>%1 %2, calculated %3, %4 % less</source>
+        <translation>%1 %2, calculé %3, %4 % de moins</translation>
+    </message>
+    <message>
+        <source>The computer ran up to %1 ms late; the times above leave that out.</source>
+        <translation>L’ordinateur a pris jusqu’à %1 ms de retard ; les temps ci-dessus n’en tiennent pas compte.</translation>
+    </message>
+    <message>
+        <source>A phase of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
+        <translation>Une phase de %1 est trop courte pour le temps réel, qui compte en millisecondes entières ; %2 la montre.</translation>
+    </message>
+    <message>
+        <source>No complete time period yet: the read-out measures the last one.</source>
+        <translation>Pas encore de temporisation complète : les mesures portent sur la dernière.</translation>
+    </message>
+    <message>
+        <source>Last complete time period:</source>
+        <translation>Dernière temporisation complète :</translation>
+    </message>
+    <message>
+        <source>Last complete time period, in circuit time (%1):</source>
+        <translation>Dernière temporisation complète, en temps du montage (%1) :</translation>
+    </message>
+    <message>
+        <source>Time period</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>in circuit time (%1)</source>
+        <translation>en temps du montage (%1)</translation>
+    </message>
+    <message>
+        <source>Pulse width %1: the output is high while Set is held (%2) and for the time period</source>
+        <translation>Largeur d’impulsion %1 : la sortie est haute tant que Set est appuyé (%2) puis pendant la temporisation</translation>
+    </message>
+    <message>
+        <source>No complete cycle yet: the read-out measures the complete cycles of this run.</source>
+        <translation>Pas encore de cycle complet : les mesures portent sur les cycles complets de ce fonctionnement.</translation>
+    </message>
+    <message>
+        <source>One complete cycle:</source>
+        <translation>Un cycle complet :</translation>
+    </message>
+    <message>
+        <source>One complete cycle, in circuit time (%1):</source>
+        <translation>Un cycle complet, en temps du montage (%1) :</translation>
+    </message>
+    <message>
+        <source>Mean of %1 complete cycles:</source>
+        <translation>Moyenne de %1 cycles complets :</translation>
+    </message>
+    <message>
+        <source>Mean of %1 complete cycles, in circuit time (%2):</source>
+        <translation>Moyenne de %1 cycles complets, en temps du montage (%2) :</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>one cycle</source>
+        <translation>un cycle</translation>
+    </message>
+    <message>
+        <source>mean of %1 cycles</source>
+        <translation>moyenne de %1 cycles</translation>
+    </message>
+    <message>
+        <source>one cycle, in circuit time (%1)</source>
+        <translation>un cycle, en temps du montage (%1)</translation>
+    </message>
+    <message>
+        <source>mean of %1 cycles, in circuit time (%2)</source>
+        <translation>moyenne de %1 cycles, en temps du montage (%2)</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>Frequency: none for a period of 0 ms</source>
+        <translation>Fréquence : aucune pour une période de 0 ms</translation>
+    </message>
+    <message>
+        <source>Duty cycle</source>
+        <translation>Rapport cyclique</translation>
+    </message>
+</context>
+<context>
+    <name>TWavePlot</name>
+    <message>
+        <source>Waveforms plot</source>
+        <translation>Tracé des chronogrammes</translation>
+    </message>
+    <message>
+        <source>No run yet</source>
+        <translation>Pas encore de fonctionnement</translation>
+    </message>
+    <message>
+        <source>Paused; </source>
+        <translation>En pause ; </translation>
+    </message>
+    <message>
+        <source>sweep from the rising edge, %1 a division; </source>
+        <translation>balayage depuis le front montant, %1 par division ; </translation>
+    </message>
+    <message>
+        <source>Not running</source>
+        <translation>À l’arrêt</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>haute</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>basse</translation>
+    </message>
+    <message>
+        <source>Output %1; capacitor %2 V, %3 towards %4 V</source>
+        <translation>Sortie %1 ; condensateur %2 V, %3 vers %4 V</translation>
+    </message>
+    <message>
+        <source>rising</source>
+        <translation>en hausse</translation>
+    </message>
+    <message>
+        <source>falling</source>
+        <translation>en baisse</translation>
+    </message>
+    <message>
+        <source>Output, pin 3 (V)</source>
+        <translation>Sortie, broche 3 (V)</translation>
+    </message>
+    <message>
+        <source>Trigger input, pin 2 (V)</source>
+        <translation>Entrée de déclenchement, broche 2 (V)</translation>
+    </message>
+    <message>
+        <source>Capacitor voltage, pins 6 and 7 (V)</source>
+        <translation>Tension du condensateur, broches 6 et 7 (V)</translation>
+    </message>
+    <message>
+        <source>Capacitor voltage, pins 2 and 6 (V)</source>
+        <translation>Tension du condensateur, broches 2 et 6 (V)</translation>
+    </message>
+    <message>
+        <source>no voltage recorded</source>
+        <translation>aucune tension enregistrée</translation>
+    </message>
+    <message>
+        <source>Cursors: click in the picture, or select it and use the arrow keys (Space switches between A and B).</source>
+        <translation>Curseurs : cliquez dans l’image, ou sélectionnez-la et utilisez les flèches (Espace passe de A à B).</translation>
+    </message>
+    <message>
+        <source>Holding a sweep for comparison: %1. </source>
+        <translation>Un balayage est figé pour comparaison : %1. </translation>
+    </message>
+    <message>
+        <source>Sweep from the rising edge, %1 a division; </source>
+        <translation>Balayage depuis le front montant, %1 par division ; </translation>
+    </message>
+    <message>
+        <source>Not running; output %1; capacitor %2 V</source>
+        <translation>À l’arrêt ; sortie %1 ; condensateur %2 V</translation>
+    </message>
+    <message>
+        <source>held: %1</source>
+        <translation>figé : %1</translation>
+    </message>
+    <message>
+        <source>Time from the trigger (s), %1 s/div</source>
+        <translation>Temps depuis le déclenchement (s), %1 s/div</translation>
+    </message>
+    <message>
+        <source>Time from the trigger (ms), %1 ms/div</source>
+        <translation>Temps depuis le déclenchement (ms), %1 ms/div</translation>
+    </message>
+    <message>
+        <source>Time since the start (s), %1 s/div</source>
+        <translation>Temps depuis le démarrage (s), %1 s/div</translation>
+    </message>
+    <message>
+        <source>Time since the start (ms), %1 ms/div</source>
+        <translation>Temps depuis le démarrage (ms), %1 ms/div</translation>
+    </message>
+    <message>
+        <source>out of view</source>
+        <translation>hors de l’image</translation>
+    </message>
+    <message>
+        <source>%1 at %2: %3</source>
+        <translation>%1 à %2 : %3</translation>
+    </message>
+    <message>
+        <source>B − A = %1, 1/(B − A) = %2</source>
+        <translation>B − A = %1, 1/(B − A) = %2</translation>
+    </message>
+    <message>
+        <source>B − A = %1</source>
+        <translation>B − A = %1</translation>
+    </message>
+    <message>
+        <source>cursor B minus cursor A is %1, 1 over that is %2</source>
+        <translation>curseur B moins curseur A vaut %1, son inverse vaut %2</translation>
+    </message>
+    <message>
+        <source>cursor B minus cursor A is %1</source>
+        <translation>curseur B moins curseur A vaut %1</translation>
+    </message>
+    <message>
+        <source>Capacitor (V)</source>
+        <translation>Condensateur (V)</translation>
+    </message>
+    <message>
+        <source>Output (V)</source>
+        <translation>Sortie (V)</translation>
+    </message>
+    <message>
+        <source>Trigger (V)</source>
+        <translation>Déclenchement (V)</translation>
+    </message>
+</context>
+<context>
+    <name>TfAstable</name>
+    <message>
+        <source>Astable circuit</source>
+        <translation>Montage astable</translation>
+    </message>
+    <message>
+        <source>Astable circuit, standard</source>
+        <translation>Montage astable, standard</translation>
+    </message>
+    <message>
+        <source>Astable circuit with diode</source>
+        <translation>Montage astable avec diode</translation>
+    </message>
+    <message>
+        <source>Using IC-555 to implement astable circuits.</source>
+        <translation>Montages astables à circuit intégré 555.</translation>
+    </message>
+    <message>
+        <source>When the output (pin 3) is high (+Vs), the capacitor C is charged by the current flowing through R₁ and R₂. The threshold and trigger inputs monitor the capacitor voltage and when it reaches ⅔Vs (threshold voltage), the output becomes low and the discharge output (pin 7) is connected to 0V.
+
+The  capacitor now discharges with the current flowing through  R₂ into the discharge pin.  When the voltage falls to ⅓Vs (trigger voltage), the  output becomes high again and the discharge pin is disconnected, allowing the capacitor to start charging again. </source>
+        <translation>Quand la sortie (broche 3) est à l’état haut (+Vs), le condensateur C se charge par le courant qui traverse R₁ et R₂. Les entrées de seuil et de déclenchement surveillent la tension du condensateur ; quand elle atteint ⅔Vs (tension de seuil), la sortie passe à l’état bas et la sortie de décharge (broche 7) est reliée à 0 V.
+
+Le condensateur se décharge alors par le courant qui traverse R₂ vers la broche de décharge. Quand la tension descend à ⅓Vs (tension de déclenchement), la sortie repasse à l’état haut et la broche de décharge est déconnectée : le condensateur recommence à se charger.</translation>
+    </message>
+    <message>
+        <source>The supply voltage VS should best be between +4.5V and +15V.
+R₁ and R₂ should be between 1kΩ to 1MΩ.</source>
+        <translation>L’alimentation VS sera de préférence entre +4,5 V et +15 V.
+R₁ et R₂ doivent être comprises entre 1 kΩ et 1 MΩ.</translation>
+    </message>
+    <message>
+        <source>555 timer</source>
+        <translation>Timer 555</translation>
+    </message>
+    <message>
+        <source>Ground</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Déclenchement</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>RAZ</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Contrôle</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>Discharge</source>
+        <translation>Décharge</translation>
+    </message>
+    <message>
+        <source>Supply voltage</source>
+        <translation>Tension d’alimentation</translation>
+    </message>
+    <message>
+        <source>Capacitance (C)</source>
+        <translation>Capacité (C)</translation>
+    </message>
+    <message>
+        <source>Mark time (Tm)</source>
+        <translation>État haut (Tm)</translation>
+    </message>
+    <message>
+        <source>Space time (Ts)</source>
+        <translation>État bas (Ts)</translation>
+    </message>
+    <message>
+        <source>Time period (T)</source>
+        <translation>Période (T)</translation>
+    </message>
+    <message>
+        <source>Frequency (f)</source>
+        <translation>Fréquence (f)</translation>
+    </message>
+    <message>
+        <source>Duty cycle</source>
+        <translation>Rapport cyclique</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>How the oscillator works</source>
+        <translation>Fonctionnement de l’oscillateur</translation>
+    </message>
+    <message>
+        <source>How the capacitor charges and discharges</source>
+        <translation>Comment le condensateur se charge et se décharge</translation>
+    </message>
+    <message>
+        <source>Capacitance C</source>
+        <translation>Capacité C</translation>
+    </message>
+    <message>
+        <source>The timing capacitor</source>
+        <translation>Le condensateur de temporisation</translation>
+    </message>
+    <message>
+        <source>Capacitance unit</source>
+        <translation>Unité de la capacité</translation>
+    </message>
+    <message>
+        <source>Microfarad or nanofarad</source>
+        <translation>Microfarad ou nanofarad</translation>
+    </message>
+    <message>
+        <source>Resistance R₁</source>
+        <translation>Résistance R₁</translation>
+    </message>
+    <message>
+        <source>A standard value, or computed</source>
+        <translation>Une valeur normalisée, ou calculée</translation>
+    </message>
+    <message>
+        <source>Resistance R₁ unit</source>
+        <translation>Unité de la résistance R₁</translation>
+    </message>
+    <message>
+        <source>Kilohm or megohm</source>
+        <translation>Kiloohm ou mégohm</translation>
+    </message>
+    <message>
+        <source>Resistance R₂</source>
+        <translation>Résistance R₂</translation>
+    </message>
+    <message>
+        <source>Resistance R₂ unit</source>
+        <translation>Unité de la résistance R₂</translation>
+    </message>
+    <message>
+        <source>Mark time Tm</source>
+        <translation>Durée de l’état haut Tm</translation>
+    </message>
+    <message>
+        <source>Time the output stays high: given, or computed</source>
+        <translation>Temps pendant lequel la sortie reste à l’état haut : donné, ou calculé</translation>
+    </message>
+    <message>
+        <source>Mark time unit</source>
+        <translation>Unité de la durée de l’état haut</translation>
+    </message>
+    <message>
+        <source>Milliseconds, seconds or minutes</source>
+        <translation>Millisecondes, secondes ou minutes</translation>
+    </message>
+    <message>
+        <source>Space time Ts</source>
+        <translation>Durée de l’état bas Ts</translation>
+    </message>
+    <message>
+        <source>Time the output stays low: given, or computed</source>
+        <translation>Temps pendant lequel la sortie reste à l’état bas : donné, ou calculé</translation>
+    </message>
+    <message>
+        <source>Space time unit</source>
+        <translation>Unité de la durée de l’état bas</translation>
+    </message>
+    <message>
+        <source>Time period T</source>
+        <translation>Période T</translation>
+    </message>
+    <message>
+        <source>Mark time plus space time, computed</source>
+        <translation>Durée de l’état haut plus durée de l’état bas, calculée</translation>
+    </message>
+    <message>
+        <source>Frequency f</source>
+        <translation>Fréquence f</translation>
+    </message>
+    <message>
+        <source>One over the time period, in hertz, computed</source>
+        <translation>Inverse de la période, en hertz, calculée</translation>
+    </message>
+    <message>
+        <source>Share of the mark time in the period, in percent, computed</source>
+        <translation>Part de l’état haut dans la période, en pour cent, calculée</translation>
+    </message>
+    <message>
+        <source>Mark time elapsed</source>
+        <translation>Temps écoulé à l’état haut</translation>
+    </message>
+    <message>
+        <source>Time since the mark phase began</source>
+        <translation>Temps depuis le début de l’état haut</translation>
+    </message>
+    <message>
+        <source>Space time elapsed</source>
+        <translation>Temps écoulé à l’état bas</translation>
+    </message>
+    <message>
+        <source>Time since the space phase began</source>
+        <translation>Temps depuis le début de l’état bas</translation>
+    </message>
+    <message>
+        <source>Computes the missing values from the given ones</source>
+        <translation>Calcule les valeurs manquantes à partir des valeurs données</translation>
+    </message>
+    <message>
+        <source>Runs the oscillator in real time, or stops it</source>
+        <translation>Fait fonctionner l’oscillateur en temps réel, ou l’arrête</translation>
+    </message>
+    <message>
+        <source>Stops the oscillator and hides this window</source>
+        <translation>Arrête l’oscillateur et masque cette fenêtre</translation>
+    </message>
+    <message>
+        <source>LED₁ goes on, if the timer output is logic low: LED₁ = on indicates the space time period, LED₁ = out the mark time period.</source>
+        <translation>LED₁ s’allume quand la sortie du temporisateur est au niveau logique bas : LED₁ allumée indique l’état bas, LED₁ éteinte l’état haut.</translation>
+    </message>
+    <message>
+        <source>LED₂ goes on, if the timer output is logic high: LED₂ = on indicates the mark time period, LED₂ = out the space time period.</source>
+        <translation>LED₂ s’allume quand la sortie du temporisateur est au niveau logique haut : LED₂ allumée indique l’état haut, LED₂ éteinte l’état bas.</translation>
+    </message>
+    <message>
+        <source>The LED goes on, if the timer output is logic low: LED = on indicates the space time period, LED = out the mark time period.</source>
+        <translation>La LED s’allume quand la sortie du temporisateur est au niveau logique bas : LED allumée indique l’état bas, LED éteinte l’état haut.</translation>
+    </message>
+    <message>
+        <source>The LED goes on, if the timer output is logic high: LED = on indicates the mark time period, LED = out the space time period.</source>
+        <translation>La LED s’allume quand la sortie du temporisateur est au niveau logique haut : LED allumée indique l’état haut, LED éteinte l’état bas.</translation>
+    </message>
+    <message>
+        <source>Time periods have been adapted for standard resistor value.</source>
+        <translation>Les durées ont été ajustées aux valeurs normalisées des résistances.</translation>
+    </message>
+    <message>
+        <source>Oscillator stopped. Start</source>
+        <translation>Oscillateur arrêté. Démarrer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Oscillator running. Stop</source>
+        <translation>Oscillateur en marche. Arrêter</translation>
+    </message>
+    <message>
+        <source>Input error</source>
+        <translation>Erreur de saisie</translation>
+    </message>
+    <message>
+        <source>Circuit calculation has not yet been done!</source>
+        <translation>Le calcul du montage n’a pas encore été fait !</translation>
+    </message>
+    <message>
+        <source>F8 shows the Waveforms; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
+        <translation>F8 affiche les chronogrammes ; Ctrl+1 fait fonctionner le montage en temps réel, Ctrl+2 à Ctrl+4 plus lentement, Ctrl+5 plus vite ; Alt+L répète le dernier message ; Échap ferme la fenêtre.</translation>
+    </message>
+</context>
+<context>
+    <name>TfBistable</name>
+    <message>
+        <source>SET switch (Alt+S)</source>
+        <translation>Bouton SET (Alt+S)</translation>
+    </message>
+    <message>
+        <source>RESET switch (Alt+R)</source>
+        <translation>Bouton RESET (Alt+R)</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>RAZ</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Déclenchement</translation>
+    </message>
+    <message>
+        <source>Supply voltage</source>
+        <translation>Tension d’alimentation</translation>
+    </message>
+    <message>
+        <source>Ground</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>555 timer</source>
+        <translation>Timer 555</translation>
+    </message>
+    <message>
+        <source>Using IC-555 to implement bistable circuits.</source>
+        <translation>Montages bistables à circuit intégré 555.</translation>
+    </message>
+    <message>
+        <source>The supply voltage VS should best be between +4.5V and +15V.
+R₁ = R₂ ≈ 10 kΩ.</source>
+        <translation>L’alimentation VS sera de préférence entre +4,5 V et +15 V.
+R₁ = R₂ ≈ 10 kΩ.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>What the switches do</source>
+        <translation>Rôle des boutons-poussoirs</translation>
+    </message>
+    <message>
+        <source>How SET and RESET act on the latch of the 555</source>
+        <translation>Comment SET et RESET agissent sur la bascule du 555</translation>
+    </message>
+    <message>
+        <source>Hides this window; the flip-flop keeps its state</source>
+        <translation>Masque cette fenêtre ; la bascule garde son état</translation>
+    </message>
+    <message>
+        <source>LED₁ goes on, if the timer output is logic low: LED₁ = on indicates that the flip-flop is reset, LED₁ = out that the flip-flop is set.</source>
+        <translation>LED₁ s’allume quand la sortie du temporisateur est au niveau logique bas : LED₁ allumée indique que la bascule est à 0, LED₁ éteinte qu’elle est à 1.</translation>
+    </message>
+    <message>
+        <source>LED₂ goes on, if the timer output is logic high: LED₂ = on indicates that the flip-flop is set, LED₂ = out that the flip-flop is reset.</source>
+        <translation>LED₂ s’allume quand la sortie du temporisateur est au niveau logique haut : LED₂ allumée indique que la bascule est à 1, LED₂ éteinte qu’elle est à 0.</translation>
+    </message>
+    <message>
+        <source>The LED goes on, if the timer output is logic low: LED = on indicates that the flip-flop is reset, LED = out that the flip-flop is set.</source>
+        <translation>La LED s’allume quand la sortie du temporisateur est au niveau logique bas : LED allumée indique que la bascule est à 0, LED éteinte qu’elle est à 1.</translation>
+    </message>
+    <message>
+        <source>The LED goes on, if the timer output is logic high: LED = on indicates that the flip-flop is set, LED = out that the flip-flop is reset.</source>
+        <translation>La LED s’allume quand la sortie du temporisateur est au niveau logique haut : LED allumée indique que la bascule est à 1, LED éteinte qu’elle est à 0.</translation>
+    </message>
+    <message>
+        <source>When the SET switch is pushed, the active low Trigger input (pin 2) sets the 555 internal RS latch. The logic low at the latch output is inverted and the timer&apos;s  output (pin 3) becomes  logic high. It will stay  high, when the  switch is released (the RS latch memorizes the logic high state).</source>
+        <translation>Quand on appuie sur le bouton SET, l’entrée de déclenchement (broche 2), active à l’état bas, met à 1 la bascule RS interne du 555. Le niveau bas à la sortie de la bascule est inversé et la sortie du temporisateur (broche 3) passe au niveau logique haut. Elle reste à l’état haut quand on relâche le bouton (la bascule RS mémorise l’état haut).</translation>
+    </message>
+    <message>
+        <source>When the  RESET switch is pushed, the active low  Reset input (pin 4) resets the 555 internal RS latch. The logic high at the latch  output is inverted and the  timer&apos;s output (pin 3) becomes logic  low. It will stay  low, when the switch is released (the RS latch memorizes the logic low state).</source>
+        <translation>Quand on appuie sur le bouton RESET, l’entrée de remise à zéro (broche 4), active à l’état bas, remet à 0 la bascule RS interne du 555. Le niveau haut à la sortie de la bascule est inversé et la sortie du temporisateur (broche 3) passe au niveau logique bas. Elle reste à l’état bas quand on relâche le bouton (la bascule RS mémorise l’état bas).</translation>
+    </message>
+    <message>
+        <source>When the  RESET switch is pushed, the  active high  Threshold input (pin 6) resets the 555 internal RS latch. The logic high at the  latch output is  inverted and the timer&apos;s output (pin 3) becomes logic  low. It will stay low, when the switch is released (the RS latch memorizes the logic low state).</source>
+        <translation>Quand on appuie sur le bouton RESET, l’entrée de seuil (broche 6), active à l’état haut, remet à 0 la bascule RS interne du 555. Le niveau haut à la sortie de la bascule est inversé et la sortie du temporisateur (broche 3) passe au niveau logique bas. Elle reste à l’état bas quand on relâche le bouton (la bascule RS mémorise l’état bas).</translation>
+    </message>
+    <message>
+        <source>Push button to 0 V on the Trigger input; sets the flip-flop</source>
+        <translation>Bouton-poussoir vers 0 V sur l’entrée de déclenchement ; met la bascule à 1</translation>
+    </message>
+    <message>
+        <source>Push button that resets the flip-flop</source>
+        <translation>Bouton-poussoir qui remet la bascule à 0</translation>
+    </message>
+    <message>
+        <source>Alt+S pushes the SET switch, Alt+R the RESET switch; Alt+L says the last notice again; Escape closes the window.</source>
+        <translation>Alt+S appuie sur le bouton SET, Alt+R sur le bouton RESET ; Alt+L répète le dernier message ; Échap ferme la fenêtre.</translation>
+    </message>
+</context>
+<context>
+    <name>TfMonoStable</name>
+    <message>
+        <source>Set switch (Alt+S)</source>
+        <translation>Bouton Set (Alt+S)</translation>
+    </message>
+    <message>
+        <source>Reset switch (Alt+R)</source>
+        <translation>Bouton Reset (Alt+R)</translation>
+    </message>
+    <message>
+        <source>Monostable circuit</source>
+        <translation>Montage monostable</translation>
+    </message>
+    <message>
+        <source>Using IC-555 to implement monostable circuits.</source>
+        <translation>Montages monostables à circuit intégré 555.</translation>
+    </message>
+    <message>
+        <source>The supply voltage VS should best be between +4.5V and +15V.
+R should be between 1kΩ to 1MΩ.</source>
+        <translation>L’alimentation VS sera de préférence entre +4,5 V et +15 V.
+R entre 1 kΩ et 1 MΩ.</translation>
+    </message>
+    <message>
+        <source>Capacitance (C)</source>
+        <translation>Capacité (C)</translation>
+    </message>
+    <message>
+        <source>Resistance (R)</source>
+        <translation>Résistance (R)</translation>
+    </message>
+    <message>
+        <source>Time period (T)</source>
+        <translation>Durée (T)</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>555 timer</source>
+        <translation>Timer 555</translation>
+    </message>
+    <message>
+        <source>Discharge</source>
+        <translation>Décharge</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Déclenchement</translation>
+    </message>
+    <message>
+        <source>Supply voltage</source>
+        <translation>Tension d’alimentation</translation>
+    </message>
+    <message>
+        <source>Ground</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Contrôle</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>How the one-shot works</source>
+        <translation>Fonctionnement du monostable</translation>
+    </message>
+    <message>
+        <source>What happens when the Set switch is pushed</source>
+        <translation>Ce qui se passe quand on appuie sur le bouton Set</translation>
+    </message>
+    <message>
+        <source>Capacitance C</source>
+        <translation>Capacité C</translation>
+    </message>
+    <message>
+        <source>The timing capacitor</source>
+        <translation>Le condensateur de temporisation</translation>
+    </message>
+    <message>
+        <source>Capacitance unit</source>
+        <translation>Unité de la capacité</translation>
+    </message>
+    <message>
+        <source>Microfarad or nanofarad</source>
+        <translation>Microfarad ou nanofarad</translation>
+    </message>
+    <message>
+        <source>Resistance R</source>
+        <translation>Résistance R</translation>
+    </message>
+    <message>
+        <source>The timing resistor: a standard value, or computed</source>
+        <translation>La résistance de temporisation : une valeur normalisée, ou calculée</translation>
+    </message>
+    <message>
+        <source>Resistance unit</source>
+        <translation>Unité de la résistance</translation>
+    </message>
+    <message>
+        <source>Kilohm or megohm</source>
+        <translation>Kiloohm ou mégohm</translation>
+    </message>
+    <message>
+        <source>Time period T</source>
+        <translation>Durée T</translation>
+    </message>
+    <message>
+        <source>T = 1.1 x R x C: given, or computed</source>
+        <translation>T = 1,1 × R × C : donnée, ou calculée</translation>
+    </message>
+    <message>
+        <source>Time period unit</source>
+        <translation>Unité de la durée</translation>
+    </message>
+    <message>
+        <source>Milliseconds, seconds or minutes</source>
+        <translation>Millisecondes, secondes ou minutes</translation>
+    </message>
+    <message>
+        <source>Computes the time period, or the resistance, from the other values</source>
+        <translation>Calcule la durée, ou la résistance, à partir des autres valeurs</translation>
+    </message>
+    <message>
+        <source>Stops the circuit and hides this window</source>
+        <translation>Arrête le montage et masque cette fenêtre</translation>
+    </message>
+    <message>
+        <source>Elapsed time</source>
+        <translation>Temps écoulé</translation>
+    </message>
+    <message>
+        <source>Time since the period began, in minutes, seconds and hundredths</source>
+        <translation>Temps depuis le début de la temporisation, en minutes, secondes et centièmes</translation>
+    </message>
+    <message>
+        <source>LED₁ goes on, if the timer output is logic low: LED₁ = on indicates the stable (default) state, LED₁ = out indicates the unstable state (triggered time period).</source>
+        <translation>LED₁ s’allume quand la sortie du temporisateur est au niveau logique bas : LED₁ allumée indique l’état stable (repos), LED₁ éteinte l’état instable (temporisation déclenchée).</translation>
+    </message>
+    <message>
+        <source>LED₂ goes on, if the timer output is logic high: LED₂ = on indicates the unstable state (triggered time period), LED₂ = out indicates the stable (default) state.</source>
+        <translation>LED₂ s’allume quand la sortie du temporisateur est au niveau logique haut : LED₂ allumée indique l’état instable (temporisation déclenchée), LED₂ éteinte l’état stable (repos).</translation>
+    </message>
+    <message>
+        <source>The LED goes on, if the timer output is logic low: LED = on indicates the stable (default) state, LED = out indicates the unstable state (triggered time period).</source>
+        <translation>La LED s’allume quand la sortie du temporisateur est au niveau logique bas : LED allumée indique l’état stable (repos), LED éteinte l’état instable (temporisation déclenchée).</translation>
+    </message>
+    <message>
+        <source>The LED goes on, if the timer output is logic high: LED = on indicates the unstable state (triggered time period), LED = out indicates the stable (default) state.</source>
+        <translation>La LED s’allume quand la sortie du temporisateur est au niveau logique haut : LED allumée indique l’état instable (temporisation déclenchée), LED éteinte l’état stable (repos).</translation>
+    </message>
+    <message>
+        <source>Time period has been adapted for standard resistor value.</source>
+        <translation>La durée a été ajustée à la valeur normalisée de la résistance.</translation>
+    </message>
+    <message>
+        <source>Input error</source>
+        <translation>Erreur de saisie</translation>
+    </message>
+    <message>
+        <source>Circuit calculation has not yet been done!</source>
+        <translation>Le calcul du montage n’a pas encore été fait !</translation>
+    </message>
+    <message>
+        <source>Reset pushed: output low</source>
+        <translation>Reset appuyé : sortie à l’état bas</translation>
+    </message>
+    <message>
+        <source>Time period started: output high</source>
+        <translation>Temporisation lancée : sortie à l’état haut</translation>
+    </message>
+    <message>
+        <source>Time period over: output low</source>
+        <translation>Temporisation terminée : sortie à l’état bas</translation>
+    </message>
+    <message>
+        <source>When the SET switch is pushed, the active low Trigger input (pin 2) sets the 555 internal RS latch, the logic low at the  latch output is  inverted and the timer&apos;s  output (pin 3) becomes  logic high. The  capacitor C starts to charge through resistor R. Once the time period has started further trigger pulses are ignored.
+The active high Threshold input (pin 6) monitors the  voltage across C and when this reaches ⅔Vs, the time period is over and the output becomes low. At the same time the Discharge output (pin 7) is connected to 0V, discharging the capacitor ready for the next trigger.</source>
+        <translation>Quand on appuie sur le bouton SET, l’entrée de déclenchement (broche 2), active à l’état bas, met à 1 la bascule RS interne du 555 ; le niveau bas à la sortie de la bascule est inversé et la sortie du temporisateur (broche 3) passe au niveau logique haut. Le condensateur C commence à se charger à travers la résistance R. Une fois la temporisation lancée, les impulsions de déclenchement suivantes sont ignorées.
+L’entrée de seuil (broche 6), active à l’état haut, surveille la tension aux bornes de C ; quand elle atteint ⅔Vs, la temporisation est terminée et la sortie passe à l’état bas. En même temps, la sortie de décharge (broche 7) est reliée à 0 V et décharge le condensateur pour le déclenchement suivant.</translation>
+    </message>
+    <message>
+        <source>Push button that triggers a time period</source>
+        <translation>Bouton-poussoir qui déclenche une temporisation</translation>
+    </message>
+    <message>
+        <source>Push button that ends a time period at once</source>
+        <translation>Bouton-poussoir qui termine aussitôt une temporisation</translation>
+    </message>
+    <message>
+        <source>Alt+S pushes the Set switch; Alt+R the Reset switch, where the circuit has one (Settings, Monostable circuits); F8 shows the Waveforms; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
+        <translation>Alt+S appuie sur le bouton Set ; Alt+R sur le bouton Reset, si le montage en a un (Réglages, Montages monostables) ; F8 affiche les chronogrammes ; Ctrl+1 fait fonctionner le montage en temps réel, Ctrl+2 à Ctrl+4 plus lentement, Ctrl+5 plus vite ; Alt+L répète le dernier message ; Échap ferme la fenêtre.</translation>
+    </message>
+    <message>
+        <source>This circuit has no Reset switch. Settings, Monostable circuits, Trigger and Reset switches gives it one.</source>
+        <translation>Ce montage n’a pas de bouton Reset. Réglages, Montages monostables, Boutons de déclenchement et de Reset lui en ajoute un.</translation>
+    </message>
+</context>
+<context>
+    <name>TfOrvex</name>
+    <message>
+        <source>IC-55 pins:
+===========
+Pin 1 - Ground
+Pin 2 - Trigger:  when &lt; ⅓Vs (active low), the output becomes high (+Vs)
+Pin 3 - Output
+Pin 4 - Reset: when less than about 0.7V (active low), the output becomes low (0V); other inputs are overwritten
+Pin 5 - Control
+Pin 6 - Threshold: when &gt; ⅔Vs (active high), the output becomes low (0V); overwritten by Trigger input
+Pin 7 - Discharge: it is connected to 0V when the timer output is low and is used to discharge the timing capacitor in astable and monostable circuits
+Pin 8 - Supply voltage Vs</source>
+        <translation>Broches du CI 555 :
+===================
+Broche 1 - Masse
+Broche 2 - Déclenchement (Trigger) : si &lt; ⅓Vs (actif à l’état bas), la sortie passe à l’état haut (+Vs)
+Broche 3 - Sortie
+Broche 4 - Remise à zéro (Reset) : sous environ 0,7 V (actif à l’état bas), la sortie passe à l’état bas (0 V) ; les autres entrées sont ignorées
+Broche 5 - Contrôle
+Broche 6 - Seuil (Threshold) : si &gt; ⅔Vs (actif à l’état haut), la sortie passe à l’état bas (0 V) ; l’entrée de déclenchement est prioritaire
+Broche 7 - Décharge : reliée à 0 V quand la sortie est basse, elle décharge le condensateur des montages astables et monostables
+Broche 8 - Tension d’alimentation Vs</translation>
+    </message>
+    <message>
+        <source>Using IC-555 to implement timer circuits.</source>
+        <translation>Montages temporisateurs à circuit intégré 555.</translation>
+    </message>
+    <message>
+        <source>Bistable circuit.</source>
+        <translation>Montage bistable.</translation>
+    </message>
+    <message>
+        <source>A bistable circuit, or flip-flop, is a circuit that is stable in two states: output high and output low. Setting or resetting the flip-flop results in the corresponding output state: flip-flops are memory circuits.</source>
+        <translation>Un montage bistable, ou bascule, est stable dans deux états : sortie haute et sortie basse. Mettre la bascule à 1 ou à 0 donne l’état de sortie correspondant : les bascules sont des circuits de mémoire.</translation>
+    </message>
+    <message>
+        <source>Bistable</source>
+        <translation>Bistable</translation>
+    </message>
+    <message>
+        <source>Monostable circuit.</source>
+        <translation>Montage monostable.</translation>
+    </message>
+    <message>
+        <source>A monostable circuit produces a single output pulse when triggered. It is called monostable because it is stable in just one state: output low. The output high state is temporary.</source>
+        <translation>Un montage monostable produit une seule impulsion en sortie quand il est déclenché. On l’appelle monostable car il n’est stable que dans un état : sortie basse. L’état haut de la sortie est temporaire.</translation>
+    </message>
+    <message>
+        <source>Monostable</source>
+        <translation>Monostable</translation>
+    </message>
+    <message>
+        <source>Astable circuit.</source>
+        <translation>Montage astable.</translation>
+    </message>
+    <message>
+        <source>An astable circuit produces a square wave, this is a digital waveform with sharp transitions between low (0V) and high (+Vs). It is called astable because it is not stable in any state: the output is continually changing between low and high.</source>
+        <translation>Un montage astable produit un signal carré, c’est-à-dire un signal numérique aux fronts raides entre l’état bas (0 V) et l’état haut (+Vs). On l’appelle astable car il n’est stable dans aucun état : la sortie passe sans cesse de l’état bas à l’état haut.</translation>
+    </message>
+    <message>
+        <source>Astable</source>
+        <translation>Astable</translation>
+    </message>
+    <message>
+        <source>IC-555 pins</source>
+        <translation>Broches du CI 555</translation>
+    </message>
+    <message>
+        <source>What each of the eight pins of the 555 does</source>
+        <translation>Le rôle de chacune des huit broches du 555</translation>
+    </message>
+    <message>
+        <source>Bistable circuit</source>
+        <translation>Montage bistable</translation>
+    </message>
+    <message>
+        <source>What a flip-flop is</source>
+        <translation>Ce qu’est une bascule</translation>
+    </message>
+    <message>
+        <source>Monostable circuit</source>
+        <translation>Montage monostable</translation>
+    </message>
+    <message>
+        <source>What a one-shot is</source>
+        <translation>Ce qu’est un monostable</translation>
+    </message>
+    <message>
+        <source>Astable circuit</source>
+        <translation>Montage astable</translation>
+    </message>
+    <message>
+        <source>What an oscillator is</source>
+        <translation>Ce qu’est un oscillateur</translation>
+    </message>
+    <message>
+        <source>Opens the window of the bistable circuit, a flip-flop</source>
+        <translation>Ouvre la fenêtre du montage bistable, une bascule</translation>
+    </message>
+    <message>
+        <source>Opens the window of the monostable circuit, a one-shot</source>
+        <translation>Ouvre la fenêtre du montage monostable</translation>
+    </message>
+    <message>
+        <source>Opens the window of the astable circuit, an oscillator</source>
+        <translation>Ouvre la fenêtre du montage astable, un oscillateur</translation>
+    </message>
+    <message>
+        <source>Timer circuits</source>
+        <translation>Montages temporisateurs</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>&amp;Circuit</source>
+        <translation>&amp;Montage</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Réglages</translation>
+    </message>
+    <message>
+        <source>&amp;Bistable circuits</source>
+        <translation>Montages &amp;bistables</translation>
+    </message>
+    <message>
+        <source>Use &amp;Reset pin to reset flip-flop</source>
+        <translation>Remettre la bascule à 0 par la broche &amp;Reset</translation>
+    </message>
+    <message>
+        <source>Use &amp;Threshold pin to reset flip-flop</source>
+        <translation>Remettre la bascule à 0 par la broche de &amp;seuil</translation>
+    </message>
+    <message>
+        <source>&amp;Monostable circuits</source>
+        <translation>Montages &amp;monostables</translation>
+    </message>
+    <message>
+        <source>&amp;Trigger switch only</source>
+        <translation>Bouton de &amp;déclenchement seul</translation>
+    </message>
+    <message>
+        <source>Trigger and Reset &amp;switches</source>
+        <translation>&amp;Boutons de déclenchement et de Reset</translation>
+    </message>
+    <message>
+        <source>Calculate time &amp;period</source>
+        <translation>Calculer la &amp;durée</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;resistance</source>
+        <translation>Calculer la &amp;résistance</translation>
+    </message>
+    <message>
+        <source>&amp;Astable circuits</source>
+        <translation>Montages &amp;astables</translation>
+    </message>
+    <message>
+        <source>&amp;Standard circuit</source>
+        <translation>Montage &amp;standard</translation>
+    </message>
+    <message>
+        <source>Circuit with &amp;diode</source>
+        <translation>Montage avec &amp;diode</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;mark and space time</source>
+        <translation>Calculer les durées &amp;haute et basse</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;resistances</source>
+        <translation>Calculer les &amp;résistances</translation>
+    </message>
+    <message>
+        <source>&amp;Output LEDs</source>
+        <translation>&amp;LED de sortie</translation>
+    </message>
+    <message>
+        <source>LED on when output &amp;high</source>
+        <translation>LED allumée quand la sortie est &amp;haute</translation>
+    </message>
+    <message>
+        <source>LED on when output &amp;low</source>
+        <translation>LED allumée quand la sortie est &amp;basse</translation>
+    </message>
+    <message>
+        <source>&amp;Two LEDs output</source>
+        <translation>Sortie à &amp;deux LED</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t display warnings</source>
+        <translation>&amp;Ne pas afficher les avertissements</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Waveforms</source>
+        <translation>&amp;Chronogrammes</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;À propos</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Electronics - 555 timer IC:<byte value="xd"/>
+Bistable, monostable and astable circuits.</source>
+        <translation>Électronique - circuit temporisateur 555 :<byte value="xd"/>
+montages bistables, monostables et astables.</translation>
+    </message>
+    <message>
+        <source>Version %1, %2 %3</source>
+        <comment>version number, release month and year</comment>
+        <translation>Version %1, %2 %3</translation>
+    </message>
+    <message>
+        <source>About &quot;Kelvarin&quot;</source>
+        <translation>À propos de « Kelvarin »</translation>
+    </message>
+    <message>
+        <source>The help page %1 could not be opened: it is not there. Install Kelvarin again, then choose Help again.</source>
+        <translation>La page d’aide %1 n’a pas pu être ouverte : elle est absente. Réinstallez Kelvarin, puis choisissez à nouveau Aide.</translation>
+    </message>
+</context>
+<context>
+    <name>TfWaveforms</name>
+    <message>
+        <source>Trigger on the rising edge</source>
+        <translation>Déclencher sur le front montant</translation>
+    </message>
+    <message>
+        <source>Each sweep starts at a rising edge of the output, so a steady picture stands still</source>
+        <translation>Chaque balayage commence sur un front montant de la sortie : une image stable reste immobile</translation>
+    </message>
+    <message>
+        <source>Click or drag in the picture to place the cursors; with the picture selected the arrow keys move them, Space switches between A and B.</source>
+        <translation>Cliquez ou faites glisser dans l’image pour placer les curseurs ; l’image sélectionnée, les flèches les déplacent, Espace passe de A à B.</translation>
+    </message>
+    <message>
+        <source>Calculate, then push the Set switch in the monostable window: the traces show the time period.</source>
+        <translation>Calculez, puis appuyez sur le bouton Set dans la fenêtre du monostable : les courbes montrent la temporisation.</translation>
+    </message>
+    <message>
+        <source>Calculate, then press Start in the astable window: the traces follow the oscillator.</source>
+        <translation>Calculez, puis appuyez sur Démarrer dans la fenêtre de l’astable : les courbes suivent l’oscillateur.</translation>
+    </message>
+    <message>
+        <source>Open the monostable or astable window and run the circuit: this window follows the one used last (F8 there opens it beside the circuit).</source>
+        <translation>Ouvrez la fenêtre du monostable ou de l’astable et faites fonctionner le montage : cette fenêtre suit le dernier utilisé (F8 l’y ouvre à côté du montage).</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <translation>Enregistrer les données</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as &quot;%1&quot;: %2.</source>
+        <translation>L’image n’a pas pu être enregistrée sous « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>The data could not be saved as &quot;%1&quot;: %2.</source>
+        <translation>Les données n’ont pas pu être enregistrées sous « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Trigger on the rising edge</source>
+        <translation>&amp;Déclencher sur le front montant</translation>
+    </message>
+    <message>
+        <source>Time scale</source>
+        <translation>Échelle de temps</translation>
+    </message>
+    <message>
+        <source>How fast the circuit runs: real time, slow motion or fast forward; the circuit&apos;s context menu chooses it too</source>
+        <translation>À quelle vitesse le montage fonctionne : temps réel, ralenti ou accéléré ; le menu contextuel du montage le règle aussi</translation>
+    </message>
+    <message>
+        <source>Slow motion 1/10</source>
+        <translation>Ralenti 1/10</translation>
+    </message>
+    <message>
+        <source>Slow motion 1/100</source>
+        <translation>Ralenti 1/100</translation>
+    </message>
+    <message>
+        <source>Slow motion 1/1000</source>
+        <translation>Ralenti 1/1000</translation>
+    </message>
+    <message>
+        <source>Fast forward 10×</source>
+        <translation>Accéléré 10×</translation>
+    </message>
+    <message>
+        <source>Real time</source>
+        <translation>Temps réel</translation>
+    </message>
+    <message>
+        <source>Waveforms</source>
+        <translation>Chronogrammes</translation>
+    </message>
+    <message>
+        <source>Waveforms – monostable circuit</source>
+        <translation>Chronogrammes – montage monostable</translation>
+    </message>
+    <message>
+        <source>Waveforms – astable circuit</source>
+        <translation>Chronogrammes – montage astable</translation>
+    </message>
+    <message>
+        <source>Waveforms – monostable circuit – %1</source>
+        <translation>Chronogrammes – montage monostable – %1</translation>
+    </message>
+    <message>
+        <source>Waveforms – astable circuit – %1</source>
+        <translation>Chronogrammes – montage astable – %1</translation>
+    </message>
+    <message>
+        <source>The read-out measures the complete cycles of the circuit followed.</source>
+        <translation>Les mesures portent sur les cycles complets du montage suivi.</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Reprendre</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Paused: the picture stands while the circuit runs on</source>
+        <translation>En pause : l’image reste figée pendant que le montage continue</translation>
+    </message>
+    <message>
+        <source>Running: the picture follows the circuit again</source>
+        <translation>En marche : l’image suit à nouveau le montage</translation>
+    </message>
+    <message>
+        <source>no calculation</source>
+        <translation>pas de calcul</translation>
+    </message>
+    <message>
+        <source>Sweep held for comparison</source>
+        <translation>Balayage figé pour comparaison</translation>
+    </message>
+    <message>
+        <source>Held sweep let go</source>
+        <translation>Balayage figé libéré</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: no calculation yet</source>
+        <translation>%1 : pas encore de calcul</translation>
+    </message>
+    <message>
+        <source>Run in %1; all times are the circuit&apos;s.</source>
+        <translation>Fonctionnement en %1 ; tous les temps sont ceux du montage.</translation>
+    </message>
+    <message>
+        <source>Pale: the sweep held for comparison (%1).</source>
+        <translation>En pâle : le balayage figé pour comparaison (%1).</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Image copiée</translation>
+    </message>
+    <message>
+        <source>Picture saved as %1</source>
+        <translation>Image enregistrée sous %1</translation>
+    </message>
+    <message>
+        <source>Kelvarin waveforms</source>
+        <translation>Chronogrammes Kelvarin</translation>
+    </message>
+    <message>
+        <source>Times from the rising edge the sweep is triggered on, in ms</source>
+        <translation>Temps depuis le front montant qui déclenche le balayage, en ms</translation>
+    </message>
+    <message>
+        <source>Times since the start of the run, in ms</source>
+        <translation>Temps depuis le démarrage du fonctionnement, en ms</translation>
+    </message>
+    <message>
+        <source>Data saved as %1</source>
+        <translation>Données enregistrées sous %1</translation>
+    </message>
+    <message>
+        <source>&amp;Hold</source>
+        <translation>&amp;Figer</translation>
+    </message>
+    <message>
+        <source>&amp;Copy picture</source>
+        <translation>&amp;Copier l’image</translation>
+    </message>
+    <message>
+        <source>Save p&amp;icture…</source>
+        <translation>Enregistrer l’&amp;image…</translation>
+    </message>
+    <message>
+        <source>Save &amp;data…</source>
+        <translation>Enregistrer les &amp;données…</translation>
+    </message>
+    <message>
+        <source>How to run the circuit and read the picture</source>
+        <translation>Comment faire fonctionner le montage et lire l’image</translation>
+    </message>
+    <message>
+        <source>The complete cycles measured, beside the calculated values; Up and Down read one quantity at a time</source>
+        <translation>Les cycles complets mesurés, à côté des valeurs calculées ; Haut et Bas lisent une grandeur à la fois</translation>
+    </message>
+    <message>
+        <source>The times and capacitor voltages at cursors A and B, and the time between them</source>
+        <translation>Les temps et tensions du condensateur aux curseurs A et B, et le temps qui les sépare</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Figer</translation>
+    </message>
+    <message>
+        <source>Keeps the sweep in view as a pale trace under the live one, to compare after a change; pressed again, lets it go</source>
+        <translation>Garde le balayage en courbe pâle sous la courbe en cours, pour comparer après un changement ; appuyé à nouveau, le libère</translation>
+    </message>
+    <message>
+        <source>Freezes the picture; the circuit goes on running</source>
+        <translation>Fige l’image ; le montage continue de fonctionner</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copier l’image</translation>
+    </message>
+    <message>
+        <source>Puts the picture with its caption on the clipboard as an image</source>
+        <translation>Copie l’image avec sa légende dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Saves the picture with its caption as PNG or SVG</source>
+        <translation>Enregistre l’image avec sa légende en PNG ou SVG</translation>
+    </message>
+    <message>
+        <source>Saves the times and voltages in view as CSV</source>
+        <translation>Enregistre les temps et tensions affichés en CSV</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>CSV data (*.csv)</source>
+        <translation>Données CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Time (ms)</source>
+        <translation>Temps (ms)</translation>
+    </message>
+</context>
+</TS>
