@@ -385,6 +385,10 @@
         <source>%1 – %2</source>
         <translation>%1 – %2</translation>
     </message>
+    <message>
+        <source>Loudspeaker on the output</source>
+        <translation>Lautsprecher am Ausgang</translation>
+    </message>
 </context>
 <context>
     <name>TCommandLine</name>
@@ -631,6 +635,17 @@ Hilfe mit „%1 --help“.
     <message>
         <source>Duty cycle</source>
         <translation>Tastgrad</translation>
+    </message>
+</context>
+<context>
+    <name>TSpeaker</name>
+    <message>
+        <source>No sound output is available</source>
+        <translation>Keine Tonausgabe verfügbar</translation>
+    </message>
+    <message>
+        <source>Loudspeaker</source>
+        <translation>Lautsprecher</translation>
     </message>
 </context>
 <context>
@@ -1721,7 +1736,7 @@ Bistabile, monostabile und astabile Schaltungen.</translation>
     </message>
     <message>
         <source>&amp;Resume</source>
-        <translation>&amp;Fortsetzen</translation>
+        <translation>Fo&amp;rtsetzen</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
@@ -1858,6 +1873,34 @@ Bistabile, monostabile und astabile Schaltungen.</translation>
     <message>
         <source>Time (ms)</source>
         <translation>Zeit (ms)</translation>
+    </message>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>An&amp;hören</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Anhören</translation>
+    </message>
+    <message>
+        <source>Plays the sweep in view in about two seconds: the pitch follows the capacitor voltage, a soft tick marks each switch of the output. With the picture selected, a cursor moved sounds the voltage there</source>
+        <translation>Spielt den sichtbaren Durchlauf in etwa zwei Sekunden ab: Die Tonhöhe folgt der Kondensatorspannung, ein leises Ticken markiert jedes Umschalten des Ausgangs. Ist das Bild ausgewählt, lässt ein bewegter Cursor die Spannung an seiner Stelle hören</translation>
+    </message>
+    <message>
+        <source>End of the trace</source>
+        <translation>Ende der Kurve</translation>
+    </message>
+    <message>
+        <source>Nothing to listen to: no trace is drawn</source>
+        <translation>Nichts zum Anhören: Es ist keine Kurve gezeichnet</translation>
+    </message>
+    <message>
+        <source>No sound output is available</source>
+        <translation>Keine Tonausgabe verfügbar</translation>
+    </message>
+    <message>
+        <source>Listening to the trace: the pitch follows the capacitor voltage, a tick marks each switch of the output</source>
+        <translation>Die Kurve wird abgespielt: Die Tonhöhe folgt der Kondensatorspannung, ein Ticken markiert jedes Umschalten des Ausgangs</translation>
     </message>
 </context>
 </TS>

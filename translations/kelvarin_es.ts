@@ -385,6 +385,10 @@
         <source>%1 – %2</source>
         <translation>%1 – %2</translation>
     </message>
+    <message>
+        <source>Loudspeaker on the output</source>
+        <translation>Altavoz en la salida</translation>
+    </message>
 </context>
 <context>
     <name>TCommandLine</name>
@@ -631,6 +635,17 @@ Pruebe «%1 --help».
     <message>
         <source>Duty cycle</source>
         <translation>Ciclo de trabajo</translation>
+    </message>
+</context>
+<context>
+    <name>TSpeaker</name>
+    <message>
+        <source>No sound output is available</source>
+        <translation>No hay ninguna salida de sonido disponible</translation>
+    </message>
+    <message>
+        <source>Loudspeaker</source>
+        <translation>Altavoz</translation>
     </message>
 </context>
 <context>
@@ -1665,7 +1680,7 @@ circuitos biestables, monoestables y astables.</translation>
     </message>
     <message>
         <source>&amp;Trigger on the rising edge</source>
-        <translation>&amp;Disparo en el flanco de subida</translation>
+        <translation>Disparo en el &amp;flanco de subida</translation>
     </message>
     <message>
         <source>Time scale</source>
@@ -1858,6 +1873,34 @@ circuitos biestables, monoestables y astables.</translation>
     <message>
         <source>Time (ms)</source>
         <translation>Tiempo (ms)</translation>
+    </message>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>&amp;Escuchar</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Escuchar</translation>
+    </message>
+    <message>
+        <source>Plays the sweep in view in about two seconds: the pitch follows the capacitor voltage, a soft tick marks each switch of the output. With the picture selected, a cursor moved sounds the voltage there</source>
+        <translation>Reproduce el barrido visible en unos dos segundos: el tono sigue la tensión del condensador y un suave tic marca cada conmutación de la salida. Con la imagen seleccionada, al mover un cursor suena la tensión en ese punto</translation>
+    </message>
+    <message>
+        <source>End of the trace</source>
+        <translation>Fin de la curva</translation>
+    </message>
+    <message>
+        <source>Nothing to listen to: no trace is drawn</source>
+        <translation>Nada que escuchar: no hay ninguna curva dibujada</translation>
+    </message>
+    <message>
+        <source>No sound output is available</source>
+        <translation>No hay ninguna salida de sonido disponible</translation>
+    </message>
+    <message>
+        <source>Listening to the trace: the pitch follows the capacitor voltage, a tick marks each switch of the output</source>
+        <translation>Escuchando la curva: el tono sigue la tensión del condensador y un tic marca cada conmutación de la salida</translation>
     </message>
 </context>
 </TS>

@@ -385,6 +385,10 @@
         <source>%1 – %2</source>
         <translation>%1 – %2</translation>
     </message>
+    <message>
+        <source>Loudspeaker on the output</source>
+        <translation>Haut-parleur sur la sortie</translation>
+    </message>
 </context>
 <context>
     <name>TCommandLine</name>
@@ -631,6 +635,17 @@ Essayez « %1 --help ».
     <message>
         <source>Duty cycle</source>
         <translation>Rapport cyclique</translation>
+    </message>
+</context>
+<context>
+    <name>TSpeaker</name>
+    <message>
+        <source>No sound output is available</source>
+        <translation>Aucune sortie son n’est disponible</translation>
+    </message>
+    <message>
+        <source>Loudspeaker</source>
+        <translation>Haut-parleur</translation>
     </message>
 </context>
 <context>
@@ -1665,7 +1680,7 @@ montages bistables, monostables et astables.</translation>
     </message>
     <message>
         <source>&amp;Trigger on the rising edge</source>
-        <translation>&amp;Déclencher sur le front montant</translation>
+        <translation>Déclencher sur le front &amp;montant</translation>
     </message>
     <message>
         <source>Time scale</source>
@@ -1858,6 +1873,34 @@ montages bistables, monostables et astables.</translation>
     <message>
         <source>Time (ms)</source>
         <translation>Temps (ms)</translation>
+    </message>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>Éco&amp;uter</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <source>Plays the sweep in view in about two seconds: the pitch follows the capacitor voltage, a soft tick marks each switch of the output. With the picture selected, a cursor moved sounds the voltage there</source>
+        <translation>Joue le balayage affiché en deux secondes environ : la hauteur du son suit la tension du condensateur, un léger tic marque chaque basculement de la sortie. L’image sélectionnée, un curseur déplacé fait entendre la tension à sa position</translation>
+    </message>
+    <message>
+        <source>End of the trace</source>
+        <translation>Fin de la courbe</translation>
+    </message>
+    <message>
+        <source>Nothing to listen to: no trace is drawn</source>
+        <translation>Rien à écouter : aucune courbe n’est tracée</translation>
+    </message>
+    <message>
+        <source>No sound output is available</source>
+        <translation>Aucune sortie son n’est disponible</translation>
+    </message>
+    <message>
+        <source>Listening to the trace: the pitch follows the capacitor voltage, a tick marks each switch of the output</source>
+        <translation>Écoute de la courbe : la hauteur du son suit la tension du condensateur, un tic marque chaque basculement de la sortie</translation>
     </message>
 </context>
 </TS>
