@@ -11,6 +11,8 @@
 #include "core/formatting.h"
 #include "ui/errortext.h"
 
+#include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -26,7 +28,33 @@ private slots:
     void germanAstableCalculatesAndReportsInGerman();
     void germanProgramSpeaksGerman();
     void frenchDialogsAndDecimalComma();
+    void germanHelpPage();
 };
+
+// Help opens the page in the user's language where it is written, else the
+// English page.
+void TLanguageTest::germanHelpPage()
+{
+    QVERIFY(QFile::copy(QStringLiteral(KELVARIN_DATA_DIR "/help_de.html"), QStringLiteral("help_de.html")));
+    QFile script(QStringLiteral("launcher.sh"));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho \"$1\" > launched.txt\n");
+    script.close();
+    QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+    fOrvex->sHelpLauncher = QDir::current().absoluteFilePath(QStringLiteral("launcher.sh"));
+    const auto launched = [] {
+        QFile file(QStringLiteral("launched.txt"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
+    };
+    for (const char* expected : {"help_de.html", "help.html"}) {
+        QFile::remove(QStringLiteral("launched.txt"));
+        fOrvex->mHelpHelp->trigger();
+        QTRY_VERIFY(!launched().isEmpty());
+        QVERIFY2(launched().endsWith(QLatin1String("/") + QLatin1String(expected)), qPrintable(launched()));
+        // Without the German page, the English one.
+        QFile::remove(QStringLiteral("help_de.html"));
+    }
+}
 
 void TLanguageTest::germanAstableCalculatesAndReportsInGerman()
 {
