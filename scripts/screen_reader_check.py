@@ -140,6 +140,16 @@ def window_id(title, timeout=15.0):
     return None
 
 
+
+def calculate_astable():
+    """C 10 µF, R1 1 kΩ, R2 10 kΩ typed from the C field, then Enter."""
+    typed("10")
+    keys("Tab")
+    typed("1")
+    keys("Tab")
+    typed("10")
+    keys("Return")
+
 def main():
     env = dict(os.environ, HOME=WORK, XDG_CONFIG_HOME=os.path.join(WORK, "config"),
                XDG_DATA_HOME=os.path.join(WORK, "data"))
@@ -188,12 +198,7 @@ def main():
         return 1
 
     step = Step("Calculate says the results with their units in words")
-    typed("10")
-    keys("Tab")
-    typed("1")
-    keys("Tab")
-    typed("10")
-    keys("Return")
+    calculate_astable()
     step.expect(["147 milliseconds", "6.803 hertz", "52.38 percent"])
     # No field text is said on its own before the results.
     nothing_false(step, ["return  | 10 |", "return  | 1 | 0"])
@@ -222,12 +227,7 @@ def main():
     nothing_false(step, ["notification", "Mark time Tm", "147"])
 
     step = Step("Calculate again")
-    typed("10")
-    keys("Tab")
-    typed("1")
-    keys("Tab")
-    typed("10")
-    keys("Return")
+    calculate_astable()
     step.expect(["147 milliseconds"])
 
     step = Step("Start says Stop")
