@@ -150,6 +150,14 @@ const TTimeScaleItem TimeScaleItems[] = {
 
 } // namespace
 
+QString TimeScaleTitle(TTimeScale scale)
+{
+    for (const TTimeScaleItem& item : TimeScaleItems)
+        if (item.scale == scale)
+            return TCircuitForm::tr(item.text);
+    return QString();
+}
+
 QString TimeScaleName(TTimeScale scale)
 {
     switch (scale) {
@@ -169,7 +177,7 @@ void TCircuitForm::AddTimeScaleActions()
     addAction(separator);
     auto* group = new QActionGroup(this);
     for (const TTimeScaleItem& item : TimeScaleItems) {
-        QAction* action = new QAction(tr(item.text), group);
+        QAction* action = new QAction(TimeScaleTitle(item.scale), group);
         action->setObjectName(QString::fromLatin1(item.name));
         action->setCheckable(true);
         action->setChecked(item.scale == tTimeScale);

@@ -100,3 +100,5 @@ private:
 // "slow motion 1/100", "fast forward 10×", "real time": the scale as a part
 // of a sentence.
 QString TimeScaleName(TTimeScale scale);
+// "Slow motion 1/100": the scale as its menu item and the scope's box name it.
+QString TimeScaleTitle(TTimeScale scale);

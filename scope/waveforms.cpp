@@ -188,18 +188,6 @@ TfWaveforms::TfWaveforms()
     Follow(nullptr);
 }
 
-QString TfWaveforms::TimeScaleTitle(TTimeScale scale)
-{
-    switch (scale) {
-    case TTimeScale::Slow10: return tr("Slow motion 1/10");
-    case TTimeScale::Slow100: return tr("Slow motion 1/100");
-    case TTimeScale::Slow1000: return tr("Slow motion 1/1000");
-    case TTimeScale::Fast10: return tr("Fast forward 10×");
-    case TTimeScale::RealTime: break;
-    }
-    return tr("Real time");
-}
-
 void TfWaveforms::Watch(TCircuitForm* circuit)
 {
     connect(circuit, &TCircuitForm::windowActivated, this, [this, circuit] {

@@ -55,8 +55,6 @@ public:
     // What a copied or saved picture carries below it: the circuit, its
     // values, the time scale, the held sweep and the read-out, now.
     QStringList Caption() const;
-    // "Slow motion 1/100", as the time scale box lists it.
-    static QString TimeScaleTitle(TTimeScale scale);
 
     TWavePlot* imPlot;
     QLabel* laHint;

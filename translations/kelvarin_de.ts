@@ -1691,26 +1691,6 @@ Bistabile, monostabile und astabile Schaltungen.</translation>
         <translation>Wie schnell die Schaltung läuft: Echtzeit, Zeitlupe oder Zeitraffer; auch das Kontextmenü der Schaltung wählt das</translation>
     </message>
     <message>
-        <source>Slow motion 1/10</source>
-        <translation>Zeitlupe 1/10</translation>
-    </message>
-    <message>
-        <source>Slow motion 1/100</source>
-        <translation>Zeitlupe 1/100</translation>
-    </message>
-    <message>
-        <source>Slow motion 1/1000</source>
-        <translation>Zeitlupe 1/1000</translation>
-    </message>
-    <message>
-        <source>Fast forward 10×</source>
-        <translation>Zeitraffer 10×</translation>
-    </message>
-    <message>
-        <source>Real time</source>
-        <translation>Echtzeit</translation>
-    </message>
-    <message>
         <source>Waveforms</source>
         <translation>Signalverläufe</translation>
     </message>

@@ -1691,26 +1691,6 @@ circuitos biestables, monoestables y astables.</translation>
         <translation>A qué velocidad funciona el circuito: tiempo real, cámara lenta o avance rápido; el menú contextual del circuito también lo elige</translation>
     </message>
     <message>
-        <source>Slow motion 1/10</source>
-        <translation>Cámara lenta 1/10</translation>
-    </message>
-    <message>
-        <source>Slow motion 1/100</source>
-        <translation>Cámara lenta 1/100</translation>
-    </message>
-    <message>
-        <source>Slow motion 1/1000</source>
-        <translation>Cámara lenta 1/1000</translation>
-    </message>
-    <message>
-        <source>Fast forward 10×</source>
-        <translation>Avance rápido 10×</translation>
-    </message>
-    <message>
-        <source>Real time</source>
-        <translation>Tiempo real</translation>
-    </message>
-    <message>
         <source>Waveforms</source>
         <translation>Formas de onda</translation>
     </message>

@@ -1691,26 +1691,6 @@ montages bistables, monostables et astables.</translation>
         <translation>À quelle vitesse le montage fonctionne : temps réel, ralenti ou accéléré ; le menu contextuel du montage le règle aussi</translation>
     </message>
     <message>
-        <source>Slow motion 1/10</source>
-        <translation>Ralenti 1/10</translation>
-    </message>
-    <message>
-        <source>Slow motion 1/100</source>
-        <translation>Ralenti 1/100</translation>
-    </message>
-    <message>
-        <source>Slow motion 1/1000</source>
-        <translation>Ralenti 1/1000</translation>
-    </message>
-    <message>
-        <source>Fast forward 10×</source>
-        <translation>Accéléré 10×</translation>
-    </message>
-    <message>
-        <source>Real time</source>
-        <translation>Temps réel</translation>
-    </message>
-    <message>
         <source>Waveforms</source>
         <translation>Chronogrammes</translation>
     </message>
