@@ -12,7 +12,10 @@
 # manifest, which then still lists an earlier install.
 #
 # It says what it removed and what it did not find, and ends with 1 when it
-# removed nothing or could not remove a file.
+# removed nothing or could not remove a file. When nothing of the install is
+# left it says so in one line: uninstalled already by an earlier run (which
+# leaves a mark beside the manifest), or, where it does not know why, how to
+# reach the files of an install that went elsewhere.
 #   bash scripts/uninstall.sh [--prefix folder] [build folder]
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -74,18 +77,31 @@ if [[ -n "$target" && -z "$prefix" ]]; then
     exit 1
 fi
 
+# "1 file", "2 files".
+files() {
+    if (($1 == 1)); then echo "1 file"; else echo "$1 files"; fi
+}
+
+# A run that removed what it found leaves this mark, newer than the manifest,
+# so that the next run can tell "uninstalled already" from "installed elsewhere".
+MARK="$BUILD/install_manifest.uninstalled"
+if [[ -z "$target" ]]; then
+    mark="$MARK"
+else
+    mark="$MARK.$(printf '%s' "$target" | md5sum | cut -c1-12)"
+fi
+
 removed=0
-missing=0
 failed=0
 folders=()
+absent=()
 for file in "${listed[@]}"; do
     if [[ -n "$target" ]]; then
         file="$target${file#"$prefix"}"
     fi
     folders+=("$(dirname -- "$file")")
     if [[ ! -e "$file" && ! -L "$file" ]]; then
-        echo "Not found: $file"
-        missing=$((missing + 1))
+        absent+=("$file")
     elif error="$(rm -f -- "$file" 2>&1)"; then
         echo "Removed $file"
         removed=$((removed + 1))
@@ -116,21 +132,37 @@ if [[ -n "$own" && "$(basename -- "$own")" =~ ^[Kk]elvarin && -d "$own" ]]; then
 fi
 
 where="${target:-${prefix:-the folders $MANIFEST names}}"
-if ((failed > 0)); then
-    echo "uninstall.sh: removed $removed of the ${#listed[@]} files from $where, but could not remove $failed;" \
-         "run it as the user who installed (with sudo for a folder of the system's)." >&2
-    exit 1
-fi
-if ((removed == 0)); then
-    echo "uninstall.sh: nothing was removed: none of the ${#listed[@]} files of the install to $where is there." >&2
-    if [[ -z "$target" ]]; then
-        echo "If a later install into another prefix stopped at writing $MANIFEST," \
-             "its files are removed with: bash scripts/uninstall.sh --prefix <that prefix>" >&2
+missing=${#absent[@]}
+if ((removed == 0 && failed == 0)); then
+    # Nothing of the install is there: one line, not one per file.
+    if [[ -f "$mark" && "$mark" -nt "$MANIFEST" ]]; then
+        echo "uninstall.sh: nothing was removed: Kelvarin was uninstalled from $where already" \
+             "($(date -r "$mark" '+%Y-%m-%d %H:%M'))." >&2
+    else
+        echo "uninstall.sh: nothing was removed: none of the $(files "${#listed[@]}") of the install to $where is there." >&2
+        if [[ -z "$target" ]]; then
+            echo "If a later install into another prefix stopped at writing $MANIFEST," \
+                 "its files are removed with: bash scripts/uninstall.sh --prefix <that prefix>" >&2
+        fi
     fi
     exit 1
 fi
-if ((missing > 0)); then
-    echo "Removed $removed files from $where; $missing were not there."
+for file in "${absent[@]}"; do
+    echo "Not found: $file"
+done
+if ((failed > 0)); then
+    echo "uninstall.sh: removed $removed of the $(files "${#listed[@]}") from $where, but could not remove $failed;" \
+         "run it as the user who installed (with sudo for a folder of the system's)." >&2
+    exit 1
+fi
+# Where the manifest's folder cannot take the mark, the next run only cannot tell why nothing is there.
+touch -- "$mark" 2>/dev/null || true
+if ((missing == 1)); then
+    echo "Removed $(files "$removed") from $where; 1 was not there."
+elif ((missing > 1)); then
+    echo "Removed $(files "$removed") from $where; $missing were not there."
+elif ((removed == 1)); then
+    echo "Removed the 1 file from $where."
 else
     echo "Removed all $removed files from $where."
 fi
