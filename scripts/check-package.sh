@@ -8,8 +8,8 @@
 #   bash scripts/check-package.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-install_missing build-essential debhelper cmake libgl-dev qt6-base-dev qt6-svg-dev qt6-multimedia-dev \
-    lintian desktop-file-utils appstream man-db binutils git
+# The tools of the checks; the build dependencies come from debian/control below.
+install_missing dpkg-dev lintian desktop-file-utils appstream man-db binutils git
 
 TEMP="$(mktemp -d)"
 chmod 755 "$TEMP"   # apt reads the .deb as its own unprivileged user
@@ -39,11 +39,19 @@ else
     tar -C "$ROOT" --exclude=./build --exclude='./build-*' --exclude=./.git -cf - . | tar -C "$SOURCE" -xf -
 fi
 
+# As the README tells: what debian/control asks for, installed by apt.
+if ! (cd "$SOURCE" && dpkg-checkbuilddeps >/dev/null 2>&1); then
+    echo "Installing the build dependencies of debian/control"
+    (cd "$SOURCE" && as_root DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq ./) >"$TEMP/build-dep.log" 2>&1 \
+        || { cat "$TEMP/build-dep.log" >&2; echo "check-package: apt-get build-dep failed" >&2; exit 1; }
+fi
+
 version="$(dpkg-parsechangelog -l "$SOURCE/debian/changelog" -S Version)"
 arch="$(dpkg --print-architecture)"
 deb="$TEMP/kelvarin_${version}_${arch}.deb"
 echo "Building kelvarin $version for $arch"
-if ! (cd "$SOURCE" && DEB_BUILD_OPTIONS="parallel=$(nproc)" dpkg-buildpackage -b -us -uc) >"$TEMP/build.log" 2>&1; then
+if ! with_progress "$TEMP/build.log" "dpkg-buildpackage" \
+        env -C "$SOURCE" DEB_BUILD_OPTIONS="parallel=$(nproc)" dpkg-buildpackage -b -us -uc; then
     tail -n 60 "$TEMP/build.log" >&2
     echo "check-package: dpkg-buildpackage failed" >&2
     exit 1

@@ -7,9 +7,11 @@ PACKAGES=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-tools-d
           qt6-translations-l10n libgl-dev xvfb xauth dbus at-spi2-core)
 
 install_missing() {
-    local missing=()
+    local missing=() installed
+    # One query for all: a run with nothing to install is quick.
+    installed="$(dpkg-query -W -f='${Package} ${Status}\n' "$@" 2>/dev/null | awk '/ install ok installed$/ {print $1}' || true)"
     for package in "$@"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+        grep -qxF "$package" <<<"$installed" || missing+=("$package")
     done
     if ((${#missing[@]})); then
         # sudo drops the caller's environment: the front end is passed on its command line.
@@ -36,4 +38,28 @@ build() {
             -DKELVARIN_SANITIZE="${KELVARIN_SANITIZE:-OFF}"
     fi
     cmake --build "$BUILD" --parallel "$(nproc)" "$@"
+}
+
+# Runs a command with its output in a log, and says every 30 s how long it
+# has run and the log's last line, so that a long step is seen to go on.
+# Ends with the command's status.
+#   with_progress log label command...
+with_progress() {
+    local log="$1" label="$2" start=$SECONDS pid status=0 waited
+    shift 2
+    "$@" >"$log" 2>&1 &
+    pid=$!
+    while kill -0 "$pid" 2>/dev/null; do
+        waited=0
+        while ((waited < 30)) && kill -0 "$pid" 2>/dev/null; do
+            sleep 1
+            waited=$((waited + 1))
+        done
+        if kill -0 "$pid" 2>/dev/null; then
+            printf '  %s, %dm%02ds: %s\n' "$label" $(((SECONDS - start) / 60)) $(((SECONDS - start) % 60)) \
+                "$(tail -n 1 "$log" | cut -c1-100)"
+        fi
+    done
+    wait "$pid" || status=$?
+    return "$status"
 }
