@@ -4,7 +4,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 # Help hands help.html to xdg-open, which a fresh machine does not have;
 # installed with the rest, in one go.
 PACKAGES+=(xdg-utils)
-build --target kelvarin
+# Only what the build does is shown: a run with nothing to build prints nothing.
+build --target kelvarin | { grep --line-buffered -vE '(Built target|Automatic (MOC|RCC)) ' || true; }
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
     # xvfb is among the packages the build installs.
     cat >&2 <<TEXT

@@ -45,8 +45,9 @@
 // Waits until the condition holds or the time is up, looking every
 // millisecond; returns the condition. For the cases that time what they wait
 // for, where the 50 ms rounds of QTRY_VERIFY would be too coarse. A case that
-// has failed waits no more.
-inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 2000)
+// has failed waits no more. The caller checks the answer and says what it
+// waited for: QVERIFY2(WaitFor(...), "the menu opens").
+[[nodiscard]] inline bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 2000)
 {
     QElapsedTimer clock;
     clock.start();

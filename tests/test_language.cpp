@@ -76,9 +76,9 @@ void TLanguageTest::germanAstableCalculatesAndReportsInGerman()
     }
 
     // An input error in German, with the figure of the resistor it would need.
-    Type("edC", QStringLiteral("0"));
-    Type("edR1", QStringLiteral("10"));
-    Type("edR2", QStringLiteral("10"));
+    QVERIFY(Type("edC", QStringLiteral("0")));
+    QVERIFY(Type("edR1", QStringLiteral("10")));
+    QVERIFY(Type("edR2", QStringLiteral("10")));
     {
         TBoxAnswerer answerer;
         Click("btCalc");
@@ -88,7 +88,7 @@ void TLanguageTest::germanAstableCalculatesAndReportsInGerman()
     }
 
     // A calculation that succeeds, then the oscillator runs and stops with German captions.
-    Type("edC", QStringLiteral("10"));
+    QVERIFY(Type("edC", QStringLiteral("10")));
     {
         TBoxAnswerer answerer;
         Click("btCalc");
@@ -115,8 +115,8 @@ void TLanguageTest::germanProgramSpeaksGerman()
     QVERIFY(OpenWindow());
     QCOMPARE(fMonoStable->windowTitle(), QStringLiteral("Monostabile Schaltungen"));
     TBoxAnswerer answerer;
-    Type("edC", QStringLiteral("10"));
-    Type("edR", QStringLiteral("0"));
+    QVERIFY(Type("edC", QStringLiteral("10")));
+    QVERIFY(Type("edR", QStringLiteral("0")));
     Click("btCalc");
     QCOMPARE(answerer.boxes.size(), 1);
     QCOMPARE(answerer.boxes[0].text, QStringLiteral("Der Widerstand R muss größer als 0 sein!"));
@@ -136,8 +136,8 @@ void TLanguageTest::frenchDialogsAndDecimalComma()
     QCOMPARE(Find<QPushButton>("btCalc")->text(), QStringLiteral("Calculer"));
 
     // 10 µF and 100 kΩ: T = 1,1 s, written with a comma.
-    Type("edC", QStringLiteral("10"));
-    Type("edR", QStringLiteral("100"));
+    QVERIFY(Type("edC", QStringLiteral("10")));
+    QVERIFY(Type("edR", QStringLiteral("100")));
     {
         TBoxAnswerer answerer;
         Click("btCalc");
@@ -147,7 +147,7 @@ void TLanguageTest::frenchDialogsAndDecimalComma()
 
     // A French message box.
     TBoxAnswerer answerer;
-    Type("edC", QStringLiteral("0"));
+    QVERIFY(Type("edC", QStringLiteral("0")));
     Click("btCalc");
     QCOMPARE(answerer.boxes.size(), 1);
     QCOMPARE(answerer.boxes[0].caption, QStringLiteral("Erreur de saisie"));

@@ -79,16 +79,24 @@ private slots:
         TSoundOutput::UseSilentOutput(true);
     }
 
+    // Every step runs even after a failed one, so that one fault fails its
+    // own case and not, through a circuit left open, all that follow.
     void cleanup()
     {
+        QStringList open;
+        bool scaled = true;
         for (TCircuitForm* circuit : {static_cast<TCircuitForm*>(fAstable), static_cast<TCircuitForm*>(fMonoStable)}) {
             SwitchOff(circuit);
-            QVERIFY(SetScale(circuit, "acTimeScale1"));
+            scaled = SetScale(circuit, "acTimeScale1") && scaled;
             circuit->close();
-            // Switched off, the output fades out and closes.
-            QTRY_VERIFY(!circuit->pSpeaker->Sound().open);
+            // Switched off, the output fades out in milliseconds and closes.
+            if (!QTest::qWaitFor([circuit] { return !circuit->pSpeaker->Sound().open; }, 2000))
+                open << circuit->objectName();
         }
         SetClockSource(nullptr);
+        QVERIFY2(open.isEmpty(), qPrintable(QStringLiteral("the sound output of %1 is open 2 s after its loudspeaker was "
+                                                           "switched off").arg(open.join(QStringLiteral(", ")))));
+        QVERIFY(scaled);
     }
 
     void action_data()
@@ -115,7 +123,7 @@ private slots:
         QString shown;
         bool marked = false;
         QTimer::singleShot(0, [&] {
-            WaitFor([] { return QApplication::activePopupWidget() != nullptr; });
+            QVERIFY2(WaitFor([] { return QApplication::activePopupWidget() != nullptr; }), "the context menu opens");
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (!menu)
                 return;

@@ -193,7 +193,8 @@ bool Paused()
     return Checked([&] {
         bool answered = false;
         QTimer::singleShot(0, [&] {
-            WaitFor([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; });
+            QVERIFY2(WaitFor([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; }),
+                     "the save dialog opens");
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
@@ -464,7 +465,7 @@ private slots:
             // A right click on the schematic: the menu shows the item with its key.
             QString shown;
             QTimer::singleShot(0, [&] {
-                WaitFor([] { return QApplication::activePopupWidget() != nullptr; });
+                QVERIFY2(WaitFor([] { return QApplication::activePopupWidget() != nullptr; }), "the context menu opens");
                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
                 if (!menu)
                     return;
@@ -1073,7 +1074,8 @@ private slots:
         QTemporaryDir folder;
         const QString csv = folder.filePath(QStringLiteral("moment.csv"));
         QTimer::singleShot(0, [&] {
-            WaitFor([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; });
+            QVERIFY2(WaitFor([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; }),
+                     "the save dialog opens");
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
