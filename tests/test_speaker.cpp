@@ -213,7 +213,7 @@ private slots:
         QVERIFY(!fAstable->pSpeaker->Sound().tone);
         QVERIFY(fAstable->pSpeaker->Sound().on);
         // Once its fade is over, a closed window lets the output go.
-        QTRY_VERIFY(!fAstable->pSpeaker->Sound().open);
+        QTRY_VERIFY2_WITH_TIMEOUT(!fAstable->pSpeaker->Sound().open, "the output is let go once the fade is over", 2000);
     }
 
     // Slower than hearing, each switch of the output is one click, as its
@@ -283,7 +283,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!listener->SweepPlaying(), 4000);
         QVERIFY(played.elapsed() >= 1900);
         QCOMPARE(LastAnnouncement(fWaveforms), QStringLiteral("End of the trace"));
-        QTRY_VERIFY(!output->IsOpen());
+        QTRY_VERIFY2_WITH_TIMEOUT(!output->IsOpen(), "Listen lets its output go once the sweep has ended", 2000);
 
         // Pressed again while it plays, it stops.
         fWaveforms->btListen->click();
@@ -291,7 +291,7 @@ private slots:
         fWaveforms->btListen->click();
         QVERIFY(!listener->SweepPlaying());
         QCOMPARE(LastAnnouncement(fWaveforms), QStringLiteral("End of the trace"));
-        QTRY_VERIFY(!output->IsOpen());
+        QTRY_VERIFY2_WITH_TIMEOUT(!output->IsOpen(), "Listen, stopped, lets its output go", 2000);
 
         // Not selected, the picture's cursor is silent; selected, it sounds.
         fWaveforms->btPause->click();
@@ -303,7 +303,7 @@ private slots:
         QTest::keyClick(fWaveforms->imPlot, Qt::Key_Right);
         QVERIFY(output->IsOpen());
         QVERIFY(!listener->SweepPlaying());
-        QTRY_VERIFY(!output->IsOpen());   // once the note has faded
+        QTRY_VERIFY2_WITH_TIMEOUT(!output->IsOpen(), "the cursor's note fades and lets the output go", 2000);
         fWaveforms->btPause->click();
 
         // Whole and on its own at any size the window can take.
