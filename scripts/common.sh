@@ -37,7 +37,20 @@ build() {
         cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
             -DKELVARIN_SANITIZE="${KELVARIN_SANITIZE:-OFF}"
     fi
+    # Nothing changed since the last build of the same targets (no file of
+    # the tree, no package of the system): no need to ask make, whose
+    # walk over every target takes seconds even when it has nothing to do.
+    local stamp="$BUILD/CMakeFiles/kelvarin-built${*:+-$(tr -c 'A-Za-z0-9_\n-' _ <<<"$*")}" begin
+    if [[ -f "$stamp" && ! /var/lib/dpkg/status -nt "$stamp" ]] && [[ -z "$(find "$ROOT" -mindepth 1 \
+            \( -path "$ROOT/.git" -o -path "$ROOT/build*" -o -path "$ROOT/obj-*" -o -path "$BUILD" \) -prune \
+            -o -newer "$stamp" -print -quit)" ]]; then
+        return 0
+    fi
+    # The mark takes the time the build began: a file saved during the build is newer.
+    begin="$(date +%s.%N)"
+    rm -f -- "$stamp"
     cmake --build "$BUILD" --parallel "$(nproc)" "$@"
+    touch -d "@$begin" -- "$stamp"
 }
 
 # Runs a command with its output in a log, and says every 30 s how long it
