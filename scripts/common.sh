@@ -54,7 +54,8 @@ build() {
 }
 
 # Runs a command with its output in a log, and says every 30 s how long it
-# has run and the log's last line, so that a long step is seen to go on.
+# has run and the log's last step (a make or debhelper line where there is
+# one), so that a long step is seen to go on.
 # Ends with the command's status.
 #   with_progress log label command...
 with_progress() {
@@ -70,7 +71,7 @@ with_progress() {
         done
         if kill -0 "$pid" 2>/dev/null; then
             printf '  %s, %dm%02ds: %s\n' "$label" $(((SECONDS - start) / 60)) $(((SECONDS - start) % 60)) \
-                "$(tail -n 1 "$log" | cut -c1-100)"
+                "$( (grep -E '^\[ *[0-9]+%\]|^ *dh_|^dpkg' "$log" || tail -n 1 "$log") | tail -n 1 | cut -c1-100)"
         fi
     done
     wait "$pid" || status=$?
