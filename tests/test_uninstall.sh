@@ -33,7 +33,7 @@ layout() {
 
 # Runs the script; its output in $out, its status in $status.
 run() {
-    out="$(bash "$UNINSTALL" "$@" "$BUILD" 2>&1)"
+    out="$(bash "$UNINSTALL" "$BUILD" 2>&1)"
     status=$?
 }
 
@@ -115,7 +115,7 @@ expect_says "Removed all 3 files from $PREFIX."
 
 # Nothing there and no earlier run: the files may have gone elsewhere.
 layout "never there" "${three[@]}"
-rm -rf "$PREFIX/bin" "$PREFIX/share"
+rm -rf "${PREFIX:?}/bin" "${PREFIX:?}/share"
 run
 expect_status 1
 expect_says "none of the 3 files of the install to $PREFIX is there."
