@@ -4,6 +4,7 @@
 #include "circuits/calcpanel.h"
 #include "circuits/ledpanel.h"
 #include "circuits/phaseclock.h"
+#include "circuits/speakerhookup.h"
 #include "ui/accessible.h"
 #include "ui/design.h"
 #include "ui/image.h"
@@ -100,6 +101,7 @@ void TfAstable::BuildContents()
 
     AddWaveformsAction();
     AddSpeakerAction();
+    AttachSpeaker(this);
     AddTimeScaleActions();
     setAccessibleDescription(tr("F8 shows the Waveforms; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 "
                                 "slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window."));

@@ -1,7 +1,6 @@
 #include "circuits/circuitform.h"
 
 #include "circuits/ledpanel.h"
-#include "circuits/speaker.h"
 #include "core/formatting.h"
 #include "ui/accessible.h"
 #include "ui/design.h"
@@ -109,7 +108,6 @@ void TCircuitForm::AddSpeakerAction()
     acSpeaker->setShortcutVisibleInContextMenu(true);
     addAction(acSpeaker);
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    pSpeaker = new TSpeaker(this, acSpeaker);
 }
 
 QString TCircuitForm::FieldValue(const QString& name, const char* edit, const char* unit) const

@@ -11,7 +11,6 @@
 class QAction;
 class QLineEdit;
 class TShape;
-class TSpeaker;
 class TWaveTrace;
 struct TLedPanelLayout;
 
@@ -37,7 +36,6 @@ public:
     QAction* acTimeScale1000 = nullptr;
     QAction* acTimeScaleFast10 = nullptr;
     QAction* acSpeaker = nullptr;
-    TSpeaker* pSpeaker = nullptr;
 
     // None for a circuit that runs nothing in time.
     virtual const TWaveTrace* Record() const { return nullptr; }
@@ -71,7 +69,8 @@ protected:
     void AddTimeScaleActions();
     // The circuit's clock takes the new scale.
     virtual void TimeScaleSet() {}
-    // The context-menu item "Loudspeaker on the output", a mark with its key.
+    // The context-menu item "Loudspeaker on the output", a mark with its key;
+    // whoever puts a loudspeaker on the output listens to it.
     void AddSpeakerAction();
     void SetRunning(bool running);
     // "C = 10 µF": a field's text and the unit beside it (a unit box or a label).

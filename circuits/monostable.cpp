@@ -4,6 +4,7 @@
 #include "circuits/ledpanel.h"
 #include "calc/monostablecalc.h"
 #include "circuits/phaseclock.h"
+#include "circuits/speakerhookup.h"
 #include "circuits/pushswitch.h"
 #include "ui/accessible.h"
 #include "ui/design.h"
@@ -110,6 +111,7 @@ void TfMonoStable::BuildContents()
 
     AddWaveformsAction();
     AddSpeakerAction();
+    AttachSpeaker(this);
     AddTimeScaleActions();
     tValues.circuit = tr("Monostable circuit");
     tValues.monostable = true;

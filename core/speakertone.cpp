@@ -84,15 +84,28 @@ void TSpeakerTone::AddStep(double at, double height)
 
 void TSpeakerTone::Switch(bool high, double atSample)
 {
+    if (bTone) {
+        bAfterTone = high;
+        return;
+    }
+    AddSwitch(high, atSample);
+}
+
+void TSpeakerTone::AddSwitch(bool high, double at)
+{
     if (high == bHigh)
         return;
     bHigh = high;
-    AddStep(std::clamp(atSample, 0.0, static_cast<double>(MaxChunk)), high ? dLevel : -dLevel);
+    AddStep(std::clamp(at, 0.0, static_cast<double>(MaxChunk)), high ? dLevel : -dLevel);
 }
 
 void TSpeakerTone::Settle(bool high)
 {
-    if (bTone || high == bHigh)
+    if (bTone) {
+        bAfterTone = high;
+        return;
+    }
+    if (high == bHigh)
         return;
     // The drive moves with the capacitor's input side, so the speaker hears nothing.
     const double shift = high ? dLevel : -dLevel;
@@ -116,7 +129,13 @@ void TSpeakerTone::PlayTone(double frequencyHz, double duty)
         if (now > 0.0)
             dNextEdge *= (bHigh ? high : low) / now;
     } else {
+        // Whatever still sounds is held where it is and fades out as the
+        // tone fades in: nothing is cut off.
+        const double tail = dGain * dLastOut + dTail;
+        bAfterTone = bHigh;
         Clear();
+        dTail = tail;
+        dTailStep = std::abs(tail) * 1000.0 / (FadeMs * dRate);
         bTone = true;
         dNextEdge = 0.0;
         bHigh = false;
@@ -138,7 +157,7 @@ void TSpeakerTone::StopTone()
 
 bool TSpeakerTone::Quiet() const
 {
-    return !bTone && iSinceStep > StepLength && std::abs(dLastOut) < 1e-6;
+    return !bTone && iSinceStep > StepLength && std::abs(dLastOut) < 1e-6 && dTail == 0.0;
 }
 
 void TSpeakerTone::Clear()
@@ -156,7 +175,7 @@ void TSpeakerTone::ToneEdges(std::size_t until)
 {
     while (bTone && dNextEdge < static_cast<double>(until)) {
         const bool high = !bHigh;
-        Switch(high, dNextEdge);
+        AddSwitch(high, dNextEdge);
         dNextEdge += high ? dToneHigh : dToneLow;
     }
 }
@@ -179,7 +198,9 @@ void TSpeakerTone::Render(std::span<float> out)
             dLastOut = y;
             if (dGain != dGainTarget)
                 dGain = dGainStep > 0 ? std::min(dGainTarget, dGain + dGainStep) : std::max(dGainTarget, dGain + dGainStep);
-            out[done + i] = static_cast<float>(std::clamp(dGain * y, -1.0, 1.0));
+            if (dTail != 0.0)
+                dTail = dTail > 0.0 ? std::max(0.0, dTail - dTailStep) : std::min(0.0, dTail + dTailStep);
+            out[done + i] = static_cast<float>(std::clamp(dGain * y + dTail, -1.0, 1.0));
         }
         iHead = (iHead + chunk) & RingMask;
         iSinceStep += chunk;
@@ -187,7 +208,12 @@ void TSpeakerTone::Render(std::span<float> out)
             dNextEdge -= static_cast<double>(chunk);
         done += chunk;
         // Faded out: the tone ends and the speaker is ready to click again.
-        if (bTone && dGainTarget == 0.0 && dGain == 0.0)
+        if (bTone && dGainTarget == 0.0 && dGain == 0.0) {
+            const double tail = dTail;
             Clear();
+            dTail = tail;
+            // It ends where the circuit's output stands, without a sound.
+            Settle(bAfterTone);
+        }
     }
 }

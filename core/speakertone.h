@@ -23,14 +23,17 @@ public:
 
     // The output switches to high or low the given number of samples after
     // the next one rendered; a switch to the level it has is no switch.
+    // While a tone plays or fades it is not heard, and the tone ends at the
+    // level the output stands at.
     void Switch(bool high, double atSample = 0.0);
     // The output has long been at this level, and the capacitor has settled
-    // to it: no sound now, and the next switch away from it clicks. Nothing
-    // changes while a tone plays.
+    // to it: no sound now, and the next switch away from it clicks. While a
+    // tone plays, it is where the tone leaves the output when it ends.
     void Settle(bool high);
     // A tone of this frequency and duty (the high part of its period, 0 to
-    // 1): it fades in if none plays, else goes on from where it is and takes
-    // the new timing at its next switch.
+    // 1): it fades in if none plays (what still sounds of a click fades out
+    // meanwhile), else goes on from where it is and takes the new timing
+    // at its next switch, in proportion to the part of it still to come.
     void PlayTone(double frequencyHz, double duty);
     // The tone fades out and ends.
     void StopTone();
@@ -48,6 +51,7 @@ public:
 
 private:
     void AddStep(double at, double height);
+    void AddSwitch(bool high, double at);
     void ToneEdges(std::size_t until);
     void Clear();
 
@@ -67,4 +71,6 @@ private:
     double dToneHigh = 0, dToneLow = 0;    // the tone's half periods, in samples
     double dNextEdge = 0;                  // in samples from the next rendered
     double dGain = 0.0, dGainTarget = 0.0, dGainStep = 0.0;
+    bool bAfterTone = false;               // the output's level once the tone ends
+    double dTail = 0.0, dTailStep = 0.0;   // a click cut off by a tone, fading out
 };

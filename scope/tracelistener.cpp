@@ -20,6 +20,7 @@ bool TTraceListener::Open()
 {
     if (pOutput->IsOpen()) {
         pOutput->StayOpen();
+        pOutput->Wake();
         return true;
     }
     const bool opened = pOutput->Open([this](std::span<float> samples) {

@@ -4,8 +4,10 @@
 # sink's monitor (the frequency within 1 % of the calculated), then the slow
 # one of the README (a click with each switch of the output, within 50 ms),
 # then Listen in its Waveforms window (two seconds, the pitch within 220 to
-# 880 Hz); runs with no server at all (the message) and takes the server
-# away during a run (the program goes on).
+# 880 Hz), then many changes while it runs (the program lives, no cut into
+# silence, no burst, the pitch exact afterwards); runs with no server at all
+# (the message) and takes the server away during a run (the program goes on,
+# says so, and F9 opens a fresh output once a server is back).
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_missing pulseaudio pulseaudio-utils python3-numpy
 build --target kelvarin_soundcheck
@@ -69,6 +71,8 @@ echo "== C 10 µF, R1 1 kΩ, R2 10 kΩ: clicks"
 play clicks 8
 echo "== Listen to the trace of the slow oscillator"
 play listen 8
+echo "== 36 changes while it runs: tone and clicks, time scales, Start and Stop, F9"
+play stress 22
 echo "== the server goes away during a run"
 ./kelvarin_soundcheck lost "$WORK/lost.log" &
 DRIVER=$!

@@ -6,6 +6,7 @@ and checks a recording against the log of tools/soundcheck.cpp.
   sound_check.py tone <recording.npz> <log>     the frequency against the calculated
   sound_check.py clicks <recording.npz> <log>   a click with each switch of the output
   sound_check.py listen <recording.npz> <log>   a sweep heard as a pitch within 220 to 880 Hz
+  sound_check.py stress <recording.npz> <log>   many changes: no cut into silence, no burst, the pitch after
 """
 import os
 import subprocess
@@ -189,6 +190,56 @@ def check_listen(recording, log):
         sys.exit("FAIL: the pitch does not follow the capacitor between 220 and 880 Hz")
 
 
+# A step of the loudspeaker with its overshoot: nothing may be louder.
+LOUDEST = 1.2 * 0.4
+
+
+def check_stress(recording, log):
+    x, start = load(recording)
+    events = read_log(log)
+    changes = events.get("change", [])
+    began, steady, ended = float(events["start"][0][0]), float(events["steady"][0][0]), float(events["stop"][-1][0])
+    first = max(int((began - start) * RATE), 0)
+    heard = x[first:]
+    if len(heard) < RATE or np.abs(heard).max() < 0.05:
+        sys.exit("FAIL: nothing heard")
+    # Falls into digital silence (a millisecond or more of zeros): the last
+    # millisecond before each must be well below the ten before it.
+    ms = RATE // 1000
+    nonzero = heard != 0
+    cuts, falls, worst = 0, 0, 0.0
+    for i in np.flatnonzero(nonzero[:-1] & ~nonzero[1:]) + 1:
+        if i < 11 * ms or nonzero[i:i + ms].any():
+            continue
+        falls += 1
+        last = np.abs(heard[i - ms:i]).max()
+        before = np.abs(heard[i - 11 * ms:i - ms]).max()
+        worst = max(worst, abs(heard[i - 1]))
+        if last > 0.003 and last > 0.3 * before:
+            cuts += 1
+            print(f"cut into silence at {(first + i) / RATE:.3f} s: last ms {last:.3f}, the ten before {before:.3f}")
+    peak = np.abs(heard).max()
+    at = (first + np.argmax(np.abs(heard))) / RATE + start
+    # The tone at the end, as check_tone measures it.
+    segment = x[int((steady - start + 0.5) * RATE):int((ended - start - 0.3) * RATE)]
+    calculated = float(events["calculated"][-1][2])
+    rising, _ = crossings(segment)
+    measured = (len(rising) - 1) * RATE / (rising[-1] - rising[0])
+    error = measured / calculated - 1
+    print(f"stress: {len(changes)} changes, {falls} falls into silence, last sample before silence at most "
+          f"{worst:.4f}, {cuts} cut off; loudest {peak:.3f} of full scale ({20 * np.log10(peak):.1f} dBFS) "
+          f"{at - began:.2f} s in, the steady tone's {np.abs(segment).max():.3f}; pitch afterwards "
+          f"{measured:.2f} Hz, calculated {calculated:.2f} Hz ({error * 100:+.3f} %)")
+    if len(changes) < 30:
+        sys.exit("FAIL: fewer than 30 changes")
+    if cuts:
+        sys.exit("FAIL: the sound fell into silence without a fade")
+    if peak > LOUDEST:
+        sys.exit("FAIL: a burst louder than a step of the loudspeaker")
+    if abs(error) > 0.001:
+        sys.exit("FAIL: the pitch is off after the changes")
+
+
 def main():
     command = sys.argv[1]
     if command == "record":
@@ -199,6 +250,8 @@ def main():
         check_clicks(sys.argv[2], sys.argv[3])
     elif command == "listen":
         check_listen(sys.argv[2], sys.argv[3])
+    elif command == "stress":
+        check_stress(sys.argv[2], sys.argv[3])
     else:
         sys.exit(__doc__)
 

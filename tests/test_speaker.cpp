@@ -6,16 +6,58 @@
 #include "scope/waveplot.h"
 #include "ui/accessible.h"
 #include "ui/shape.h"
+#include "ui/silentsink.h"
 #include "ui/soundoutput.h"
+#include "ui/soundstream.h"
+#include "ui/spoken.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QEventLoop>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 
 namespace {
+
+TSpeaker* SpeakerOf(TCircuitForm* circuit)
+{
+    return circuit->findChild<TSpeaker*>();
+}
+
+// Stands in for the system's sink as it behaves: it pulls the stream on a
+// timer of its own, and while it stops it runs events (the system's waits
+// for its sound server so), through which it still reads the stream.
+class TStandInSink : public TSilentSink {
+public:
+    static inline int starts = 0;
+    static inline int stops = 0;
+    static inline TStandInSink* latest = nullptr;
+
+    TStandInSink() { latest = this; }
+    ~TStandInSink() override
+    {
+        if (latest == this)
+            latest = nullptr;
+    }
+    bool Start(TSoundStream* stream) override
+    {
+        ++starts;
+        return TSilentSink::Start(stream);
+    }
+    void Stop() override
+    {
+        ++stops;
+        QEventLoop loop;
+        QTimer::singleShot(30, &loop, &QEventLoop::quit);
+        loop.exec();
+        TSilentSink::Stop();
+    }
+    // The sound server went away.
+    void Fail() { emit failed(); }
+};
 
 // The time scale chosen as in the circuit's context menu.
 [[nodiscard]] bool SetScale(TCircuitForm* circuit, const char* item)
@@ -64,6 +106,28 @@ void SwitchOff(TCircuitForm* circuit)
         QTest::keyClick(circuit, Qt::Key_F9);
 }
 
+// A change as a teacher makes it: new values calculated, a time scale from
+// the context menu's keys, Start or Stop.
+[[nodiscard]] bool Change(const QString& change)
+{
+    static const QHash<QString, Qt::Key> scaleKeys = {
+        {"real", Qt::Key_1}, {"1/10", Qt::Key_2}, {"1/100", Qt::Key_3}, {"1/1000", Qt::Key_4}, {"fast", Qt::Key_5}};
+    if (change == "tone")
+        return CalculateAstable("0.1", "1", "1");
+    if (change == "clicks")
+        return CalculateAstable("10", "1", "10");
+    if (change == "above")
+        return CalculateAstable("0.001", "1", "1");
+    if (change == "start" || change == "stop") {
+        Click("btStart");
+        return true;
+    }
+    if (!scaleKeys.contains(change))
+        return false;
+    QTest::keyClick(fAstable, scaleKeys[change], Qt::ControlModifier);
+    return true;
+}
+
 bool Lit(const char* led)
 {
     return Find<TShape>(led)->brushStyle() == Qt::SolidPattern;
@@ -79,6 +143,11 @@ private slots:
         TSoundOutput::UseSilentOutput(true);
     }
 
+    void cleanupTestCase()
+    {
+        TSoundOutput::UseSilentOutput(true);
+    }
+
     // Every step runs even after a failed one, so that one fault fails its
     // own case and not, through a circuit left open, all that follow.
     void cleanup()
@@ -90,7 +159,7 @@ private slots:
             scaled = SetScale(circuit, "acTimeScale1") && scaled;
             circuit->close();
             // Switched off, the output fades out in milliseconds and closes.
-            if (!QTest::qWaitFor([circuit] { return !circuit->pSpeaker->Sound().open; }, 2000))
+            if (!QTest::qWaitFor([circuit] { return !SpeakerOf(circuit)->Sound().open; }, 2000))
                 open << circuit->objectName();
         }
         SetClockSource(nullptr);
@@ -117,7 +186,7 @@ private slots:
         QCOMPARE(action->shortcut(), QKeySequence(Qt::Key_F9));
         QVERIFY(action->isCheckable());
         QVERIFY(!action->isChecked());
-        QVERIFY(!circuit->pSpeaker->Sound().on);
+        QVERIFY(!SpeakerOf(circuit)->Sound().on);
 
         QVERIFY(OpenCircuit(circuit));
         QString shown;
@@ -139,16 +208,16 @@ private slots:
         QCOMPARE(shown, QStringLiteral("F9"));
         QVERIFY(action->isShortcutVisibleInContextMenu());
         QVERIFY(marked);
-        QVERIFY(circuit->pSpeaker->Sound().on);
+        QVERIFY(SpeakerOf(circuit)->Sound().on);
 
         // Kept while the program runs: closed and opened again, still on.
         Click("btClose");
         QVERIFY(OpenCircuit(circuit));
         QVERIFY(action->isChecked());
-        QVERIFY(circuit->pSpeaker->Sound().on);
+        QVERIFY(SpeakerOf(circuit)->Sound().on);
         QTest::keyClick(circuit, Qt::Key_F9);
         QVERIFY(!action->isChecked());
-        QVERIFY(!circuit->pSpeaker->Sound().on);
+        QVERIFY(!SpeakerOf(circuit)->Sound().on);
     }
 
     void scale_data()
@@ -174,21 +243,21 @@ private slots:
         QVERIFY(OpenCircuit(fAstable));
         QVERIFY(CalculateAstable("0.1", "1", "1"));
         SwitchOn(fAstable);
-        QVERIFY(!fAstable->pSpeaker->Sound().tone);   // nothing runs yet
+        QVERIFY(!SpeakerOf(fAstable)->Sound().tone);   // nothing runs yet
         Click("btStart");
-        TSpeakerSound sound = fAstable->pSpeaker->Sound();
+        TSpeakerSound sound = SpeakerOf(fAstable)->Sound();
         QVERIFY(sound.tone);
         QVERIFY(std::abs(sound.frequencyHz - 1000 / 0.21) < 0.01);
         QVERIFY(std::abs(sound.duty - 2.0 / 3) < 1e-6);
 
         QVERIFY(SetScale(fAstable, qPrintable(scale)));
-        sound = fAstable->pSpeaker->Sound();
+        sound = SpeakerOf(fAstable)->Sound();
         QCOMPARE(sound.tone, tone);
         QVERIFY2(std::abs(sound.frequencyHz - hertz) < 1e-3 * hertz + 1e-9, qPrintable(QString::number(sound.frequencyHz)));
 
         // And back: the tone again.
         QVERIFY(SetScale(fAstable, "acTimeScale1"));
-        QVERIFY(fAstable->pSpeaker->Sound().tone);
+        QVERIFY(SpeakerOf(fAstable)->Sound().tone);
     }
 
     // A new calculation, Stop and Close: the tone follows each.
@@ -198,22 +267,22 @@ private slots:
         QVERIFY(CalculateAstable("0.1", "1", "1"));
         SwitchOn(fAstable);
         Click("btStart");
-        QVERIFY(fAstable->pSpeaker->Sound().tone);
+        QVERIFY(SpeakerOf(fAstable)->Sound().tone);
 
         QVERIFY(CalculateAstable("0.05", "1", "1"));
-        QVERIFY(std::abs(fAstable->pSpeaker->Sound().frequencyHz - 2000 / 0.21) < 0.01);
+        QVERIFY(std::abs(SpeakerOf(fAstable)->Sound().frequencyHz - 2000 / 0.21) < 0.01);
         QVERIFY(CalculateAstable("1", "1", "1"));
-        QVERIFY(std::abs(fAstable->pSpeaker->Sound().frequencyHz - 100 / 0.21) < 0.01);
+        QVERIFY(std::abs(SpeakerOf(fAstable)->Sound().frequencyHz - 100 / 0.21) < 0.01);
 
         Click("btStart");   // Stop
-        QVERIFY(!fAstable->pSpeaker->Sound().tone);
+        QVERIFY(!SpeakerOf(fAstable)->Sound().tone);
         Click("btStart");
-        QVERIFY(fAstable->pSpeaker->Sound().tone);
+        QVERIFY(SpeakerOf(fAstable)->Sound().tone);
         Click("btClose");
-        QVERIFY(!fAstable->pSpeaker->Sound().tone);
-        QVERIFY(fAstable->pSpeaker->Sound().on);
+        QVERIFY(!SpeakerOf(fAstable)->Sound().tone);
+        QVERIFY(SpeakerOf(fAstable)->Sound().on);
         // Once its fade is over, a closed window lets the output go.
-        QTRY_VERIFY2_WITH_TIMEOUT(!fAstable->pSpeaker->Sound().open, "the output is let go once the fade is over", 2000);
+        QTRY_VERIFY2_WITH_TIMEOUT(!SpeakerOf(fAstable)->Sound().open, "the output is let go once the fade is over", 2000);
     }
 
     // Slower than hearing, each switch of the output is one click, as its
@@ -227,16 +296,16 @@ private slots:
         Click("btStart");
         QVERIFY(Lit("shLed2"));
         int clicks = 0;
-        QCOMPARE(fAstable->pSpeaker->Sound().clicks, clicks);
-        QVERIFY(!fAstable->pSpeaker->Sound().tone);
+        QCOMPARE(SpeakerOf(fAstable)->Sound().clicks, clicks);
+        QVERIFY(!SpeakerOf(fAstable)->Sound().tone);
         // Mark 77 ms, space 70 ms: each phase end switches the output.
         double at = 1000;
         for (double phase : {77.0, 70.0, 77.0, 70.0}) {
             QVERIFY(ClockTo(at + phase - 1));
-            QCOMPARE(fAstable->pSpeaker->Sound().clicks, clicks);
+            QCOMPARE(SpeakerOf(fAstable)->Sound().clicks, clicks);
             at += phase;
             QVERIFY(ClockTo(at));
-            QCOMPARE(fAstable->pSpeaker->Sound().clicks, ++clicks);
+            QCOMPARE(SpeakerOf(fAstable)->Sound().clicks, ++clicks);
             QCOMPARE(Lit("shLed2"), clicks % 2 == 0);
         }
     }
@@ -251,12 +320,12 @@ private slots:
         SwitchOn(fMonoStable);
         FakeClock::Start(1000);
         fMonoStable->imSwitch1Click();
-        QCOMPARE(fMonoStable->pSpeaker->Sound().clicks, 1);
+        QCOMPARE(SpeakerOf(fMonoStable)->Sound().clicks, 1);
         QVERIFY(WaitFor([] { return fMonoStable->View().bRunning; }));
         QVERIFY(ClockTo(1000 + fMonoStable->View().dPeriodEnd - fMonoStable->View().dPeriodStart));
         QVERIFY(WaitFor([] { return !fMonoStable->View().bRunning; }));
-        QCOMPARE(fMonoStable->pSpeaker->Sound().clicks, 2);
-        QVERIFY(!fMonoStable->pSpeaker->Sound().tone);
+        QCOMPARE(SpeakerOf(fMonoStable)->Sound().clicks, 2);
+        QVERIFY(!SpeakerOf(fMonoStable)->Sound().tone);
     }
 
     // Listen plays the sweep in view and tells its start and end; a cursor
@@ -346,7 +415,7 @@ private slots:
         QCOMPARE(answerer.boxes[0].icon, QMessageBox::Information);
         QCOMPARE(LastAnnouncement(circuit), QStringLiteral("No sound output is available"));
         QVERIFY(!circuit->acSpeaker->isChecked());
-        QVERIFY(!circuit->pSpeaker->Sound().on);
+        QVERIFY(!SpeakerOf(circuit)->Sound().on);
         if (astable) {
             QVERIFY(CalculateAstable("10", "1", "10"));
             Click("btStart");
@@ -362,6 +431,216 @@ private slots:
             QCOMPARE(LastAnnouncement(fWaveforms), QStringLiteral("No sound output is available"));
             fWaveforms->close();
         }
+    }
+    void oneSink_data()
+    {
+        QTest::addColumn<QStringList>("changes");
+        QTest::newRow("tone to clicks and back by new values") << QStringList{"clicks", "tone", "clicks", "tone"};
+        QTest::newRow("to clicks by slow motion and back") << QStringList{"1/1000", "real", "1/1000", "1/10", "real"};
+        QTest::newRow("fast forward, clicks to a buzz") << QStringList{"clicks", "fast", "real", "fast", "tone"};
+        QTest::newRow("stop and start") << QStringList{"stop", "start", "clicks", "stop", "tone", "start"};
+        QTest::newRow("above hearing and back") << QStringList{"fast", "1/100", "fast", "real"};
+    }
+
+    // The speaker keeps the one sink it opened through every change of what
+    // it plays, with a sink that runs events while it stops, as the
+    // system's does; switched off, it lets that sink go, once.
+    void oneSink()
+    {
+        QFETCH(QStringList, changes);
+        TSoundOutput::UseSinks([] { return std::make_unique<TStandInSink>(); });
+        TStandInSink::starts = TStandInSink::stops = 0;
+        QVERIFY(OpenCircuit(fAstable));
+        QVERIFY(CalculateAstable("0.1", "1", "1"));
+        SwitchOn(fAstable);
+        Click("btStart");
+        QCOMPARE(TStandInSink::starts, 1);
+        TStandInSink* sink = TStandInSink::latest;
+        for (const QString& change : changes) {
+            QVERIFY(Change(change));
+            WaitMs(20);
+            QVERIFY2(TStandInSink::starts == 1 && TStandInSink::stops == 0 && TStandInSink::latest == sink, qPrintable(change));
+            QVERIFY(SpeakerOf(fAstable)->Sound().open);
+        }
+        SwitchOff(fAstable);
+        QTRY_VERIFY_WITH_TIMEOUT(!SpeakerOf(fAstable)->Sound().open, 3000);
+        QCOMPARE(TStandInSink::stops, 1);
+        QCOMPARE(TStandInSink::starts, 1);
+        Click("btStart");
+    }
+
+    // Random changes as a class might make them, checked against what the
+    // speaker should do: a tone while it is on, the window shows and the
+    // calculated oscillator runs at a pitch within hearing; the notice
+    // while that pitch is above hearing; the one sink kept while it is on.
+    void randomWalk()
+    {
+        TSoundOutput::UseSinks([] { return std::make_unique<TStandInSink>(); });
+        QRandomGenerator random(37);
+        QVERIFY(OpenCircuit(fAstable));
+        QVERIFY(CalculateAstable("0.1", "1", "1"));
+        struct TModel {
+            bool on = false, running = false, shown = true;
+            double periodMs = 0.21;
+            QString scale = QStringLiteral("real");
+        } model;
+        const QHash<QString, double> wallPerCircuit = {{"real", 1}, {"1/10", 10}, {"1/100", 100}, {"1/1000", 1000}, {"fast", 0.1}};
+        const QStringList scales = wallPerCircuit.keys();
+        QString walked;
+        for (int step = 0; step < 60; ++step) {
+            TStandInSink* sink = TStandInSink::latest;
+            bool sinkMayChange = false;
+            QString change;
+            // A closed window is opened again before anything else.
+            switch (model.shown ? random.bounded(7) : 6) {
+            case 0: change = "tone"; model.periodMs = 0.21; break;
+            case 1: change = "clicks"; model.periodMs = 147; break;
+            case 2: change = "above"; model.periodMs = 0.0021; break;
+            case 3: change = scales[random.bounded(static_cast<int>(scales.size()))]; model.scale = change; break;
+            case 4:
+                change = model.running ? "stop" : "start";
+                model.running = !model.running;
+                break;
+            case 5: change = "F9"; model.on = !model.on; sinkMayChange = true; break;
+            default:
+                change = model.shown ? "close" : "open";
+                model.shown = !model.shown;
+                model.running = false;
+                sinkMayChange = true;
+                break;
+            }
+            walked += QLatin1Char(' ') + change;
+            if (change == "F9")
+                QTest::keyClick(fAstable, Qt::Key_F9);
+            else if (change == "open")
+                QVERIFY(OpenCircuit(fAstable));
+            else if (change == "close")
+                Click("btClose");
+            else
+                QVERIFY(Change(change));
+            const QString at = QStringLiteral("step %1:%2").arg(step).arg(walked);
+            const double hz = 1000.0 / (model.periodMs * wallPerCircuit[model.scale]);
+            const bool tone = model.on && model.shown && model.running && hz >= 20 && hz <= 20000;
+            const TSpeakerSound sound = SpeakerOf(fAstable)->Sound();
+            QVERIFY2(sound.on == model.on, qPrintable(at));
+            QVERIFY2(sound.tone == tone, qPrintable(at));
+            if (tone)
+                QVERIFY2(std::abs(sound.frequencyHz - hz) < 1e-6 * hz, qPrintable(at));
+            QVERIFY2(SpeakerOf(fAstable)->Notice().isEmpty() == !(model.on && hz > 20000), qPrintable(at));
+            if (model.on && model.shown)
+                QVERIFY2(sound.open && (sinkMayChange || TStandInSink::latest == sink), qPrintable(at));
+        }
+        if (!model.shown)
+            QVERIFY(OpenCircuit(fAstable));
+        if (model.running)
+            Click("btStart");
+    }
+
+    void aboveHearing_data()
+    {
+        QTest::addColumn<QString>("c");       // µF; R1 = R2 = 1 kΩ
+        QTest::addColumn<QString>("scale");
+        QTest::addColumn<bool>("tone");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("spoken");  // a part of what is said
+        QTest::newRow("476 kHz") << "0.001" << "real" << false
+                                 << QStringLiteral("476 kHz is above hearing; slow motion 1/100 makes it 4.76 kHz")
+                                 << "476 kilohertz";
+        QTest::newRow("47.6 kHz at fast forward") << "0.1" << "fast" << false
+                                                  << QStringLiteral("47.6 kHz is above hearing; real time makes it 4.76 kHz")
+                                                  << "real time makes it 4.76 kilohertz";
+        QTest::newRow("21.6 kHz, just above") << "0.022" << "real" << false
+                                              << QStringLiteral("21.6 kHz is above hearing; slow motion 1/10 makes it 2.16 kHz")
+                                              << "slow motion 1/10";
+        QTest::newRow("17.6 kHz sounds") << "0.027" << "real" << true << QString() << QString();
+        QTest::newRow("476 kHz at 1/1000 sounds") << "0.001" << "1/1000" << true << QString() << QString();
+    }
+
+    // Above hearing the speaker stays on and silent, and says so, shown in
+    // the window and spoken, with the slow motion that brings the tone into
+    // hearing; below, it sounds and says nothing.
+    void aboveHearing()
+    {
+        QFETCH(QString, c);
+        QFETCH(QString, scale);
+        QFETCH(bool, tone);
+        QFETCH(QString, notice);
+        QFETCH(QString, spoken);
+        QVERIFY(OpenCircuit(fAstable));
+        QVERIFY(CalculateAstable(qPrintable(c), "1", "1"));
+        SwitchOn(fAstable);
+        Click("btStart");
+        QVERIFY(Change(scale));
+        QCOMPARE(SpeakerOf(fAstable)->Sound().tone, tone);
+        QVERIFY(SpeakerOf(fAstable)->Sound().on);
+        QVERIFY(fAstable->acSpeaker->isChecked());
+        const QString shown = SpeakerOf(fAstable)->Notice();
+        QCOMPARE(QString(shown).replace(QChar(0x00A0), QLatin1Char(' ')), QString(notice).replace(QChar(0x00A0), QLatin1Char(' ')));
+        QCOMPARE(Find<QLabel>("laSpeaker")->text(), shown);
+        QCOMPARE(Find<QLabel>("laSpeaker")->isVisible(), !shown.isEmpty());
+        if (!spoken.isEmpty())
+            QTRY_VERIFY2(LastAnnouncement(fAstable).contains(spoken), qPrintable(LastAnnouncement(fAstable)));
+        // Said again as a run starts in silence.
+        Click("btStart");
+        Click("btStart");
+        if (!spoken.isEmpty())
+            QTRY_VERIFY2(LastAnnouncement(fAstable).contains(spoken), qPrintable(LastAnnouncement(fAstable)));
+        Click("btStart");
+    }
+
+    // The stream holds still while nothing sounds, and goes on with the
+    // next Start, at once.
+    void suspendedWhileStopped()
+    {
+        TSoundOutput::UseSinks([] { return std::make_unique<TStandInSink>(); });
+        QVERIFY(OpenCircuit(fAstable));
+        QVERIFY(CalculateAstable("0.1", "1", "1"));
+        SwitchOn(fAstable);
+        QTRY_VERIFY_WITH_TIMEOUT(SpeakerOf(fAstable)->Sound().suspended, 2000);
+        QVERIFY(TStandInSink::latest->Suspended());
+        Click("btStart");
+        QVERIFY(!SpeakerOf(fAstable)->Sound().suspended);
+        QVERIFY(!TStandInSink::latest->Suspended());
+        QVERIFY(SpeakerOf(fAstable)->Sound().tone);
+        WaitMs(500);
+        QVERIFY(!SpeakerOf(fAstable)->Sound().suspended);
+        Click("btStart");
+        QTRY_VERIFY_WITH_TIMEOUT(SpeakerOf(fAstable)->Sound().suspended, 2000);
+        // Clicks wake it as they come.
+        QVERIFY(CalculateAstable("10", "1", "10"));
+        Click("btStart");
+        QTRY_VERIFY_WITH_TIMEOUT(SpeakerOf(fAstable)->Sound().clicks > 0, 2000);
+        QVERIFY(!SpeakerOf(fAstable)->Sound().suspended);
+        Click("btStart");
+    }
+
+    // A sound server gone away: the sound stops, the mark goes, and the
+    // speaker says so, shown and spoken; the next F9 opens a fresh output.
+    void lost()
+    {
+        TSoundOutput::UseSinks([] { return std::make_unique<TStandInSink>(); });
+        TStandInSink::starts = 0;
+        QVERIFY(OpenCircuit(fAstable));
+        QVERIFY(CalculateAstable("0.1", "1", "1"));
+        SwitchOn(fAstable);
+        Click("btStart");
+        QVERIFY(SpeakerOf(fAstable)->Sound().tone);
+        TStandInSink::latest->Fail();
+        QTRY_VERIFY(!fAstable->acSpeaker->isChecked());
+        QVERIFY(!SpeakerOf(fAstable)->Sound().on);
+        QVERIFY(!SpeakerOf(fAstable)->Sound().open);
+        QCOMPARE(SpeakerOf(fAstable)->Notice(), QStringLiteral("The sound output was lost"));
+        QCOMPARE(Find<QLabel>("laSpeaker")->text(), QStringLiteral("The sound output was lost"));
+        QTRY_COMPARE(LastAnnouncement(fAstable), QStringLiteral("The sound output was lost"));
+        QVERIFY(fAstable->Running());
+
+        QTest::keyClick(fAstable, Qt::Key_F9);
+        QVERIFY(fAstable->acSpeaker->isChecked());
+        QCOMPARE(TStandInSink::starts, 2);
+        QVERIFY(SpeakerOf(fAstable)->Sound().tone);
+        QVERIFY(SpeakerOf(fAstable)->Notice().isEmpty());
+        QVERIFY(!Find<QLabel>("laSpeaker")->isVisible());
+        Click("btStart");
     }
 };
 

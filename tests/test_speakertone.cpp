@@ -6,6 +6,7 @@
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <random>
 #include <vector>
 
 namespace {
@@ -294,6 +295,139 @@ private slots:
         const auto [low, high] = std::minmax_element(samples.begin(), samples.end());
         QVERIFY(*low < -0.8 * TSpeakerTone::DefaultLevel);
         QVERIFY(*high < 0.1 * TSpeakerTone::DefaultLevel);
+    }
+
+    void newTimingInProportion_data()
+    {
+        QTest::addColumn<double>("from");   // Hz
+        QTest::addColumn<double>("to");
+        QTest::addColumn<double>("duty");
+        QTest::addColumn<int>("at");        // the sample the new timing comes at
+        QTest::newRow("slowed down ten times") << 100.0 << 10.0 << 0.5 << 400;
+        QTest::newRow("sped up ten times") << 10.0 << 100.0 << 0.5 << 3000;
+        QTest::newRow("halved, uneven duty") << 100.0 << 50.0 << 2.0 / 3.0 << 400;
+        QTest::newRow("slowed in its mark") << 100.0 << 20.0 << 0.5 << 100;
+    }
+
+    // A new timing during a phase (the time scale changed during a run)
+    // stretches or shrinks what is left of that phase in proportion: the
+    // next switch comes where the new timing puts it.
+    void newTimingInProportion()
+    {
+        QFETCH(double, from);
+        QFETCH(double, to);
+        QFETCH(double, duty);
+        QFETCH(int, at);
+        const double rate = 48000;
+        TSpeakerTone tone(rate);
+        tone.PlayTone(from, duty);
+        std::vector<float> before(static_cast<std::size_t>(at));
+        tone.Render(before);
+        tone.PlayTone(to, duty);
+        std::vector<float> after(static_cast<std::size_t>(rate));
+        tone.Render(after);
+
+        // The old timing: switches at 0 (up), then after each phase.
+        const double high = rate * duty / from, low = rate * (1 - duty) / from;
+        double edge = 0;
+        bool rising = true;
+        while (edge + (rising ? high : low) <= at) {
+            edge += rising ? high : low;
+            rising = !rising;
+        }
+        // In the phase that began at `edge`: its rest, rescaled.
+        const double phase = rising ? high : low, newPhase = rate * (rising ? duty : 1 - duty) / to;
+        const double next = at + (edge + phase - at) * newPhase / phase;
+        const double nextOther = rate * (rising ? 1 - duty : duty) / to;
+        // The step's middle is where the output changes fastest.
+        std::size_t steepest = 0;
+        const auto end = static_cast<std::size_t>(next - at + TSpeakerTone::Delay + nextOther / 2);
+        for (std::size_t i = 1; i < std::min(end, after.size()); ++i)
+            if (std::abs(after[i] - after[i - 1]) > std::abs(after[steepest] - after[steepest ? steepest - 1 : 0]))
+                steepest = i;
+        const double found = at + static_cast<double>(steepest) - 0.5;
+        QVERIFY2(std::abs(found - (next + TSpeakerTone::Delay)) < 2.0,
+                 qPrintable(QStringLiteral("the next switch at %1, not %2").arg(found - TSpeakerTone::Delay).arg(next)));
+    }
+
+    // Any order of tones, stops, switches and settlings, at any moment: no
+    // sample is louder than a step with its overshoot, and the sound never
+    // falls into silence from a level that is heard, only after a fade.
+    void randomChangesNeverPop()
+    {
+        const double rate = 48000;
+        const double loudest = 1.2 * TSpeakerTone::DefaultLevel;
+        std::mt19937 random(37);
+        for (int walk = 0; walk < 20; ++walk) {
+            TSpeakerTone tone(rate);
+            bool high = false;
+            std::vector<float> all;
+            QString steps;
+            for (int step = 0; step < 40; ++step) {
+                switch (random() % 5) {
+                case 0: {
+                    const double hz = std::exp(std::uniform_real_distribution<double>(std::log(20.0), std::log(20000.0))(random));
+                    const double duty = std::uniform_real_distribution<double>(0.05, 0.95)(random);
+                    tone.PlayTone(hz, duty);
+                    steps += QStringLiteral(" tone %1/%2").arg(hz).arg(duty);
+                    break;
+                }
+                case 1:
+                    tone.StopTone();
+                    steps += QStringLiteral(" stop");
+                    break;
+                case 2:
+                case 3:
+                    high = !high;
+                    tone.Switch(high, std::uniform_real_distribution<double>(0.0, 2000.0)(random));
+                    steps += QStringLiteral(" switch");
+                    break;
+                default:
+                    tone.Settle(random() % 2 == 1);
+                    steps += QStringLiteral(" settle");
+                    break;
+                }
+                std::vector<float> block(std::uniform_int_distribution<std::size_t>(1, 4800)(random));
+                tone.Render(block);
+                all.insert(all.end(), block.begin(), block.end());
+            }
+            tone.StopTone();
+            std::vector<float> tail(static_cast<std::size_t>(0.3 * rate));
+            tone.Render(tail);
+            all.insert(all.end(), tail.begin(), tail.end());
+            const QString walked = QStringLiteral("walk %1:%2").arg(walk).arg(steps);
+            QVERIFY2(Peak(all) <= loudest, qPrintable(walked));
+            QVERIFY2(tone.Quiet(), qPrintable(walked));
+            for (std::size_t i = 1; i < all.size(); ++i)
+                if (all[i] == 0.0f && all[i - 1] != 0.0f)
+                    QVERIFY2(std::abs(all[i - 1]) < 1e-3, qPrintable(QStringLiteral("%1: cut at %2 from %3").arg(walked).arg(i).arg(all[i - 1])));
+        }
+    }
+
+    // A tone that starts while a click still sounds takes it over without
+    // a jump; the clicks after the tone start from where the output stands.
+    void toneAfterClick()
+    {
+        const double rate = 48000;
+        TSpeakerTone tone(rate);
+        tone.Switch(true);
+        std::vector<float> click(100);
+        tone.Render(click);
+        QVERIFY(std::abs(click.back()) > 0.2);
+        tone.PlayTone(440, 0.5);
+        std::vector<float> next(50);
+        tone.Render(next);
+        QVERIFY2(std::abs(next.front() - click.back()) < 0.01, qPrintable(QStringLiteral("%1 to %2").arg(click.back()).arg(next.front())));
+        // Clicks meanwhile are the tone's business; it ends where they left the output.
+        tone.StopTone();
+        tone.Switch(false);
+        tone.Switch(true);
+        Render(tone, 0.3);
+        QVERIFY(tone.Quiet());
+        tone.Switch(true);
+        QCOMPARE(Peak(Render(tone, 0.05)), 0.0f);
+        tone.Switch(false);
+        QVERIFY(Peak(Render(tone, 0.05)) > 0.8 * TSpeakerTone::DefaultLevel);
     }
 
     void tooFastOrWrongIsSilence_data()

@@ -124,6 +124,38 @@ private slots:
         QVERIFY(std::abs(samples.back()) < 0.01);
     }
 
+    // A note that follows one still sounding glides to its pitch over a few
+    // milliseconds, as the cursor moves on: it neither jumps nor fades anew.
+    void notesGlide()
+    {
+        const double rate = 48000;
+        TTraceSound sound(rate);
+        sound.PlayNote(0.0, 0.3);
+        std::vector<float> first(static_cast<std::size_t>(0.05 * rate));
+        QVERIFY(sound.Render(first));
+        sound.PlayNote(1.0, 0.3);
+        std::vector<float> next(static_cast<std::size_t>(0.1 * rate));
+        QVERIFY(sound.Render(next));
+        auto crossings = [&](std::size_t from, std::size_t to) {
+            int count = 0;
+            for (std::size_t i = from + 1; i < to; ++i)
+                count += (next[i - 1] < 0) != (next[i] < 0);
+            return count;
+        };
+        const auto tenMs = static_cast<std::size_t>(0.01 * rate);
+        // At 880 Hz from the first sample, ten milliseconds cross zero 17 or
+        // 18 times; gliding from 220 Hz, about 12.
+        const int early = crossings(0, tenMs);
+        QVERIFY2(early <= 14, qPrintable(QStringLiteral("%1 crossings in the first 10 ms").arg(early)));
+        const int later = crossings(5 * tenMs, 6 * tenMs);
+        QVERIFY2(later >= 16 && later <= 19, qPrintable(QStringLiteral("%1 crossings at 880 Hz").arg(later)));
+        // Without a fade-in: loud from the start.
+        float peak = 0;
+        for (std::size_t i = 0; i < tenMs / 5; ++i)
+            peak = std::max(peak, std::abs(next[i]));
+        QVERIFY(peak > 0.9 * TTraceSound::Level);
+    }
+
     // Stopped, it fades out at once and is silent.
     void stop()
     {

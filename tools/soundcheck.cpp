@@ -5,6 +5,8 @@
 //   kelvarin_soundcheck nosound <log>  the loudspeaker chosen with no output
 //   kelvarin_soundcheck listen <log>   Listen in the Waveforms window of the slow oscillator
 //   kelvarin_soundcheck lost <log>     the tone for four seconds, while the server is taken away
+//   kelvarin_soundcheck stress <log>   36 changes while it runs (tone and clicks by new values and by
+//                                      time scales, Start and Stop, F9 off and on), then the tone
 // The log has one line per event: "<what> <seconds since 1970>" and values.
 #include "app/orvex.h"
 #include "app/startup.h"
@@ -115,6 +117,55 @@ int main(int argc, char** argv)
             return 1;
         WaitMs(300);
         Run(mode == QLatin1String("lost") ? 4000 : 3000);
+        return 0;
+    }
+    if (mode == QLatin1String("stress")) {
+        Calculate("0.1", "1", "1");
+        if (!SpeakerOn())
+            return 1;
+        Click(fAstable, "btStart");
+        Log(QStringLiteral("start %1").arg(WallSeconds(), 0, 'f', 6));
+        WaitMs(400);
+        // Each change as a teacher makes it, in an order that crosses tone
+        // and clicks every way, at uneven moments.
+        const char* changes[] = {"clicks", "tone", "slow1000", "real", "stop", "start", "clicks", "fast", "real",
+                                 "tone", "F9", "F9", "slow100", "real", "clicks", "tone", "stop", "clicks",
+                                 "start", "tone", "slow1000", "F9", "F9", "real", "clicks", "tone", "fast",
+                                 "real", "stop", "start", "clicks", "slow10", "tone", "real", "clicks", "tone"};
+        int step = 0;
+        for (const char* change : changes) {
+            const QString what = QString::fromLatin1(change);
+            if (what == QLatin1String("tone"))
+                Calculate("0.1", "1", "1");
+            else if (what == QLatin1String("clicks"))
+                Calculate("10", "1", "10");
+            else if (what == QLatin1String("start") || what == QLatin1String("stop"))
+                Click(fAstable, "btStart");
+            else if (what == QLatin1String("F9"))
+                fAstable->acSpeaker->trigger();
+            else if (what == QLatin1String("real"))
+                fAstable->acTimeScale1->trigger();
+            else if (what == QLatin1String("slow10"))
+                fAstable->acTimeScale10->trigger();
+            else if (what == QLatin1String("slow100"))
+                fAstable->acTimeScale100->trigger();
+            else if (what == QLatin1String("slow1000"))
+                fAstable->acTimeScale1000->trigger();
+            else if (what == QLatin1String("fast"))
+                fAstable->acTimeScaleFast10->trigger();
+            Log(QStringLiteral("change %1 %2 %3").arg(WallSeconds(), 0, 'f', 6).arg(what).arg(fAstable->acSpeaker->isChecked() ? 1 : 0));
+            WaitMs(180 + (step++ * 97) % 250);
+        }
+        if (!fAstable->acSpeaker->isChecked() || !fAstable->Running())
+            return 1;
+        Calculate("0.1", "1", "1");
+        Log(QStringLiteral("steady %1").arg(WallSeconds(), 0, 'f', 6));
+        WaitMs(2500);
+        Click(fAstable, "btStart");
+        Log(QStringLiteral("stop %1 %2").arg(WallSeconds(), 0, 'f', 6).arg(fAstable->acSpeaker->isChecked() ? 1 : 0));
+        WaitMs(500);
+        fAstable->acSpeaker->trigger();
+        WaitMs(500);
         return 0;
     }
     if (mode == QLatin1String("clicks")) {

@@ -647,6 +647,20 @@ Hilfe mit „%1 --help“.
         <source>Loudspeaker</source>
         <translation>Lautsprecher</translation>
     </message>
+    <message>
+        <source>The sound output was lost</source>
+        <translation>Die Tonausgabe ist verloren gegangen</translation>
+    </message>
+    <message>
+        <source>%1 is above hearing; %2 makes it %3</source>
+        <comment>a frequency, a time scale, the frequency it gives</comment>
+        <translation>%1 liegt über dem Hörbereich; in %2 werden daraus %3</translation>
+    </message>
+    <message>
+        <source>%1 is above hearing, even in the slowest motion</source>
+        <comment>a frequency</comment>
+        <translation>%1 liegt über dem Hörbereich, selbst in der langsamsten Zeitlupe</translation>
+    </message>
 </context>
 <context>
     <name>TWavePlot</name>

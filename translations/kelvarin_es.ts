@@ -647,6 +647,20 @@ Pruebe «%1 --help».
         <source>Loudspeaker</source>
         <translation>Altavoz</translation>
     </message>
+    <message>
+        <source>The sound output was lost</source>
+        <translation>Se ha perdido la salida de sonido</translation>
+    </message>
+    <message>
+        <source>%1 is above hearing; %2 makes it %3</source>
+        <comment>a frequency, a time scale, the frequency it gives</comment>
+        <translation>%1 está por encima de lo audible; en %2 pasa a %3</translation>
+    </message>
+    <message>
+        <source>%1 is above hearing, even in the slowest motion</source>
+        <comment>a frequency</comment>
+        <translation>%1 está por encima de lo audible, incluso con la cámara lenta máxima</translation>
+    </message>
 </context>
 <context>
     <name>TWavePlot</name>

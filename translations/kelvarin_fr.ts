@@ -647,6 +647,20 @@ Essayez « %1 --help ».
         <source>Loudspeaker</source>
         <translation>Haut-parleur</translation>
     </message>
+    <message>
+        <source>The sound output was lost</source>
+        <translation>La sortie son a été perdue</translation>
+    </message>
+    <message>
+        <source>%1 is above hearing; %2 makes it %3</source>
+        <comment>a frequency, a time scale, the frequency it gives</comment>
+        <translation>%1 est au-dessus de l’audible ; l’échelle « %2 » le ramène à %3</translation>
+    </message>
+    <message>
+        <source>%1 is above hearing, even in the slowest motion</source>
+        <comment>a frequency</comment>
+        <translation>%1 est au-dessus de l’audible, même au ralenti le plus fort</translation>
+    </message>
 </context>
 <context>
     <name>TWavePlot</name>

@@ -1,31 +1,36 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include "ui/soundstream.h"
+
 #include <QObject>
 
 #include <functional>
 #include <memory>
-#include <span>
-#include <vector>
 
-class QTimer;
+class TSoundSink;
 
-// Mono sound to the system's default output, fed a little ahead of what it
-// plays from a source that renders samples in full scale (-1 to 1). Without
-// an output device, a sound server or a toolkit built with sound, Open()
-// fails and nothing else happens. An output lost while playing stops, and
-// says so through lost().
+// Mono sound to the system's default output: one sink, opened once, pulls
+// from a stream of ours, which renders from the source what is owed as it
+// is read. Nothing the source changes touches the sink. Without an output
+// device, a sound server or a toolkit built with sound, Open() fails and
+// nothing else happens. When the source has been silent a while the sink
+// holds still (no work while nothing sounds) until Wake(). An output lost
+// while playing closes, and says so through lost().
 class TSoundOutput : public QObject {
     Q_OBJECT
 public:
-    // Renders the next samples; false once it has nothing more to sound.
-    using TSource = std::function<bool(std::span<float>)>;
+    using TSource = TSoundStream::TSource;
+    using TSinkMaker = std::function<std::unique_ptr<TSoundSink>()>;
 
     explicit TSoundOutput(QObject* parent);
     ~TSoundOutput() override;
 
+    // Opens a sink for the source; already open, it takes the new source
+    // and stays open.
     bool Open(TSource source);
-    bool IsOpen() const { return bOpen; }
+    bool IsOpen() const { return pSink != nullptr; }
+    // Open, held still while nothing sounds.
+    bool IsSuspended() const { return bSuspended; }
     // Stops at once; what was queued is dropped.
     void Close();
     // Closes once the source has had nothing to sound for a little while,
@@ -33,20 +38,20 @@ public:
     void CloseWhenQuiet();
     // Wanted again before it closed.
     void StayOpen() { bClosing = false; }
+    // A sound comes: a sink held still goes on.
+    void Wake();
 
-    // How much it keeps queued ahead of what plays: little where a sound
-    // must come with what the window shows, more for a steady one that
-    // must not break off when the program is busy for a moment.
-    void SetAheadMs(int ms);
-
-    double SampleRate() const { return dRate; }
+    double SampleRate() const;
     // Samples played since the last rendering: where in the next one a
     // sound that happens now belongs.
     double SamplesSinceRendering() const;
 
     // Wherever no sound can be heard (the tests, the benchmark): Open()
-    // succeeds and the samples are rendered in time and thrown away.
+    // succeeds and the samples are pulled in time and thrown away.
     static void UseSilentOutput(bool silent);
+    // Sinks made by the given maker instead of the system's (none: the
+    // system's again).
+    static void UseSinks(TSinkMaker maker);
     // Whether the program was built with sound at all.
     static bool Built();
 
@@ -54,22 +59,11 @@ signals:
     void lost();
 
 private:
-    void Pump();
-    bool StartSink();
-    void StopSink();
-    struct TSink;
+    void Quiet();
+    void Lost();
 
-    TSource fSource;
-    std::unique_ptr<TSink> pSink;
-    QTimer* tiPump;
-    QElapsedTimer tRendered;
-    std::vector<float> vBlock;
-    double dRate = 48000;
-    QElapsedTimer tOpened;
-    qsizetype iSilentPlayed = 0;  // what the silent output has rendered since it opened
-    bool bOpen = false;
-    bool bSilentSink = false;     // opened as a silent output
+    std::unique_ptr<TSoundSink> pSink;
+    TSoundStream* pStream = nullptr;
     bool bClosing = false;
-    int iQuietPumps = 0;
-    int iAheadMs = 30;
+    bool bSuspended = false;
 };
