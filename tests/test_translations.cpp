@@ -73,6 +73,9 @@ const std::pair<const char*, const char*> SameAsEnglish[] = {
     {"fr", "Monostable"}, {"fr", "Pause"}, {"fr", "&Pause"}, {"fr", "Set"}, {"fr", "Version %1, %2 %3"},
     {"es", "cursor %1"}, {"es", " ms/div"}, {"es", " s/div"}, {"es", "Astable"}, {"es", "Control"}, {"es", "Reset"}, {"es", "Set"},
     {"fr", "Reset"},
+    // The self-test's lines name files and the program.
+    {"de", "resistors.txt: %1\nhelp.html: %2\n"}, {"es", "resistors.txt: %1\nhelp.html: %2\n"},
+    {"de", "kelvarin: %1\n"}, {"es", "kelvarin: %1\n"},
 };
 
 bool MayStayEnglish(const QString& language, const QString& source)
@@ -167,6 +170,15 @@ void TTranslationsTest::entries()
     QCOMPARE(translation.count(QLatin1Char('\r')), source.count(QLatin1Char('\r')));
     if (translation == source)
         QVERIFY2(MayStayEnglish(language, source), qPrintable(QStringLiteral("left in English: ") + source));
+    if (language == QLatin1String("fr")) {
+        // No line may begin with a colon, a closing guillemet or a unit: the
+        // space before them does not break.
+        static const QRegularExpression breaking(
+            QStringLiteral("[ \\x{202F}]:| [;!?]|« | »|\\x{00A0}[;!?]|(?:\\d|%\\d) (?:mV|V|ms|s|min|kΩ|MΩ|Ω|µF|nF|kHz|Hz|%(?!\\d)|Kio)(?![\\wΩ])"));
+        const QRegularExpressionMatch found = breaking.match(translation);
+        QVERIFY2(!found.hasMatch(), qPrintable(QStringLiteral("a space that breaks before \"%1\" in: %2")
+                                                  .arg(found.captured(0).trimmed(), translation)));
+    }
 }
 
 QTEST_APPLESS_MAIN(TTranslationsTest)
