@@ -11,6 +11,7 @@
 #include "core/formatting.h"
 #include "ui/accessible.h"
 #include "ui/errortext.h"
+#include "ui/spoken.h"
 
 #include <QAction>
 #include <QDir>
@@ -38,7 +39,55 @@ private slots:
     void germanBistableNotices();
     void germanCommandLine_data();
     void germanCommandLine();
+    void spokenInTheLanguage_data();
+    void spokenInTheLanguage();
+    void fieldsSpeakTheirUnits();
 };
+
+// Units as words with the language's own singular and plural.
+void TLanguageTest::spokenInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("visible");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("de one") << "de" << "1 s, 1 ms" << "1 Sekunde, 1 Millisekunde";
+    QTest::newRow("de fraction") << "de" << "1,5 s, 0,5 ms, 1,0 V" << "1,5 Sekunden, 0,5 Millisekunden, 1,0 Volt";
+    QTest::newRow("de elapsed") << "de" << "01:01,50" << "1 Minute 1,5 Sekunden";
+    QTest::newRow("fr one") << "fr" << "1 s, 1 ms" << "1 seconde, 1 milliseconde";
+    QTest::newRow("fr below two") << "fr" << "1,5 s, 0,5 ms, 1,99 min" << "1,5 seconde, 0,5 milliseconde, 1,99 minute";
+    QTest::newRow("fr two and more") << "fr" << "2 s, 2,5 ms, 10 µF" << "2 secondes, 2,5 millisecondes, 10 microfarads";
+    QTest::newRow("fr elapsed") << "fr" << "01:01,50" << "1 minute 1,5 seconde";
+}
+
+void TLanguageTest::spokenInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, visible);
+    QFETCH(QString, spoken);
+    if (ChooseLanguage(QLocale().uiLanguages()) != language)
+        QSKIP("run in the other language");
+    QCOMPARE(SpokenText(visible), spoken);
+}
+
+// A field's unit is spoken in words in the sentence of the language, not
+// left as a symbol.
+void TLanguageTest::fieldsSpeakTheirUnits()
+{
+    const QString language = ChooseLanguage(QLocale().uiLanguages());
+    DriveWindow(fAstable, fOrvex->btAstable);
+    QVERIFY(OpenWindow());
+    const QString name = Edit("edC")->accessibleName();
+    const QString description = Edit("edC")->accessibleDescription();
+    if (language == QLatin1String("de")) {
+        QCOMPARE(name, QStringLiteral("Kapazität C, in Mikrofarad"));
+        QVERIFY2(description.startsWith(QStringLiteral("In Mikrofarad. ")), qPrintable(description));
+    } else {
+        QCOMPARE(name, QStringLiteral("Capacité C, en microfarads"));
+        QVERIFY2(description.startsWith(QStringLiteral("En microfarads. ")), qPrintable(description));
+    }
+    QVERIFY(!name.contains(QStringLiteral("µF")));
+    Click("btClose");
+}
 
 // The switches' notices, as a screen reader hears them, in German.
 void TLanguageTest::germanBistableNotices()

@@ -76,6 +76,8 @@ const std::pair<const char*, const char*> SameAsEnglish[] = {
     // The self-test's lines name files and the program.
     {"de", "resistors.txt: %1\nhelp.html: %2\n"}, {"es", "resistors.txt: %1\nhelp.html: %2\n"},
     {"de", "kelvarin: %1\n"}, {"es", "kelvarin: %1\n"},
+    // The rule a spoken unit's singular follows, not a text.
+    {"de", "one"}, {"es", "one"},
 };
 
 bool MayStayEnglish(const QString& language, const QString& source)

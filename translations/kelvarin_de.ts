@@ -183,8 +183,10 @@
         <translation>minus</translation>
     </message>
     <message>
-        <source>cursor %1</source>
-        <translation>Cursor %1</translation>
+        <source>one</source>
+        <comment>plural rule</comment>
+        <extracomment>how a spoken unit&apos;s singular is chosen: write &quot;one&quot; where only the number 1 takes it, &quot;below two&quot; where every number under 2 does (French: 0,5 seconde, 1,5 seconde)</extracomment>
+        <translation>one</translation>
     </message>
 </context>
 <context>
@@ -817,6 +819,11 @@ help.html: %2
     <message>
         <source>Trigger (V)</source>
         <translation>Trigger (V)</translation>
+    </message>
+    <message>
+        <source>cursor %1 at %2: %3</source>
+        <extracomment>what a screen reader says for a cursor: its letter, its time, the voltage there</extracomment>
+        <translation>Cursor %1 bei %2: %3</translation>
     </message>
 </context>
 <context>
