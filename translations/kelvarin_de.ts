@@ -604,14 +604,6 @@ Hilfe mit „%1 --help“.
         <translation>Ein vollständiger Zyklus, in Schaltungszeit (%1):</translation>
     </message>
     <message>
-        <source>Mean of %1 complete cycles:</source>
-        <translation>Mittel aus %1 vollständigen Zyklen:</translation>
-    </message>
-    <message>
-        <source>Mean of %1 complete cycles, in circuit time (%2):</source>
-        <translation>Mittel aus %1 vollständigen Zyklen, in Schaltungszeit (%2):</translation>
-    </message>
-    <message>
         <source>Mark</source>
         <translation>Impuls</translation>
     </message>
@@ -628,16 +620,8 @@ Hilfe mit „%1 --help“.
         <translation>ein Zyklus</translation>
     </message>
     <message>
-        <source>mean of %1 cycles</source>
-        <translation>Mittel aus %1 Zyklen</translation>
-    </message>
-    <message>
         <source>one cycle, in circuit time (%1)</source>
         <translation>ein Zyklus, in Schaltungszeit (%1)</translation>
-    </message>
-    <message>
-        <source>mean of %1 cycles, in circuit time (%2)</source>
-        <translation>Mittel aus %1 Zyklen, in Schaltungszeit (%2)</translation>
     </message>
     <message>
         <source>Frequency</source>
@@ -650,6 +634,34 @@ Hilfe mit „%1 --help“.
     <message>
         <source>Duty cycle</source>
         <translation>Tastgrad</translation>
+    </message>
+    <message numerus="yes">
+        <source>Mean of %n complete cycles:</source>
+        <translation>
+            <numerusform>Mittel aus %n vollständigen Zyklus:</numerusform>
+            <numerusform>Mittel aus %n vollständigen Zyklen:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Mean of %n complete cycles, in circuit time (%1):</source>
+        <translation>
+            <numerusform>Mittel aus %n vollständigen Zyklus, in Schaltungszeit (%1):</numerusform>
+            <numerusform>Mittel aus %n vollständigen Zyklen, in Schaltungszeit (%1):</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>mean of %n cycles</source>
+        <translation>
+            <numerusform>Mittel aus %n Zyklus</numerusform>
+            <numerusform>Mittel aus %n Zyklen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>mean of %n cycles, in circuit time (%1)</source>
+        <translation>
+            <numerusform>Mittel aus %n Zyklus, in Schaltungszeit (%1)</numerusform>
+            <numerusform>Mittel aus %n Zyklen, in Schaltungszeit (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

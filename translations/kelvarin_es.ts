@@ -604,14 +604,6 @@ Pruebe «%1 --help».
         <translation>Un ciclo completo, en tiempo del circuito (%1):</translation>
     </message>
     <message>
-        <source>Mean of %1 complete cycles:</source>
-        <translation>Media de %1 ciclos completos:</translation>
-    </message>
-    <message>
-        <source>Mean of %1 complete cycles, in circuit time (%2):</source>
-        <translation>Media de %1 ciclos completos, en tiempo del circuito (%2):</translation>
-    </message>
-    <message>
         <source>Mark</source>
         <translation>Alto</translation>
     </message>
@@ -628,16 +620,8 @@ Pruebe «%1 --help».
         <translation>un ciclo</translation>
     </message>
     <message>
-        <source>mean of %1 cycles</source>
-        <translation>media de %1 ciclos</translation>
-    </message>
-    <message>
         <source>one cycle, in circuit time (%1)</source>
         <translation>un ciclo, en tiempo del circuito (%1)</translation>
-    </message>
-    <message>
-        <source>mean of %1 cycles, in circuit time (%2)</source>
-        <translation>media de %1 ciclos, en tiempo del circuito (%2)</translation>
     </message>
     <message>
         <source>Frequency</source>
@@ -650,6 +634,34 @@ Pruebe «%1 --help».
     <message>
         <source>Duty cycle</source>
         <translation>Ciclo de trabajo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Mean of %n complete cycles:</source>
+        <translation>
+            <numerusform>Media de %n ciclo completo:</numerusform>
+            <numerusform>Media de %n ciclos completos:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Mean of %n complete cycles, in circuit time (%1):</source>
+        <translation>
+            <numerusform>Media de %n ciclo completo, en tiempo del circuito (%1):</numerusform>
+            <numerusform>Media de %n ciclos completos, en tiempo del circuito (%1):</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>mean of %n cycles</source>
+        <translation>
+            <numerusform>media de %n ciclo</numerusform>
+            <numerusform>media de %n ciclos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>mean of %n cycles, in circuit time (%1)</source>
+        <translation>
+            <numerusform>media de %n ciclo, en tiempo del circuito (%1)</numerusform>
+            <numerusform>media de %n ciclos, en tiempo del circuito (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

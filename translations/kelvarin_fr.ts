@@ -604,14 +604,6 @@ Essayez «&#xa0;%1 --help&#xa0;».
         <translation>Un cycle complet, en temps propre du montage (%1)&#xa0;:</translation>
     </message>
     <message>
-        <source>Mean of %1 complete cycles:</source>
-        <translation>Moyenne de %1 cycles complets&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Mean of %1 complete cycles, in circuit time (%2):</source>
-        <translation>Moyenne de %1 cycles complets, en temps propre du montage (%2)&#xa0;:</translation>
-    </message>
-    <message>
         <source>Mark</source>
         <translation>État haut</translation>
     </message>
@@ -628,16 +620,8 @@ Essayez «&#xa0;%1 --help&#xa0;».
         <translation>un cycle</translation>
     </message>
     <message>
-        <source>mean of %1 cycles</source>
-        <translation>moyenne de %1 cycles</translation>
-    </message>
-    <message>
         <source>one cycle, in circuit time (%1)</source>
         <translation>un cycle, en temps propre du montage (%1)</translation>
-    </message>
-    <message>
-        <source>mean of %1 cycles, in circuit time (%2)</source>
-        <translation>moyenne de %1 cycles, en temps propre du montage (%2)</translation>
     </message>
     <message>
         <source>Frequency</source>
@@ -650,6 +634,34 @@ Essayez «&#xa0;%1 --help&#xa0;».
     <message>
         <source>Duty cycle</source>
         <translation>Rapport cyclique</translation>
+    </message>
+    <message numerus="yes">
+        <source>Mean of %n complete cycles:</source>
+        <translation>
+            <numerusform>Moyenne de %n cycle complet&#xa0;:</numerusform>
+            <numerusform>Moyenne de %n cycles complets&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Mean of %n complete cycles, in circuit time (%1):</source>
+        <translation>
+            <numerusform>Moyenne de %n cycle complet, en temps propre du montage (%1)&#xa0;:</numerusform>
+            <numerusform>Moyenne de %n cycles complets, en temps propre du montage (%1)&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>mean of %n cycles</source>
+        <translation>
+            <numerusform>moyenne de %n cycle</numerusform>
+            <numerusform>moyenne de %n cycles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>mean of %n cycles, in circuit time (%1)</source>
+        <translation>
+            <numerusform>moyenne de %n cycle, en temps propre du montage (%1)</numerusform>
+            <numerusform>moyenne de %n cycles, en temps propre du montage (%1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
