@@ -42,27 +42,54 @@ QString Tr(const char* text)
     return QCoreApplication::translate("TCommandLine", text);
 }
 
-// The parser's complaint in the words of the program's other messages: lower
-// case, names in double quotes, no full stop; an unknown option as typed.
+// The option an argument names, without its dashes and value.
+QString OptionName(const QString& argument)
+{
+    return argument.section(QLatin1Char('='), 0, 0).remove(QRegularExpression(QStringLiteral("^--?")));
+}
+
+bool TakesValue(const QString& name)
+{
+    for (const TToolkitOption& known : ToolkitOptions)
+        if (name == QLatin1String(known.name))
+            return known.value;
+    return false;
+}
+
+// The parser's complaint in Kelvarin's own translated words, found again from
+// the arguments: the option as typed, in the quotes of the user's language.
+// Only a complaint this cannot place is passed on as the toolkit wrote it.
 QString Mistake(const QCommandLineParser& parser, const QStringList& arguments)
 {
     if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
         const QString& name = unknown.first();
         QString typed = (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
         for (const QString& argument : arguments.mid(1))
-            if (argument.section(QLatin1Char('='), 0, 0).remove(QRegularExpression(QStringLiteral("^--?"))) == name) {
+            if (OptionName(argument) == name) {
                 typed = argument.section(QLatin1Char('='), 0, 0);
                 break;
             }
         return Tr(QT_TRANSLATE_NOOP("TCommandLine", "unknown option \"%1\"")).arg(typed);
     }
-    QString text = parser.errorText();
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    text.replace(QRegularExpression(QStringLiteral("'([^']*)'")), QStringLiteral("\"\\1\""));
-    if (!text.isEmpty())
-        text[0] = text[0].toLower();
-    return text;
+    const QStringList given = arguments.mid(1);
+    for (qsizetype i = 0; i < given.size(); ++i) {
+        const QString& argument = given[i];
+        if (argument == QLatin1String("--"))
+            break;
+        if (!argument.startsWith(QLatin1Char('-')) || argument.size() < 2)
+            continue;
+        const QString typed = argument.section(QLatin1Char('='), 0, 0);
+        const bool withValue = argument.contains(QLatin1Char('='));
+        if (TakesValue(OptionName(argument))) {
+            if (!withValue && i + 1 == given.size())
+                return Tr(QT_TRANSLATE_NOOP("TCommandLine", "missing value after \"%1\"")).arg(typed);
+            if (!withValue)
+                ++i;
+        } else if (withValue) {
+            return Tr(QT_TRANSLATE_NOOP("TCommandLine", "unexpected value after \"%1\"")).arg(typed);
+        }
+    }
+    return parser.errorText();
 }
 
 } // namespace
@@ -96,7 +123,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
     const QString program = arguments.isEmpty() ? QStringLiteral("kelvarin") : QFileInfo(arguments[0]).fileName();
     const QString tryHelp = Tr(QT_TRANSLATE_NOOP("TCommandLine", "\nTry \"%1 --help\".\n")).arg(program);
     if (!parser.parse(arguments))
-        return {false, 2, QStringLiteral("%1: %2").arg(program, Mistake(parser, arguments)) + tryHelp};
+        //: the program's name, then what is wrong with its command line
+        return {false, 2, Tr(QT_TRANSLATE_NOOP("TCommandLine", "%1: %2")).arg(program, Mistake(parser, arguments)) + tryHelp};
     if (!parser.positionalArguments().isEmpty())
         return {false, 2,
                 Tr(QT_TRANSLATE_NOOP("TCommandLine", "%1: unexpected argument \"%2\"")).arg(program, parser.positionalArguments().first())

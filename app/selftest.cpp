@@ -1,6 +1,7 @@
 #include "app/selftest.h"
 
 #include "app/datafiles.h"
+#include "app/language.h"
 #include "calc/monostablecalc.h"
 #include "circuits/calcerror.h"
 #include "core/resistors.h"
@@ -18,12 +19,19 @@ int RunSelfTest(int& argc, char** argv)
 {
     // The folder of the program is all it needs from an application object.
     QCoreApplication application(argc, argv);
+    // Its own application object: its catalogue is installed again.
+    InstallTranslations();
+    const auto say = [](const char* text) { return QCoreApplication::translate("TSelfTest", text); };
     try {
         const QString resistors = DataFilePath(QStringLiteral("resistors.txt"));
         TResistorTable table{};
         ReadResistors(table, QFile::encodeName(resistors).toStdString());
         const QString help = DataFilePath(QStringLiteral("help.html"));
-        std::printf("resistors.txt: %s\nhelp.html: %s\n", qPrintable(resistors), qPrintable(help));
+        std::fputs(say(QT_TRANSLATE_NOOP("TSelfTest", "resistors.txt: %1\nhelp.html: %2\n"))
+                       .arg(resistors, help)
+                       .toLocal8Bit()
+                       .constData(),
+                   stdout);
 
         // 1 s from 10 µF wants 90.9 kΩ: the table gives the standard 91 kΩ.
         TMonostableInput input;
@@ -36,12 +44,18 @@ int RunSelfTest(int& argc, char** argv)
             throw std::runtime_error(CalcErrorText(result).toStdString());
         const auto& r = result.Text(TCalcField::R);
         const auto& t = result.Text(TCalcField::T);
-        std::printf("Monostable, C = 10 µF, wanted T = 1 s: R = %s %s, T = %s %s\n", r.value_or("?").c_str(),
-                    ResistanceUnits[result.Unit(TCalcField::R).value_or(0) == 1].name, t.value_or("?").c_str(),
-                    TimeUnits[std::clamp(result.Unit(TCalcField::T).value_or(kSeconds), 0, 2)].name);
+        std::fputs(say(QT_TRANSLATE_NOOP("TSelfTest", "Monostable, C = 10 µF, wanted T = 1 s: R = %1 %2, T = %3 %4\n"))
+                       .arg(QString::fromStdString(r.value_or("?")),
+                            QString::fromUtf8(ResistanceUnits[result.Unit(TCalcField::R).value_or(0) == 1].name),
+                            QString::fromStdString(t.value_or("?")),
+                            QString::fromUtf8(TimeUnits[std::clamp(result.Unit(TCalcField::T).value_or(kSeconds), 0, 2)].name))
+                       .toLocal8Bit()
+                       .constData(),
+                   stdout);
         return 0;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "kelvarin: %s\n", ErrorText(error).toLocal8Bit().constData());
+        std::fputs(say(QT_TRANSLATE_NOOP("TSelfTest", "kelvarin: %1\n")).arg(ErrorText(error)).toLocal8Bit().constData(),
+                   stderr);
         return 1;
     }
 }

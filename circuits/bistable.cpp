@@ -168,10 +168,13 @@ void TfBistable::FormActivate()
 }
 
 // What a push did, read out once.
-void TfBistable::TellPush(const char* name)
+void TfBistable::TellPush(bool set)
 {
-    Announce(this, QStringLiteral("%1 pushed: output %2")
-                       .arg(QLatin1String(name), Timer555.pin(3) == 15.0 ? QLatin1String("high") : QLatin1String("low")));
+    const bool high = Timer555.pin(3) == 15.0;
+    if (set)
+        Announce(this, high ? tr("SET pushed: output high") : tr("SET pushed: output low"));
+    else
+        Announce(this, high ? tr("RESET pushed: output high") : tr("RESET pushed: output low"));
 }
 
 // RESET pulls the Reset pin low, or the Threshold pin high.
@@ -179,13 +182,13 @@ void TfBistable::imSwitch1Click()
 {
     pSwitches->SetContact(1, sReset == QLatin1String("reset") ? TContact{4, 0.0, 15.0} : TContact{6, 15.0, 0.0});
     pSwitches->Push(1);
-    TellPush("RESET");
+    TellPush(false);
 }
 
 void TfBistable::imSwitch2Click()
 {
     pSwitches->Push(2);
-    TellPush("SET");
+    TellPush(true);
 }
 
 void TfBistable::tiSwitchesTimer()

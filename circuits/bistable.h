@@ -65,7 +65,7 @@ protected:
     void BuildContents() override;
 
 private:
-    void TellPush(const char* name);
+    void TellPush(bool set);
     TPushSwitches* pSwitches;
 };
 

@@ -81,11 +81,13 @@ void TCalcPanel::TellUnit(const TQuantity& quantity)
     const QString unit = UnitText(quantity);
     if (unit.isEmpty())
         return;
-    const QString name = SpokenText(tr("%1, in %2", "a field's name and its unit").arg(quantity.name, unit));
+    // The unit is known here: it is spoken as words in the sentence of the user's language.
+    const QString name
+        = tr("%1, in %2", "a field's name and its unit").arg(SpokenText(quantity.name), SpokenUnitName(unit));
     if (quantity.edit->accessibleName() != name)
         quantity.edit->setAccessibleName(name);
-    const QString description
-        = SpokenText(tr("In %1. %2", "a field's unit and its description").arg(unit, quantity.description));
+    const QString description = tr("In %1. %2", "a field's unit and its description")
+                                    .arg(SpokenUnitName(unit), SpokenText(quantity.description));
     if (quantity.edit->accessibleDescription() != description)
         quantity.edit->setAccessibleDescription(description);
 }

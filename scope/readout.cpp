@@ -158,8 +158,10 @@ TReadOut MeasuredReadOut(const TMeasured& measured, const TRunValues& values, TT
     if (measured.cycles == 1)
         readOut.heading = real ? Tr(QT_TRANSLATE_NOOP("TReadOut", "One complete cycle:")) : Tr(QT_TRANSLATE_NOOP("TReadOut", "One complete cycle, in circuit time (%1):")).arg(named);
     else
-        readOut.heading = real ? Tr(QT_TRANSLATE_NOOP("TReadOut", "Mean of %1 complete cycles:")).arg(measured.cycles)
-                               : Tr(QT_TRANSLATE_NOOP("TReadOut", "Mean of %1 complete cycles, in circuit time (%2):")).arg(measured.cycles).arg(named);
+        readOut.heading = real ? QCoreApplication::translate("TReadOut", "Mean of %n complete cycles:", nullptr, measured.cycles)
+                               : QCoreApplication::translate("TReadOut", "Mean of %n complete cycles, in circuit time (%1):", nullptr,
+                                                             measured.cycles)
+                                     .arg(named);
     readOut.quantities.push_back(Quantity(Tr(QT_TRANSLATE_NOOP("TReadOut", "Mark")), TimeText(measured.markMs, secondsAxis),
                                           calculated(values.markMs), measured.markMs, values.markMs));
     readOut.quantities.back().besideNext = true;
@@ -169,10 +171,14 @@ TReadOut MeasuredReadOut(const TMeasured& measured, const TRunValues& values, TT
                                           calculated(values.periodMs), measured.periodMs, values.periodMs));
     readOut.quantities.back().period = true;
     if (real)
-        readOut.besidePeriod = measured.cycles == 1 ? Tr(QT_TRANSLATE_NOOP("TReadOut", "one cycle")) : Tr(QT_TRANSLATE_NOOP("TReadOut", "mean of %1 cycles")).arg(measured.cycles);
+        readOut.besidePeriod = measured.cycles == 1
+                                   ? Tr(QT_TRANSLATE_NOOP("TReadOut", "one cycle"))
+                                   : QCoreApplication::translate("TReadOut", "mean of %n cycles", nullptr, measured.cycles);
     else
         readOut.besidePeriod = measured.cycles == 1 ? Tr(QT_TRANSLATE_NOOP("TReadOut", "one cycle, in circuit time (%1)")).arg(named)
-                                                    : Tr(QT_TRANSLATE_NOOP("TReadOut", "mean of %1 cycles, in circuit time (%2)")).arg(measured.cycles).arg(named);
+                                                    : QCoreApplication::translate("TReadOut", "mean of %n cycles, in circuit time (%1)",
+                                                                                  nullptr, measured.cycles)
+                                                          .arg(named);
     const std::optional<double> frequency = FrequencyHz(measured.periodMs);
     const std::optional<double> calculatedFrequency = values.calculated ? FrequencyHz(values.periodMs) : std::nullopt;
     if (frequency) {

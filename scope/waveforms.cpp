@@ -622,10 +622,13 @@ namespace {
 QString BaseName(const TCircuitForm* circuit)
 {
     if (circuit && circuit->RunValues().monostable)
-        return QStringLiteral("monostable-waveforms");
+        //: the name a saved file is offered, before its extension: one word, no spaces
+        return QCoreApplication::translate("TfWaveforms", "monostable-waveforms");
     if (circuit)
-        return QStringLiteral("astable-waveforms");
-    return QStringLiteral("waveforms");
+        //: the name a saved file is offered, before its extension: one word, no spaces
+        return QCoreApplication::translate("TfWaveforms", "astable-waveforms");
+    //: the name a saved file is offered, before its extension: one word, no spaces
+    return QCoreApplication::translate("TfWaveforms", "waveforms");
 }
 
 } // namespace

@@ -654,7 +654,11 @@ QStringList TWavePlot::CursorParts(bool spoken) const
             reading = Decimal(capacitor, 2) + QStringLiteral(" V");
         else
             reading = tr("no voltage recorded");
-        parts << tr("%1 at %2: %3").arg(name, TimeText(at), reading);
+        if (spoken)
+            //: what a screen reader says for a cursor: its letter, its time, the voltage there
+            parts << tr("cursor %1 at %2: %3").arg(name, TimeText(at), reading);
+        else
+            parts << tr("%1 at %2: %3").arg(name, TimeText(at), reading);
     }
     const double between = tCursors.Between();
     const std::optional<double> inverse = FrequencyHz(std::abs(between));

@@ -502,9 +502,9 @@ private slots:
         QCOMPARE(edit->text(), number);
         QCOMPARE(box->currentText(), unit);
         // The name and description say the unit as a speech engine should.
-        QVERIFY2(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name).endsWith(SpokenText(", in " + unit)),
+        QVERIFY2(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name).endsWith(", in " + SpokenUnitName(unit)),
                  qPrintable(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name)));
-        QVERIFY(edit->accessibleDescription().startsWith(SpokenText("In " + unit) + ". "));
+        QVERIFY(edit->accessibleDescription().startsWith("In " + SpokenUnitName(unit) + ". "));
         QVERIFY(!edit->accessibleDescription().startsWith("In " + unit + ". "));
         QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Value), unit);
         QCOMPARE(UnitShown(box), unit);
@@ -751,16 +751,17 @@ private slots:
                                              << "C = 10 microfarads, R = 4.7 kilohms, 1 megohm, 10 nanofarads, 15 volts, "
                                                 "2.5 kilohertz";
         QTest::newRow("unit without space") << "." << "after 20ms" << "after 20 milliseconds";
-        QTest::newRow("unit named by in") << "." << "Capacitance C, in µF. In kΩ. In ms"
-                                          << "Capacitance C, in microfarads. In kilohms. In milliseconds";
+        // A unit without its number is named by the sentence that shows it (SpokenUnitName).
+        QTest::newRow("unit without a number") << "." << "Capacitance C, in µF. In kΩ. In ms"
+                                               << "Capacitance C, in µF. In kΩ. In ms";
         QTest::newRow("no unit inside a word") << "." << "5 seconds, 3 Volt, Hz alone, Ms Smith, 2 sA"
                                                << "5 seconds, 3 Volt, Hz alone, Ms Smith, 2 sA";
-        QTest::newRow("hyphen minus") << "." << "B − A = -55.0 ms, -3" << "cursor B minus cursor A = minus 55.0 milliseconds, minus 3";
+        QTest::newRow("hyphen minus") << "." << "B − A = -55.0 ms, -3" << "B minus A = minus 55.0 milliseconds, minus 3";
         QTest::newRow("real minus") << "." << "−4.50 V" << "minus 4.50 volts";
         QTest::newRow("hyphen in a word") << "." << "One-shot, R1-R2" << "One-shot, R1-R2";
         QTest::newRow("cursors") << "." << "A at 12.0 ms: 4.95 V; B − A = 3.0 ms, 1/(B − A) = 333.3 Hz"
-                                 << "cursor A at 12.0 milliseconds: 4.95 volts; cursor B minus cursor A = 3.0 "
-                                    "milliseconds, 1/(cursor B minus cursor A) = 333.3 hertz";
+                                 << "A at 12.0 milliseconds: 4.95 volts; B minus A = 3.0 "
+                                    "milliseconds, 1/(B minus A) = 333.3 hertz";
         QTest::newRow("a lone A elsewhere") << "." << "A standard value, or computed" << "A standard value, or computed";
         QTest::newRow("elapsed") << "." << "00:00,07" << "0.07 seconds";
         QTest::newRow("elapsed whole") << "." << "00:01,00" << "1 second";
@@ -769,6 +770,26 @@ private slots:
         QTest::newRow("signed percent") << "." << "(calculated 77 ms, +0.0 %)" << "(calculated 77 milliseconds, +0.0 percent)";
         QTest::newRow("plain") << "." << "Oscillator running. Stop" << "Oscillator running. Stop";
         QTest::newRow("empty") << "." << "" << "";
+    }
+
+    // Units named without a number, as the field names say them.
+    void spokenUnitNames_data()
+    {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("µF") << "µF" << "microfarads";
+        QTest::newRow("nF") << "nF" << "nanofarads";
+        QTest::newRow("kΩ") << "kΩ" << "kilohms";
+        QTest::newRow("MΩ") << "MΩ" << "megohms";
+        QTest::newRow("ms") << "ms" << "milliseconds";
+        QTest::newRow("min") << "min" << "minutes";
+        QTest::newRow("no unit") << "Tm" << "Tm";
+    }
+    void spokenUnitNames()
+    {
+        QFETCH(QString, symbol);
+        QFETCH(QString, spoken);
+        QCOMPARE(SpokenUnitName(symbol), spoken);
     }
 
     void spokenText()

@@ -14,6 +14,7 @@ namespace {
 
 struct TEntry {
     QString context, source, translation, type;
+    QStringList forms; // a counted text's plural forms
 };
 
 QList<TEntry> ReadCatalogue(const QString& path)
@@ -36,7 +37,15 @@ QList<TEntry> ReadCatalogue(const QString& path)
             entry.source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         else if (xml.name() == QLatin1String("translation")) {
             entry.type = xml.attributes().value(QLatin1String("type")).toString();
-            entry.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (entry.source.contains(QLatin1String("%n"))) {
+                while (!(xml.readNext() == QXmlStreamReader::EndElement && xml.name() == QLatin1String("translation"))
+                       && !xml.atEnd())
+                    if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+                        entry.forms << xml.readElementText();
+                entry.translation = entry.forms.value(entry.forms.size() - 1);
+            } else {
+                entry.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            }
             entries.append(entry);
         }
     }
@@ -73,6 +82,11 @@ const std::pair<const char*, const char*> SameAsEnglish[] = {
     {"fr", "Monostable"}, {"fr", "Pause"}, {"fr", "&Pause"}, {"fr", "Set"}, {"fr", "Version %1, %2 %3"},
     {"es", "cursor %1"}, {"es", " ms/div"}, {"es", " s/div"}, {"es", "Astable"}, {"es", "Control"}, {"es", "Reset"}, {"es", "Set"},
     {"fr", "Reset"},
+    // The self-test's lines name files and the program.
+    {"de", "resistors.txt: %1\nhelp.html: %2\n"}, {"es", "resistors.txt: %1\nhelp.html: %2\n"},
+    {"de", "kelvarin: %1\n"}, {"es", "kelvarin: %1\n"},
+    // The rule a spoken unit's singular follows, not a text.
+    {"de", "one"}, {"es", "one"},
 };
 
 bool MayStayEnglish(const QString& language, const QString& source)
@@ -140,11 +154,12 @@ void TTranslationsTest::entries_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("translation");
     QTest::addColumn<QString>("type");
+    QTest::addColumn<QStringList>("forms");
     for (const QString& language : {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")}) {
         const QString path = QStringLiteral(KELVARIN_TRANSLATIONS_DIR "/kelvarin_%1.ts").arg(language);
         for (const TEntry& entry : ReadCatalogue(path))
             QTest::newRow(qPrintable(QStringLiteral("%1 %2: %3").arg(language, entry.context, entry.source.left(50))))
-                << language << entry.source << entry.translation << entry.type;
+                << language << entry.source << entry.translation << entry.type << entry.forms;
     }
 }
 
@@ -154,6 +169,19 @@ void TTranslationsTest::entries()
     QFETCH(QString, source);
     QFETCH(QString, translation);
     QFETCH(QString, type);
+    QFETCH(QStringList, forms);
+    // A counted text has both forms German, French and Spanish have, each
+    // with the count and every other placeholder.
+    if (source.contains(QLatin1String("%n"))) {
+        QCOMPARE(forms.size(), 2);
+        for (const QString& form : forms) {
+            QVERIFY2(form.contains(QLatin1String("%n")), qPrintable(form));
+            QCOMPARE(Placeholders(form), Placeholders(source));
+        }
+        QVERIFY2(forms[0] != forms[1], qPrintable(forms[0]));
+    } else {
+        QVERIFY(forms.isEmpty());
+    }
     // Neither unfinished, nor obsolete or vanished from the sources.
     QCOMPARE(type, QString());
     QVERIFY(!translation.isEmpty());
@@ -167,6 +195,15 @@ void TTranslationsTest::entries()
     QCOMPARE(translation.count(QLatin1Char('\r')), source.count(QLatin1Char('\r')));
     if (translation == source)
         QVERIFY2(MayStayEnglish(language, source), qPrintable(QStringLiteral("left in English: ") + source));
+    if (language == QLatin1String("fr")) {
+        // No line may begin with a colon, a closing guillemet or a unit: the
+        // space before them does not break.
+        static const QRegularExpression breaking(
+            QStringLiteral("[ \\x{202F}]:| [;!?]|« | »|\\x{00A0}[;!?]|(?:\\d|%\\d) (?:mV|V|ms|s|min|kΩ|MΩ|Ω|µF|nF|kHz|Hz|%(?!\\d)|Kio)(?![\\wΩ])"));
+        const QRegularExpressionMatch found = breaking.match(translation);
+        QVERIFY2(!found.hasMatch(), qPrintable(QStringLiteral("a space that breaks before \"%1\" in: %2")
+                                                  .arg(found.captured(0).trimmed(), translation)));
+    }
 }
 
 QTEST_APPLESS_MAIN(TTranslationsTest)

@@ -19,7 +19,7 @@
     <name>ErrorText</name>
     <message>
         <source>%1 is an invalid float</source>
-        <translation>%1 ist keine gültige Gleitkommazahl</translation>
+        <translation>%1 ist keine gültige Zahl</translation>
     </message>
     <message>
         <source>%1 is an invalid integer</source>
@@ -183,8 +183,10 @@
         <translation>minus</translation>
     </message>
     <message>
-        <source>cursor %1</source>
-        <translation>Cursor %1</translation>
+        <source>one</source>
+        <comment>plural rule</comment>
+        <extracomment>how a spoken unit&apos;s singular is chosen: write &quot;one&quot; where only the number 1 takes it, &quot;below two&quot; where every number under 2 does (French: 0,5 seconde, 1,5 seconde)</extracomment>
+        <translation>one</translation>
     </message>
 </context>
 <context>
@@ -211,11 +213,11 @@
     </message>
     <message>
         <source>These mark and space times are not possible with this circuit!</source>
-        <translation>Diese Impuls- und Pausendauer ist mit dieser Schaltung nicht möglich!</translation>
+        <translation>Diese Impuls- und Pausendauern sind mit dieser Schaltung nicht möglich!</translation>
     </message>
     <message>
         <source>Time period T must be greater than 0!</source>
-        <translation>Die Zeitdauer T muss größer als 0 sein!</translation>
+        <translation>Die Impulsdauer T muss größer als 0 sein!</translation>
     </message>
     <message>
         <source>Resistance R must be greater than 0!</source>
@@ -231,55 +233,55 @@
     </message>
     <message>
         <source>Resistance R should be between 100Ω and 10MΩ!</source>
-        <translation>Der Widerstand R sollte zwischen 100 Ω und 10 MΩ liegen!</translation>
+        <translation>Der Widerstand R muss zwischen 100 Ω und 10 MΩ liegen!</translation>
     </message>
     <message>
         <source>Resistance R1 should be between 100Ω and 10MΩ!</source>
-        <translation>Der Widerstand R1 sollte zwischen 100 Ω und 10 MΩ liegen!</translation>
+        <translation>Der Widerstand R1 muss zwischen 100 Ω und 10 MΩ liegen!</translation>
     </message>
     <message>
         <source>Resistance R2 should be between 100Ω and 10MΩ!</source>
-        <translation>Der Widerstand R2 sollte zwischen 100 Ω und 10 MΩ liegen!</translation>
+        <translation>Der Widerstand R2 muss zwischen 100 Ω und 10 MΩ liegen!</translation>
     </message>
     <message>
         <source>Resistance R should be a standard resistor!</source>
-        <translation>Der Widerstand R sollte ein Normwert sein!</translation>
+        <translation>Der Widerstand R muss ein Normwert sein!</translation>
     </message>
     <message>
         <source>Resistance R1 should be a standard resistor!</source>
-        <translation>Der Widerstand R1 sollte ein Normwert sein!</translation>
+        <translation>Der Widerstand R1 muss ein Normwert sein!</translation>
     </message>
     <message>
         <source>Resistance R2 should be a standard resistor!</source>
-        <translation>Der Widerstand R2 sollte ein Normwert sein!</translation>
+        <translation>Der Widerstand R2 muss ein Normwert sein!</translation>
     </message>
     <message>
         <source>Resistance R should be between 100Ω and 10MΩ. Actually would be %1Ω!</source>
-        <translation>Der Widerstand R sollte zwischen 100 Ω und 10 MΩ liegen. Er wäre aber %1 Ω!</translation>
+        <translation>Der Widerstand R muss zwischen 100 Ω und 10 MΩ liegen. Er wäre aber %1 Ω!</translation>
     </message>
     <message>
         <source>Resistance R1 should be between 100Ω and 10MΩ. Actually would be %1Ω!</source>
-        <translation>Der Widerstand R1 sollte zwischen 100 Ω und 10 MΩ liegen. Er wäre aber %1 Ω!</translation>
+        <translation>Der Widerstand R1 muss zwischen 100 Ω und 10 MΩ liegen. Er wäre aber %1 Ω!</translation>
     </message>
     <message>
         <source>Resistance R2 should be between 100Ω and 10MΩ. Actually would be %1Ω!</source>
-        <translation>Der Widerstand R2 sollte zwischen 100 Ω und 10 MΩ liegen. Er wäre aber %1 Ω!</translation>
+        <translation>Der Widerstand R2 muss zwischen 100 Ω und 10 MΩ liegen. Er wäre aber %1 Ω!</translation>
     </message>
     <message>
         <source>Resistance R should be between 100Ω and 10MΩ. Actually would be %1MΩ!</source>
-        <translation>Der Widerstand R sollte zwischen 100 Ω und 10 MΩ liegen. Er wäre aber %1 MΩ!</translation>
+        <translation>Der Widerstand R muss zwischen 100 Ω und 10 MΩ liegen. Er wäre aber %1 MΩ!</translation>
     </message>
     <message>
         <source>Resistance R1 should be between 100Ω and 10MΩ. Actually would be %1MΩ!</source>
-        <translation>Der Widerstand R1 sollte zwischen 100 Ω und 10 MΩ liegen. Er wäre aber %1 MΩ!</translation>
+        <translation>Der Widerstand R1 muss zwischen 100 Ω und 10 MΩ liegen. Er wäre aber %1 MΩ!</translation>
     </message>
     <message>
         <source>Resistance R2 should be between 100Ω and 10MΩ. Actually would be %1MΩ!</source>
-        <translation>Der Widerstand R2 sollte zwischen 100 Ω und 10 MΩ liegen. Er wäre aber %1 MΩ!</translation>
+        <translation>Der Widerstand R2 muss zwischen 100 Ω und 10 MΩ liegen. Er wäre aber %1 MΩ!</translation>
     </message>
     <message>
         <source>Time period T is too long: at most 24 days!</source>
-        <translation>Die Zeitdauer T ist zu lang: höchstens 24 Tage!</translation>
+        <translation>Die Impulsdauer T ist zu lang: höchstens 24 Tage!</translation>
     </message>
     <message>
         <source>Mark time Tm is too long: at most 24 days!</source>
@@ -443,6 +445,19 @@ Hilfe mit „%1 --help“.
         <source>unknown option &quot;%1&quot;</source>
         <translation>unbekannte Option „%1“</translation>
     </message>
+    <message>
+        <source>missing value after &quot;%1&quot;</source>
+        <translation>Wert fehlt nach „%1“</translation>
+    </message>
+    <message>
+        <source>unexpected value after &quot;%1&quot;</source>
+        <translation>unerwarteter Wert nach „%1“</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>the program&apos;s name, then what is wrong with its command line</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TDisplay</name>
@@ -475,7 +490,7 @@ Hilfe mit „%1 --help“.
     </message>
     <message>
         <source>Bistable circuit</source>
-        <translation>Bistabile Schaltung</translation>
+        <translation>Bistabile Kippstufe</translation>
     </message>
     <message>
         <source>Monostable circuits</source>
@@ -498,7 +513,7 @@ Hilfe mit „%1 --help“.
     </message>
     <message>
         <source>No web browser opened the help page, so Kelvarin shows it here. The arrow keys and Page Down read on; Escape closes the window.</source>
-        <translation>Kein Webbrowser hat die Hilfeseite geöffnet, darum zeigt Kelvarin sie hier. Die Pfeiltasten und Bild ab lesen weiter; Escape schließt das Fenster.</translation>
+        <translation>Kein Webbrowser hat die Hilfeseite geöffnet, darum zeigt Kelvarin sie hier. Die Pfeiltasten und Bild ab lesen weiter; Esc schließt das Fenster.</translation>
     </message>
     <message>
         <source>The help page is shown in Kelvarin&apos;s own window: no web browser opened it.</source>
@@ -546,7 +561,7 @@ Hilfe mit „%1 --help“.
     </message>
     <message>
         <source>The computer ran up to %1 ms late; the times above leave that out.</source>
-        <translation>Der Computer lief bis zu %1 ms zu spät; die Zeiten oben lassen das außer Acht.</translation>
+        <translation>Der Computer hing bis zu %1 ms hinterher; die Zeiten oben rechnen das heraus.</translation>
     </message>
     <message>
         <source>A phase of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
@@ -554,19 +569,19 @@ Hilfe mit „%1 --help“.
     </message>
     <message>
         <source>No complete time period yet: the read-out measures the last one.</source>
-        <translation>Noch keine vollständige Zeitdauer: Die Anzeige misst die letzte.</translation>
+        <translation>Noch keine vollständige Impulsdauer: Die Anzeige misst die letzte.</translation>
     </message>
     <message>
         <source>Last complete time period:</source>
-        <translation>Letzte vollständige Zeitdauer:</translation>
+        <translation>Letzte vollständige Impulsdauer:</translation>
     </message>
     <message>
         <source>Last complete time period, in circuit time (%1):</source>
-        <translation>Letzte vollständige Zeitdauer, in Schaltungszeit (%1):</translation>
+        <translation>Letzte vollständige Impulsdauer, in Schaltungszeit (%1):</translation>
     </message>
     <message>
         <source>Time period</source>
-        <translation>Zeitdauer</translation>
+        <translation>Impulsdauer</translation>
     </message>
     <message>
         <source>in circuit time (%1)</source>
@@ -574,7 +589,7 @@ Hilfe mit „%1 --help“.
     </message>
     <message>
         <source>Pulse width %1: the output is high while Set is held (%2) and for the time period</source>
-        <translation>Impulsbreite %1: Der Ausgang ist high, solange Set gedrückt ist (%2), und während der Zeitdauer</translation>
+        <translation>Impulsbreite %1: Der Ausgang ist high, solange Set gedrückt ist (%2), und während der Impulsdauer</translation>
     </message>
     <message>
         <source>No complete cycle yet: the read-out measures the complete cycles of this run.</source>
@@ -589,14 +604,6 @@ Hilfe mit „%1 --help“.
         <translation>Ein vollständiger Zyklus, in Schaltungszeit (%1):</translation>
     </message>
     <message>
-        <source>Mean of %1 complete cycles:</source>
-        <translation>Mittel aus %1 vollständigen Zyklen:</translation>
-    </message>
-    <message>
-        <source>Mean of %1 complete cycles, in circuit time (%2):</source>
-        <translation>Mittel aus %1 vollständigen Zyklen, in Schaltungszeit (%2):</translation>
-    </message>
-    <message>
         <source>Mark</source>
         <translation>Impuls</translation>
     </message>
@@ -606,23 +613,15 @@ Hilfe mit „%1 --help“.
     </message>
     <message>
         <source>Period</source>
-        <translation>Periode</translation>
+        <translation>Periodendauer</translation>
     </message>
     <message>
         <source>one cycle</source>
         <translation>ein Zyklus</translation>
     </message>
     <message>
-        <source>mean of %1 cycles</source>
-        <translation>Mittel aus %1 Zyklen</translation>
-    </message>
-    <message>
         <source>one cycle, in circuit time (%1)</source>
         <translation>ein Zyklus, in Schaltungszeit (%1)</translation>
-    </message>
-    <message>
-        <source>mean of %1 cycles, in circuit time (%2)</source>
-        <translation>Mittel aus %1 Zyklen, in Schaltungszeit (%2)</translation>
     </message>
     <message>
         <source>Frequency</source>
@@ -630,11 +629,62 @@ Hilfe mit „%1 --help“.
     </message>
     <message>
         <source>Frequency: none for a period of 0 ms</source>
-        <translation>Frequenz: keine bei einer Periode von 0 ms</translation>
+        <translation>Frequenz: keine bei einer Periodendauer von 0 ms</translation>
     </message>
     <message>
         <source>Duty cycle</source>
         <translation>Tastgrad</translation>
+    </message>
+    <message numerus="yes">
+        <source>Mean of %n complete cycles:</source>
+        <translation>
+            <numerusform>Mittel aus %n vollständigen Zyklus:</numerusform>
+            <numerusform>Mittel aus %n vollständigen Zyklen:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Mean of %n complete cycles, in circuit time (%1):</source>
+        <translation>
+            <numerusform>Mittel aus %n vollständigen Zyklus, in Schaltungszeit (%1):</numerusform>
+            <numerusform>Mittel aus %n vollständigen Zyklen, in Schaltungszeit (%1):</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>mean of %n cycles</source>
+        <translation>
+            <numerusform>Mittel aus %n Zyklus</numerusform>
+            <numerusform>Mittel aus %n Zyklen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>mean of %n cycles, in circuit time (%1)</source>
+        <translation>
+            <numerusform>Mittel aus %n Zyklus, in Schaltungszeit (%1)</numerusform>
+            <numerusform>Mittel aus %n Zyklen, in Schaltungszeit (%1)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TSelfTest</name>
+    <message>
+        <source>resistors.txt: %1
+help.html: %2
+</source>
+        <translation>resistors.txt: %1
+help.html: %2
+</translation>
+    </message>
+    <message>
+        <source>Monostable, C = 10 µF, wanted T = 1 s: R = %1 %2, T = %3 %4
+</source>
+        <translation>Monostabile Kippstufe, C = 10 µF, gewünschte T = 1 s: R = %1 %2, T = %3 %4
+</translation>
+    </message>
+    <message>
+        <source>kelvarin: %1
+</source>
+        <translation>kelvarin: %1
+</translation>
     </message>
 </context>
 <context>
@@ -674,11 +724,11 @@ Hilfe mit „%1 --help“.
     </message>
     <message>
         <source>Paused; </source>
-        <translation>Angehalten; </translation>
+        <translation>Standbild; </translation>
     </message>
     <message>
         <source>sweep from the rising edge, %1 a division; </source>
-        <translation>Ablenkung ab der steigenden Flanke, %1 je Teilung; </translation>
+        <translation>Durchlauf ab der steigenden Flanke, %1/Div; </translation>
     </message>
     <message>
         <source>Not running</source>
@@ -730,11 +780,11 @@ Hilfe mit „%1 --help“.
     </message>
     <message>
         <source>Holding a sweep for comparison: %1. </source>
-        <translation>Eine Ablenkung zum Vergleich festgehalten: %1. </translation>
+        <translation>Vergleichskurve festgehalten: %1. </translation>
     </message>
     <message>
         <source>Sweep from the rising edge, %1 a division; </source>
-        <translation>Ablenkung ab der steigenden Flanke, %1 je Teilung; </translation>
+        <translation>Durchlauf ab der steigenden Flanke, %1/Div; </translation>
     </message>
     <message>
         <source>Not running; output %1; capacitor %2 V</source>
@@ -742,15 +792,15 @@ Hilfe mit „%1 --help“.
     </message>
     <message>
         <source>held: %1</source>
-        <translation>festgehalten: %1</translation>
+        <translation>Vergleichskurve: %1</translation>
     </message>
     <message>
         <source>Time from the trigger (s), %1 s/div</source>
-        <translation>Zeit ab dem Triggern (s), %1 s/Div</translation>
+        <translation>Zeit ab Triggerpunkt (s), %1 s/Div</translation>
     </message>
     <message>
         <source>Time from the trigger (ms), %1 ms/div</source>
-        <translation>Zeit ab dem Triggern (ms), %1 ms/Div</translation>
+        <translation>Zeit ab Triggerpunkt (ms), %1 ms/Div</translation>
     </message>
     <message>
         <source>Time since the start (s), %1 s/div</source>
@@ -796,6 +846,11 @@ Hilfe mit „%1 --help“.
         <source>Trigger (V)</source>
         <translation>Trigger (V)</translation>
     </message>
+    <message>
+        <source>cursor %1 at %2: %3</source>
+        <extracomment>what a screen reader says for a cursor: its letter, its time, the voltage there</extracomment>
+        <translation>Cursor %1 bei %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>TfAstable</name>
@@ -819,7 +874,7 @@ Hilfe mit „%1 --help“.
         <source>When the output (pin 3) is high (+Vs), the capacitor C is charged by the current flowing through R₁ and R₂. The threshold and trigger inputs monitor the capacitor voltage and when it reaches ⅔Vs (threshold voltage), the output becomes low and the discharge output (pin 7) is connected to 0V.
 
 The  capacitor now discharges with the current flowing through  R₂ into the discharge pin.  When the voltage falls to ⅓Vs (trigger voltage), the  output becomes high again and the discharge pin is disconnected, allowing the capacitor to start charging again. </source>
-        <translation>Ist der Ausgang (Pin 3) high (+Vs), wird der Kondensator C über den Strom durch R₁ und R₂ geladen. Schwellwert- und Trigger-Eingang überwachen die Kondensatorspannung; erreicht sie ⅔Vs (Schwellenspannung), wird der Ausgang low und der Entladeausgang (Pin 7) wird mit 0 V verbunden.
+        <translation>Ist der Ausgang (Pin 3) high (+Vs), wird der Kondensator C über den Strom durch R₁ und R₂ geladen. Schwellwert- und Trigger-Eingang überwachen die Kondensatorspannung; erreicht sie ⅔Vs (Schwellenspannung), wird der Ausgang low und der Entladeanschluss (Pin 7) wird mit 0 V verbunden.
 
 Nun entlädt sich der Kondensator über R₂ in den Entladeanschluss. Sinkt die Spannung auf ⅓Vs (Triggerspannung), wird der Ausgang wieder high und der Entladeanschluss wird getrennt, sodass sich der Kondensator wieder aufladen kann.</translation>
     </message>
@@ -859,7 +914,7 @@ R₁ und R₂ sollten zwischen 1 kΩ und 1 MΩ liegen.</translation>
     </message>
     <message>
         <source>Discharge</source>
-        <translation>Entladung</translation>
+        <translation>Entladeanschluss</translation>
     </message>
     <message>
         <source>Supply voltage</source>
@@ -939,7 +994,7 @@ R₁ und R₂ sollten zwischen 1 kΩ und 1 MΩ liegen.</translation>
     </message>
     <message>
         <source>A standard value, or computed</source>
-        <translation>Ein Normwert, oder berechnet</translation>
+        <translation>Ein Normwert oder berechnet</translation>
     </message>
     <message>
         <source>Resistance R₁ unit</source>
@@ -1003,7 +1058,7 @@ R₁ und R₂ sollten zwischen 1 kΩ und 1 MΩ liegen.</translation>
     </message>
     <message>
         <source>Share of the mark time in the period, in percent, computed</source>
-        <translation>Anteil der Impulsdauer an der Periode, in Prozent, berechnet</translation>
+        <translation>Anteil der Impulsdauer an der Periodendauer, in Prozent, berechnet</translation>
     </message>
     <message>
         <source>Mark time elapsed</source>
@@ -1075,7 +1130,7 @@ R₁ und R₂ sollten zwischen 1 kΩ und 1 MΩ liegen.</translation>
     </message>
     <message>
         <source>F8 shows the Waveforms; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
-        <translation>F8 zeigt die Signalverläufe; Strg+1 lässt die Schaltung in Echtzeit laufen, Strg+2 bis Strg+4 langsamer, Strg+5 schneller; Alt+L sagt die letzte Meldung noch einmal; Escape schließt das Fenster.</translation>
+        <translation>F8 zeigt die Signalverläufe; Strg+1 lässt die Schaltung in Echtzeit laufen, Strg+2 bis Strg+4 langsamer, Strg+5 schneller; Alt+L sagt die letzte Meldung noch einmal; Esc schließt das Fenster.</translation>
     </message>
 </context>
 <context>
@@ -1160,15 +1215,15 @@ R₁ = R₂ ≈ 10 kΩ.</translation>
     </message>
     <message>
         <source>When the SET switch is pushed, the active low Trigger input (pin 2) sets the 555 internal RS latch. The logic low at the latch output is inverted and the timer&apos;s  output (pin 3) becomes  logic high. It will stay  high, when the  switch is released (the RS latch memorizes the logic high state).</source>
-        <translation>Wird der Taster SET gedrückt, setzt der aktiv-low Trigger-Eingang (Pin 2) das interne RS-Flipflop des 555. Der Low-Pegel am Ausgang des Flipflops wird invertiert, und der Ausgang des Timers (Pin 3) wird logisch high. Er bleibt high, wenn der Taster losgelassen wird (das RS-Flipflop speichert den Zustand high).</translation>
+        <translation>Wird der Taster SET gedrückt, setzt der low-aktive Trigger-Eingang (Pin 2) das interne RS-Flipflop des 555. Der Low-Pegel am Ausgang des Flipflops wird invertiert, und der Ausgang des Timers (Pin 3) wird logisch high. Er bleibt high, wenn der Taster losgelassen wird (das RS-Flipflop speichert den Zustand high).</translation>
     </message>
     <message>
         <source>When the  RESET switch is pushed, the active low  Reset input (pin 4) resets the 555 internal RS latch. The logic high at the latch  output is inverted and the  timer&apos;s output (pin 3) becomes logic  low. It will stay  low, when the switch is released (the RS latch memorizes the logic low state).</source>
-        <translation>Wird der Taster RESET gedrückt, setzt der aktiv-low Reset-Eingang (Pin 4) das interne RS-Flipflop des 555 zurück. Der High-Pegel am Ausgang des Flipflops wird invertiert, und der Ausgang des Timers (Pin 3) wird logisch low. Er bleibt low, wenn der Taster losgelassen wird (das RS-Flipflop speichert den Zustand low).</translation>
+        <translation>Wird der Taster RESET gedrückt, setzt der low-aktive Reset-Eingang (Pin 4) das interne RS-Flipflop des 555 zurück. Der High-Pegel am Ausgang des Flipflops wird invertiert, und der Ausgang des Timers (Pin 3) wird logisch low. Er bleibt low, wenn der Taster losgelassen wird (das RS-Flipflop speichert den Zustand low).</translation>
     </message>
     <message>
         <source>When the  RESET switch is pushed, the  active high  Threshold input (pin 6) resets the 555 internal RS latch. The logic high at the  latch output is  inverted and the timer&apos;s output (pin 3) becomes logic  low. It will stay low, when the switch is released (the RS latch memorizes the logic low state).</source>
-        <translation>Wird der Taster RESET gedrückt, setzt der aktiv-high Schwellwert-Eingang (Pin 6) das interne RS-Flipflop des 555 zurück. Der High-Pegel am Ausgang des Flipflops wird invertiert, und der Ausgang des Timers (Pin 3) wird logisch low. Er bleibt low, wenn der Taster losgelassen wird (das RS-Flipflop speichert den Zustand low).</translation>
+        <translation>Wird der Taster RESET gedrückt, setzt der high-aktive Schwellwert-Eingang (Pin 6) das interne RS-Flipflop des 555 zurück. Der High-Pegel am Ausgang des Flipflops wird invertiert, und der Ausgang des Timers (Pin 3) wird logisch low. Er bleibt low, wenn der Taster losgelassen wird (das RS-Flipflop speichert den Zustand low).</translation>
     </message>
     <message>
         <source>Push button to 0 V on the Trigger input; sets the flip-flop</source>
@@ -1180,7 +1235,23 @@ R₁ = R₂ ≈ 10 kΩ.</translation>
     </message>
     <message>
         <source>Alt+S pushes the SET switch, Alt+R the RESET switch; Alt+L says the last notice again; Escape closes the window.</source>
-        <translation>Alt+S drückt den Taster SET, Alt+R den Taster RESET; Alt+L sagt die letzte Meldung noch einmal; Escape schließt das Fenster.</translation>
+        <translation>Alt+S drückt den Taster SET, Alt+R den Taster RESET; Alt+L sagt die letzte Meldung noch einmal; Esc schließt das Fenster.</translation>
+    </message>
+    <message>
+        <source>SET pushed: output high</source>
+        <translation>SET gedrückt: Ausgang high</translation>
+    </message>
+    <message>
+        <source>SET pushed: output low</source>
+        <translation>SET gedrückt: Ausgang low</translation>
+    </message>
+    <message>
+        <source>RESET pushed: output high</source>
+        <translation>RESET gedrückt: Ausgang high</translation>
+    </message>
+    <message>
+        <source>RESET pushed: output low</source>
+        <translation>RESET gedrückt: Ausgang low</translation>
     </message>
 </context>
 <context>
@@ -1217,7 +1288,7 @@ R am besten 1 kΩ bis 1 MΩ.</translation>
     </message>
     <message>
         <source>Time period (T)</source>
-        <translation>Zeitdauer (T)</translation>
+        <translation>Impulsdauer (T)</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -1233,7 +1304,7 @@ R am besten 1 kΩ bis 1 MΩ.</translation>
     </message>
     <message>
         <source>Discharge</source>
-        <translation>Entladung</translation>
+        <translation>Entladeanschluss</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -1297,7 +1368,7 @@ R am besten 1 kΩ bis 1 MΩ.</translation>
     </message>
     <message>
         <source>The timing resistor: a standard value, or computed</source>
-        <translation>Der zeitbestimmende Widerstand: ein Normwert, oder berechnet</translation>
+        <translation>Der zeitbestimmende Widerstand: ein Normwert oder berechnet</translation>
     </message>
     <message>
         <source>Resistance unit</source>
@@ -1309,7 +1380,7 @@ R am besten 1 kΩ bis 1 MΩ.</translation>
     </message>
     <message>
         <source>Time period T</source>
-        <translation>Zeitdauer T</translation>
+        <translation>Impulsdauer T</translation>
     </message>
     <message>
         <source>T = 1.1 x R x C: given, or computed</source>
@@ -1317,7 +1388,7 @@ R am besten 1 kΩ bis 1 MΩ.</translation>
     </message>
     <message>
         <source>Time period unit</source>
-        <translation>Einheit der Zeitdauer</translation>
+        <translation>Einheit der Impulsdauer</translation>
     </message>
     <message>
         <source>Milliseconds, seconds or minutes</source>
@@ -1325,7 +1396,7 @@ R am besten 1 kΩ bis 1 MΩ.</translation>
     </message>
     <message>
         <source>Computes the time period, or the resistance, from the other values</source>
-        <translation>Berechnet die Zeitdauer oder den Widerstand aus den anderen Werten</translation>
+        <translation>Berechnet die Impulsdauer oder den Widerstand aus den anderen Werten</translation>
     </message>
     <message>
         <source>Stops the circuit and hides this window</source>
@@ -1337,27 +1408,27 @@ R am besten 1 kΩ bis 1 MΩ.</translation>
     </message>
     <message>
         <source>Time since the period began, in minutes, seconds and hundredths</source>
-        <translation>Zeit seit Beginn der Zeitdauer, in Minuten, Sekunden und Hundertsteln</translation>
+        <translation>Zeit seit Beginn des Impulses, in Minuten, Sekunden und Hundertsteln</translation>
     </message>
     <message>
         <source>LED₁ goes on, if the timer output is logic low: LED₁ = on indicates the stable (default) state, LED₁ = out indicates the unstable state (triggered time period).</source>
-        <translation>LED₁ leuchtet, wenn der Timer-Ausgang logisch low ist: LED₁ an zeigt den stabilen Zustand (Ruhezustand), LED₁ aus den instabilen Zustand (ausgelöste Zeitdauer).</translation>
+        <translation>LED₁ leuchtet, wenn der Timer-Ausgang logisch low ist: LED₁ an zeigt den stabilen Zustand (Ruhezustand), LED₁ aus den instabilen Zustand (ausgelöster Impuls).</translation>
     </message>
     <message>
         <source>LED₂ goes on, if the timer output is logic high: LED₂ = on indicates the unstable state (triggered time period), LED₂ = out indicates the stable (default) state.</source>
-        <translation>LED₂ leuchtet, wenn der Timer-Ausgang logisch high ist: LED₂ an zeigt den instabilen Zustand (ausgelöste Zeitdauer), LED₂ aus den stabilen Zustand (Ruhezustand).</translation>
+        <translation>LED₂ leuchtet, wenn der Timer-Ausgang logisch high ist: LED₂ an zeigt den instabilen Zustand (ausgelöster Impuls), LED₂ aus den stabilen Zustand (Ruhezustand).</translation>
     </message>
     <message>
         <source>The LED goes on, if the timer output is logic low: LED = on indicates the stable (default) state, LED = out indicates the unstable state (triggered time period).</source>
-        <translation>Die LED leuchtet, wenn der Timer-Ausgang logisch low ist: LED an zeigt den stabilen Zustand (Ruhezustand), LED aus den instabilen Zustand (ausgelöste Zeitdauer).</translation>
+        <translation>Die LED leuchtet, wenn der Timer-Ausgang logisch low ist: LED an zeigt den stabilen Zustand (Ruhezustand), LED aus den instabilen Zustand (ausgelöster Impuls).</translation>
     </message>
     <message>
         <source>The LED goes on, if the timer output is logic high: LED = on indicates the unstable state (triggered time period), LED = out indicates the stable (default) state.</source>
-        <translation>Die LED leuchtet, wenn der Timer-Ausgang logisch high ist: LED an zeigt den instabilen Zustand (ausgelöste Zeitdauer), LED aus den stabilen Zustand (Ruhezustand).</translation>
+        <translation>Die LED leuchtet, wenn der Timer-Ausgang logisch high ist: LED an zeigt den instabilen Zustand (ausgelöster Impuls), LED aus den stabilen Zustand (Ruhezustand).</translation>
     </message>
     <message>
         <source>Time period has been adapted for standard resistor value.</source>
-        <translation>Die Zeitdauer wurde an den Normwert des Widerstands angepasst.</translation>
+        <translation>Die Impulsdauer wurde an den Normwert des Widerstands angepasst.</translation>
     </message>
     <message>
         <source>Input error</source>
@@ -1373,33 +1444,33 @@ R am besten 1 kΩ bis 1 MΩ.</translation>
     </message>
     <message>
         <source>Time period started: output high</source>
-        <translation>Zeitdauer begonnen: Ausgang high</translation>
+        <translation>Impuls begonnen: Ausgang high</translation>
     </message>
     <message>
         <source>Time period over: output low</source>
-        <translation>Zeitdauer abgelaufen: Ausgang low</translation>
+        <translation>Impuls beendet: Ausgang low</translation>
     </message>
     <message>
         <source>When the SET switch is pushed, the active low Trigger input (pin 2) sets the 555 internal RS latch, the logic low at the  latch output is  inverted and the timer&apos;s  output (pin 3) becomes  logic high. The  capacitor C starts to charge through resistor R. Once the time period has started further trigger pulses are ignored.
 The active high Threshold input (pin 6) monitors the  voltage across C and when this reaches ⅔Vs, the time period is over and the output becomes low. At the same time the Discharge output (pin 7) is connected to 0V, discharging the capacitor ready for the next trigger.</source>
-        <translation>Wird der Taster SET gedrückt, setzt der aktiv-low Trigger-Eingang (Pin 2) das interne RS-Flipflop des 555; der Low-Pegel am Ausgang des Flipflops wird invertiert, und der Ausgang des Timers (Pin 3) wird logisch high. Der Kondensator C beginnt sich über den Widerstand R aufzuladen. Hat die Zeitdauer begonnen, werden weitere Triggerimpulse nicht beachtet.
-Der aktiv-high Schwellwert-Eingang (Pin 6) überwacht die Spannung an C; erreicht sie ⅔Vs, ist die Zeitdauer abgelaufen und der Ausgang wird low. Zugleich wird der Entladeausgang (Pin 7) mit 0 V verbunden und entlädt den Kondensator für den nächsten Trigger.</translation>
+        <translation>Wird der Taster SET gedrückt, setzt der low-aktive Trigger-Eingang (Pin 2) das interne RS-Flipflop des 555; der Low-Pegel am Ausgang des Flipflops wird invertiert, und der Ausgang des Timers (Pin 3) wird logisch high. Der Kondensator C beginnt sich über den Widerstand R aufzuladen. Hat der Impuls begonnen, werden weitere Triggerimpulse nicht beachtet.
+Der high-aktive Schwellwert-Eingang (Pin 6) überwacht die Spannung an C; erreicht sie ⅔Vs, ist die Impulsdauer abgelaufen und der Ausgang wird low. Zugleich wird der Entladeanschluss (Pin 7) mit 0 V verbunden und entlädt den Kondensator für den nächsten Trigger.</translation>
     </message>
     <message>
         <source>Push button that triggers a time period</source>
-        <translation>Taster, der eine Zeitdauer auslöst</translation>
+        <translation>Taster, der einen Impuls auslöst</translation>
     </message>
     <message>
         <source>Push button that ends a time period at once</source>
-        <translation>Taster, der eine Zeitdauer sofort beendet</translation>
+        <translation>Taster, der einen Impuls sofort beendet</translation>
     </message>
     <message>
         <source>Alt+S pushes the Set switch; Alt+R the Reset switch, where the circuit has one (Settings, Monostable circuits); F8 shows the Waveforms; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
-        <translation>Alt+S drückt den Taster Set; Alt+R den Taster Reset, wo die Schaltung einen hat (Einstellungen, Monostabile Schaltungen); F8 zeigt die Signalverläufe; Strg+1 lässt die Schaltung in Echtzeit laufen, Strg+2 bis Strg+4 langsamer, Strg+5 schneller; Alt+L sagt die letzte Meldung noch einmal; Escape schließt das Fenster.</translation>
+        <translation>Alt+S drückt den Taster Set; Alt+R den Taster Reset, wo die Schaltung einen hat (Einstellungen, Monostabile Schaltungen); F8 zeigt die Signalverläufe; Strg+1 lässt die Schaltung in Echtzeit laufen, Strg+2 bis Strg+4 langsamer, Strg+5 schneller; Alt+L sagt die letzte Meldung noch einmal; Esc schließt das Fenster.</translation>
     </message>
     <message>
         <source>This circuit has no Reset switch. Settings, Monostable circuits, Trigger and Reset switches gives it one.</source>
-        <translation>Diese Schaltung hat keinen Taster Reset. Einstellungen, Monostabile Schaltungen, Trigger- und Reset-Taster fügt einen hinzu.</translation>
+        <translation>Diese Schaltung hat keinen Reset-Taster. Unter Einstellungen › Monostabile Schaltungen › Trigger- und Reset-Taster lässt er sich hinzufügen.</translation>
     </message>
 </context>
 <context>
@@ -1417,14 +1488,14 @@ Pin 7 - Discharge: it is connected to 0V when the timer output is low and is use
 Pin 8 - Supply voltage Vs</source>
         <translation>Anschlüsse des IC 555:
 ======================
-Pin 1 - Masse
-Pin 2 - Trigger: bei &lt; ⅓Vs (aktiv low) wird der Ausgang high (+Vs)
-Pin 3 - Ausgang
-Pin 4 - Reset: unter etwa 0,7 V (aktiv low) wird der Ausgang low (0 V); die anderen Eingänge werden übergangen
-Pin 5 - Steuerspannung (Control)
-Pin 6 - Schwellwert (Threshold): bei &gt; ⅔Vs (aktiv high) wird der Ausgang low (0 V); der Trigger-Eingang hat Vorrang
-Pin 7 - Entladung (Discharge): liegt auf 0 V, solange der Ausgang low ist; entlädt den Kondensator in astabilen und monostabilen Schaltungen
-Pin 8 - Betriebsspannung Vs</translation>
+Pin 1 – Masse
+Pin 2 – Trigger: bei &lt; ⅓Vs (low-aktiv) wird der Ausgang high (+Vs)
+Pin 3 – Ausgang
+Pin 4 – Reset: unter etwa 0,7 V (low-aktiv) wird der Ausgang low (0 V); die anderen Eingänge werden übergangen
+Pin 5 – Steuerspannung (Control)
+Pin 6 – Schwellwert (Threshold): bei &gt; ⅔Vs (high-aktiv) wird der Ausgang low (0 V); der Trigger-Eingang hat Vorrang
+Pin 7 – Entladeanschluss (Discharge): liegt auf 0 V, solange der Ausgang low ist; entlädt den Kondensator in astabilen und monostabilen Schaltungen
+Pin 8 – Betriebsspannung Vs</translation>
     </message>
     <message>
         <source>Using IC-555 to implement timer circuits.</source>
@@ -1432,11 +1503,11 @@ Pin 8 - Betriebsspannung Vs</translation>
     </message>
     <message>
         <source>Bistable circuit.</source>
-        <translation>Bistabile Schaltung.</translation>
+        <translation>Bistabile Kippstufe.</translation>
     </message>
     <message>
         <source>A bistable circuit, or flip-flop, is a circuit that is stable in two states: output high and output low. Setting or resetting the flip-flop results in the corresponding output state: flip-flops are memory circuits.</source>
-        <translation>Eine bistabile Schaltung oder ein Flipflop ist in zwei Zuständen stabil: Ausgang high und Ausgang low. Setzen oder Zurücksetzen des Flipflops ergibt den entsprechenden Ausgangszustand: Flipflops sind Speicherschaltungen.</translation>
+        <translation>Eine bistabile Kippstufe oder ein Flipflop ist in zwei Zuständen stabil: Ausgang high und Ausgang low. Setzen oder Zurücksetzen des Flipflops ergibt den entsprechenden Ausgangszustand: Flipflops sind Speicherschaltungen.</translation>
     </message>
     <message>
         <source>Bistable</source>
@@ -1476,7 +1547,7 @@ Pin 8 - Betriebsspannung Vs</translation>
     </message>
     <message>
         <source>Bistable circuit</source>
-        <translation>Bistabile Schaltung</translation>
+        <translation>Bistabile Kippstufe</translation>
     </message>
     <message>
         <source>What a flip-flop is</source>
@@ -1500,7 +1571,7 @@ Pin 8 - Betriebsspannung Vs</translation>
     </message>
     <message>
         <source>Opens the window of the bistable circuit, a flip-flop</source>
-        <translation>Öffnet das Fenster der bistabilen Schaltung, eines Flipflops</translation>
+        <translation>Öffnet das Fenster der bistabilen Kippstufe, eines Flipflops</translation>
     </message>
     <message>
         <source>Opens the window of the monostable circuit, a one-shot</source>
@@ -1552,11 +1623,11 @@ Pin 8 - Betriebsspannung Vs</translation>
     </message>
     <message>
         <source>Trigger and Reset &amp;switches</source>
-        <translation>Trigger- und Reset-&amp;Taster</translation>
+        <translation>Trigger- und &amp;Reset-Taster</translation>
     </message>
     <message>
         <source>Calculate time &amp;period</source>
-        <translation>&amp;Zeitdauer berechnen</translation>
+        <translation>Im&amp;pulsdauer berechnen</translation>
     </message>
     <message>
         <source>Calculate &amp;resistance</source>
@@ -1625,7 +1696,7 @@ Pin 8 - Betriebsspannung Vs</translation>
     <message>
         <source>Electronics - 555 timer IC:<byte value="xd"/>
 Bistable, monostable and astable circuits.</source>
-        <translation>Elektronik - Timer-IC 555:<byte value="xd"/>
+        <translation>Elektronik – Timer-IC 555:<byte value="xd"/>
 Bistabile, monostabile und astabile Schaltungen.</translation>
     </message>
     <message>
@@ -1650,7 +1721,7 @@ Bistabile, monostabile und astabile Schaltungen.</translation>
     </message>
     <message>
         <source>Each sweep starts at a rising edge of the output, so a steady picture stands still</source>
-        <translation>Jede Ablenkung beginnt an einer steigenden Flanke des Ausgangs, sodass ein gleichbleibendes Bild stillsteht</translation>
+        <translation>Jeder Durchlauf beginnt an einer steigenden Flanke des Ausgangs, sodass ein periodisches Signal ein stehendes Bild ergibt</translation>
     </message>
     <message>
         <source>Click or drag in the picture to place the cursors; with the picture selected the arrow keys move them, Space switches between A and B.</source>
@@ -1658,7 +1729,7 @@ Bistabile, monostabile und astabile Schaltungen.</translation>
     </message>
     <message>
         <source>Calculate, then push the Set switch in the monostable window: the traces show the time period.</source>
-        <translation>Berechnen, dann im Fenster der monostabilen Schaltung den Taster Set drücken: Die Kurven zeigen die Zeitdauer.</translation>
+        <translation>Berechnen, dann im Fenster der monostabilen Schaltung den Taster Set drücken: Die Kurven zeigen die Impulsdauer.</translation>
     </message>
     <message>
         <source>Calculate, then press Start in the astable window: the traces follow the oscillator.</source>
@@ -1670,11 +1741,11 @@ Bistabile, monostabile und astabile Schaltungen.</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation>Fortsetzen</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation>Anhalten</translation>
+        <translation>Standbild</translation>
     </message>
     <message>
         <source>Save picture</source>
@@ -1730,15 +1801,15 @@ Bistabile, monostabile und astabile Schaltungen.</translation>
     </message>
     <message>
         <source>&amp;Resume</source>
-        <translation>Fo&amp;rtsetzen</translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation>&amp;Anhalten</translation>
+        <translation>&amp;Standbild</translation>
     </message>
     <message>
         <source>Paused: the picture stands while the circuit runs on</source>
-        <translation>Angehalten: Das Bild steht, während die Schaltung weiterläuft</translation>
+        <translation>Standbild: Das Bild steht, während die Schaltung weiterläuft</translation>
     </message>
     <message>
         <source>Running: the picture follows the circuit again</source>
@@ -1750,11 +1821,11 @@ Bistabile, monostabile und astabile Schaltungen.</translation>
     </message>
     <message>
         <source>Sweep held for comparison</source>
-        <translation>Ablenkung zum Vergleich festgehalten</translation>
+        <translation>Vergleichskurve festgehalten</translation>
     </message>
     <message>
         <source>Held sweep let go</source>
-        <translation>Festgehaltene Ablenkung freigegeben</translation>
+        <translation>Vergleichskurve freigegeben</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1770,7 +1841,7 @@ Bistabile, monostabile und astabile Schaltungen.</translation>
     </message>
     <message>
         <source>Pale: the sweep held for comparison (%1).</source>
-        <translation>Blass: die zum Vergleich festgehaltene Ablenkung (%1).</translation>
+        <translation>Blass: die Vergleichskurve (%1).</translation>
     </message>
     <message>
         <source>Picture copied</source>
@@ -1786,7 +1857,7 @@ Bistabile, monostabile und astabile Schaltungen.</translation>
     </message>
     <message>
         <source>Times from the rising edge the sweep is triggered on, in ms</source>
-        <translation>Zeiten ab der steigenden Flanke, auf die die Ablenkung triggert, in ms</translation>
+        <translation>Zeiten ab der steigenden Flanke, auf die der Durchlauf triggert, in ms</translation>
     </message>
     <message>
         <source>Times since the start of the run, in ms</source>
@@ -1798,7 +1869,7 @@ Bistabile, monostabile und astabile Schaltungen.</translation>
     </message>
     <message>
         <source>&amp;Hold</source>
-        <translation>&amp;Festhalten</translation>
+        <translation>&amp;Vergleichen</translation>
     </message>
     <message>
         <source>&amp;Copy picture</source>
@@ -1826,11 +1897,11 @@ Bistabile, monostabile und astabile Schaltungen.</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation>Festhalten</translation>
+        <translation>Vergleichen</translation>
     </message>
     <message>
         <source>Keeps the sweep in view as a pale trace under the live one, to compare after a change; pressed again, lets it go</source>
-        <translation>Hält die Ablenkung als blasse Kurve unter der laufenden fest, zum Vergleich nach einer Änderung; erneut gedrückt, gibt sie frei</translation>
+        <translation>Hält den Durchlauf als blasse Vergleichskurve unter der laufenden fest, zum Vergleich nach einer Änderung; erneut gedrückt, gibt sie frei</translation>
     </message>
     <message>
         <source>Freezes the picture; the circuit goes on running</source>
@@ -1895,6 +1966,21 @@ Bistabile, monostabile und astabile Schaltungen.</translation>
     <message>
         <source>Listening to the trace: the pitch follows the capacitor voltage, a tick marks each switch of the output</source>
         <translation>Die Kurve wird abgespielt: Die Tonhöhe folgt der Kondensatorspannung, ein Ticken markiert jedes Umschalten des Ausgangs</translation>
+    </message>
+    <message>
+        <source>monostable-waveforms</source>
+        <extracomment>the name a saved file is offered, before its extension: one word, no spaces</extracomment>
+        <translation>monoflop-signalverläufe</translation>
+    </message>
+    <message>
+        <source>astable-waveforms</source>
+        <extracomment>the name a saved file is offered, before its extension: one word, no spaces</extracomment>
+        <translation>astabil-signalverläufe</translation>
+    </message>
+    <message>
+        <source>waveforms</source>
+        <extracomment>the name a saved file is offered, before its extension: one word, no spaces</extracomment>
+        <translation>signalverläufe</translation>
     </message>
 </context>
 </TS>

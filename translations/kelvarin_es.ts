@@ -19,7 +19,7 @@
     <name>ErrorText</name>
     <message>
         <source>%1 is an invalid float</source>
-        <translation>%1 no es un número decimal válido</translation>
+        <translation>%1 no es un número válido</translation>
     </message>
     <message>
         <source>%1 is an invalid integer</source>
@@ -183,8 +183,10 @@
         <translation>menos</translation>
     </message>
     <message>
-        <source>cursor %1</source>
-        <translation>cursor %1</translation>
+        <source>one</source>
+        <comment>plural rule</comment>
+        <extracomment>how a spoken unit&apos;s singular is chosen: write &quot;one&quot; where only the number 1 takes it, &quot;below two&quot; where every number under 2 does (French: 0,5 seconde, 1,5 seconde)</extracomment>
+        <translation>one</translation>
     </message>
 </context>
 <context>
@@ -255,27 +257,27 @@
     </message>
     <message>
         <source>Resistance R should be between 100Ω and 10MΩ. Actually would be %1Ω!</source>
-        <translation>La resistencia R debe estar entre 100 Ω y 10 MΩ. ¡Resultaría de %1 Ω!</translation>
+        <translation>La resistencia R debe estar entre 100 Ω y 10 MΩ. ¡Saldría %1 Ω!</translation>
     </message>
     <message>
         <source>Resistance R1 should be between 100Ω and 10MΩ. Actually would be %1Ω!</source>
-        <translation>La resistencia R1 debe estar entre 100 Ω y 10 MΩ. ¡Resultaría de %1 Ω!</translation>
+        <translation>La resistencia R1 debe estar entre 100 Ω y 10 MΩ. ¡Saldría %1 Ω!</translation>
     </message>
     <message>
         <source>Resistance R2 should be between 100Ω and 10MΩ. Actually would be %1Ω!</source>
-        <translation>La resistencia R2 debe estar entre 100 Ω y 10 MΩ. ¡Resultaría de %1 Ω!</translation>
+        <translation>La resistencia R2 debe estar entre 100 Ω y 10 MΩ. ¡Saldría %1 Ω!</translation>
     </message>
     <message>
         <source>Resistance R should be between 100Ω and 10MΩ. Actually would be %1MΩ!</source>
-        <translation>La resistencia R debe estar entre 100 Ω y 10 MΩ. ¡Resultaría de %1 MΩ!</translation>
+        <translation>La resistencia R debe estar entre 100 Ω y 10 MΩ. ¡Saldría %1 MΩ!</translation>
     </message>
     <message>
         <source>Resistance R1 should be between 100Ω and 10MΩ. Actually would be %1MΩ!</source>
-        <translation>La resistencia R1 debe estar entre 100 Ω y 10 MΩ. ¡Resultaría de %1 MΩ!</translation>
+        <translation>La resistencia R1 debe estar entre 100 Ω y 10 MΩ. ¡Saldría %1 MΩ!</translation>
     </message>
     <message>
         <source>Resistance R2 should be between 100Ω and 10MΩ. Actually would be %1MΩ!</source>
-        <translation>La resistencia R2 debe estar entre 100 Ω y 10 MΩ. ¡Resultaría de %1 MΩ!</translation>
+        <translation>La resistencia R2 debe estar entre 100 Ω y 10 MΩ. ¡Saldría %1 MΩ!</translation>
     </message>
     <message>
         <source>Time period T is too long: at most 24 days!</source>
@@ -443,6 +445,19 @@ Pruebe «%1 --help».
         <source>unknown option &quot;%1&quot;</source>
         <translation>opción desconocida «%1»</translation>
     </message>
+    <message>
+        <source>missing value after &quot;%1&quot;</source>
+        <translation>falta un valor después de «%1»</translation>
+    </message>
+    <message>
+        <source>unexpected value after &quot;%1&quot;</source>
+        <translation>valor inesperado después de «%1»</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>the program&apos;s name, then what is wrong with its command line</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TDisplay</name>
@@ -522,27 +537,27 @@ Pruebe «%1 --help».
     <name>TReadOut</name>
     <message>
         <source>%1 %2 (calculated: none)</source>
-        <translation>%1 %2 (calculado: ninguno)</translation>
+        <translation>%1 %2 (cálculo: ninguno)</translation>
     </message>
     <message>
         <source>%1 %2, none calculated</source>
-        <translation>%1 %2, ninguno calculado</translation>
+        <translation>%1 %2, sin cálculo</translation>
     </message>
     <message>
         <source>%1 %2 (calculated %3, %4)</source>
-        <translation>%1 %2 (calculado %3, %4)</translation>
+        <translation>%1 %2 (cálculo: %3, %4)</translation>
     </message>
     <message>
         <source>%1 %2, as calculated</source>
-        <translation>%1 %2, como el calculado</translation>
+        <translation>%1 %2, igual que el cálculo</translation>
     </message>
     <message>
         <source>%1 %2, calculated %3, %4 % more</source>
-        <translation>%1 %2, calculado %3, un %4 % más</translation>
+        <translation>%1 %2, cálculo: %3, un %4 % más</translation>
     </message>
     <message>
         <source>%1 %2, calculated %3, %4 % less</source>
-        <translation>%1 %2, calculado %3, un %4 % menos</translation>
+        <translation>%1 %2, cálculo: %3, un %4 % menos</translation>
     </message>
     <message>
         <source>The computer ran up to %1 ms late; the times above leave that out.</source>
@@ -566,7 +581,7 @@ Pruebe «%1 --help».
     </message>
     <message>
         <source>Time period</source>
-        <translation>Tiempo</translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <source>in circuit time (%1)</source>
@@ -578,7 +593,7 @@ Pruebe «%1 --help».
     </message>
     <message>
         <source>No complete cycle yet: the read-out measures the complete cycles of this run.</source>
-        <translation>Todavía no hay un ciclo completo: las medidas se refieren a los ciclos completos de este funcionamiento.</translation>
+        <translation>Todavía no hay un ciclo completo: las medidas se refieren a los ciclos completos desde la última puesta en marcha.</translation>
     </message>
     <message>
         <source>One complete cycle:</source>
@@ -587,14 +602,6 @@ Pruebe «%1 --help».
     <message>
         <source>One complete cycle, in circuit time (%1):</source>
         <translation>Un ciclo completo, en tiempo del circuito (%1):</translation>
-    </message>
-    <message>
-        <source>Mean of %1 complete cycles:</source>
-        <translation>Media de %1 ciclos completos:</translation>
-    </message>
-    <message>
-        <source>Mean of %1 complete cycles, in circuit time (%2):</source>
-        <translation>Media de %1 ciclos completos, en tiempo del circuito (%2):</translation>
     </message>
     <message>
         <source>Mark</source>
@@ -613,16 +620,8 @@ Pruebe «%1 --help».
         <translation>un ciclo</translation>
     </message>
     <message>
-        <source>mean of %1 cycles</source>
-        <translation>media de %1 ciclos</translation>
-    </message>
-    <message>
         <source>one cycle, in circuit time (%1)</source>
         <translation>un ciclo, en tiempo del circuito (%1)</translation>
-    </message>
-    <message>
-        <source>mean of %1 cycles, in circuit time (%2)</source>
-        <translation>media de %1 ciclos, en tiempo del circuito (%2)</translation>
     </message>
     <message>
         <source>Frequency</source>
@@ -635,6 +634,57 @@ Pruebe «%1 --help».
     <message>
         <source>Duty cycle</source>
         <translation>Ciclo de trabajo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Mean of %n complete cycles:</source>
+        <translation>
+            <numerusform>Media de %n ciclo completo:</numerusform>
+            <numerusform>Media de %n ciclos completos:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Mean of %n complete cycles, in circuit time (%1):</source>
+        <translation>
+            <numerusform>Media de %n ciclo completo, en tiempo del circuito (%1):</numerusform>
+            <numerusform>Media de %n ciclos completos, en tiempo del circuito (%1):</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>mean of %n cycles</source>
+        <translation>
+            <numerusform>media de %n ciclo</numerusform>
+            <numerusform>media de %n ciclos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>mean of %n cycles, in circuit time (%1)</source>
+        <translation>
+            <numerusform>media de %n ciclo, en tiempo del circuito (%1)</numerusform>
+            <numerusform>media de %n ciclos, en tiempo del circuito (%1)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TSelfTest</name>
+    <message>
+        <source>resistors.txt: %1
+help.html: %2
+</source>
+        <translation>resistors.txt: %1
+help.html: %2
+</translation>
+    </message>
+    <message>
+        <source>Monostable, C = 10 µF, wanted T = 1 s: R = %1 %2, T = %3 %4
+</source>
+        <translation>Monoestable, C = 10 µF, T deseado = 1 s: R = %1 %2, T = %3 %4
+</translation>
+    </message>
+    <message>
+        <source>kelvarin: %1
+</source>
+        <translation>kelvarin: %1
+</translation>
     </message>
 </context>
 <context>
@@ -670,7 +720,7 @@ Pruebe «%1 --help».
     </message>
     <message>
         <source>No run yet</source>
-        <translation>Todavía sin funcionamiento</translation>
+        <translation>Todavía no se ha puesto en marcha</translation>
     </message>
     <message>
         <source>Paused; </source>
@@ -796,6 +846,11 @@ Pruebe «%1 --help».
         <source>Trigger (V)</source>
         <translation>Disparo (V)</translation>
     </message>
+    <message>
+        <source>cursor %1 at %2: %3</source>
+        <extracomment>what a screen reader says for a cursor: its letter, its time, the voltage there</extracomment>
+        <translation>cursor %1 en %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>TfAstable</name>
@@ -826,12 +881,12 @@ Ahora el condensador se descarga con la corriente que pasa por R₂ hacia la pat
     <message>
         <source>The supply voltage VS should best be between +4.5V and +15V.
 R₁ and R₂ should be between 1kΩ to 1MΩ.</source>
-        <translation>La alimentación VS debe estar entre +4,5 V y +15 V.
-R₁ y R₂ deben estar entre 1 kΩ y 1 MΩ.</translation>
+        <translation>Tensión de alimentación VS: preferiblemente entre +4,5 V y +15 V.
+R₁ y R₂: preferiblemente entre 1 kΩ y 1 MΩ.</translation>
     </message>
     <message>
         <source>555 timer</source>
-        <translation>Timer 555</translation>
+        <translation>CI 555</translation>
     </message>
     <message>
         <source>Ground</source>
@@ -871,11 +926,11 @@ R₁ y R₂ deben estar entre 1 kΩ y 1 MΩ.</translation>
     </message>
     <message>
         <source>Mark time (Tm)</source>
-        <translation>Tiempo alto (Tm)</translation>
+        <translation>En alto (Tm)</translation>
     </message>
     <message>
         <source>Space time (Ts)</source>
-        <translation>Tiempo bajo (Ts)</translation>
+        <translation>En bajo (Ts)</translation>
     </message>
     <message>
         <source>Time period (T)</source>
@@ -1114,7 +1169,7 @@ R₁ y R₂ deben estar entre 1 kΩ y 1 MΩ.</translation>
     </message>
     <message>
         <source>555 timer</source>
-        <translation>Timer 555</translation>
+        <translation>CI 555</translation>
     </message>
     <message>
         <source>Using IC-555 to implement bistable circuits.</source>
@@ -1123,7 +1178,7 @@ R₁ y R₂ deben estar entre 1 kΩ y 1 MΩ.</translation>
     <message>
         <source>The supply voltage VS should best be between +4.5V and +15V.
 R₁ = R₂ ≈ 10 kΩ.</source>
-        <translation>La alimentación VS debe estar entre +4,5 V y +15 V.
+        <translation>Tensión de alimentación VS: preferiblemente entre +4,5 V y +15 V.
 R₁ = R₂ ≈ 10 kΩ.</translation>
     </message>
     <message>
@@ -1144,23 +1199,23 @@ R₁ = R₂ ≈ 10 kΩ.</translation>
     </message>
     <message>
         <source>LED₁ goes on, if the timer output is logic low: LED₁ = on indicates that the flip-flop is reset, LED₁ = out that the flip-flop is set.</source>
-        <translation>LED₁ se enciende si la salida del temporizador está en nivel lógico bajo: LED₁ encendido indica que el biestable está a cero, LED₁ apagado que está activado.</translation>
+        <translation>LED₁ se enciende si la salida del temporizador está en nivel lógico bajo: LED₁ encendido indica que el biestable está a cero, LED₁ apagado que está a uno.</translation>
     </message>
     <message>
         <source>LED₂ goes on, if the timer output is logic high: LED₂ = on indicates that the flip-flop is set, LED₂ = out that the flip-flop is reset.</source>
-        <translation>LED₂ se enciende si la salida del temporizador está en nivel lógico alto: LED₂ encendido indica que el biestable está activado, LED₂ apagado que está a cero.</translation>
+        <translation>LED₂ se enciende si la salida del temporizador está en nivel lógico alto: LED₂ encendido indica que el biestable está a uno, LED₂ apagado que está a cero.</translation>
     </message>
     <message>
         <source>The LED goes on, if the timer output is logic low: LED = on indicates that the flip-flop is reset, LED = out that the flip-flop is set.</source>
-        <translation>El LED se enciende si la salida del temporizador está en nivel lógico bajo: LED encendido indica que el biestable está a cero, LED apagado que está activado.</translation>
+        <translation>El LED se enciende si la salida del temporizador está en nivel lógico bajo: LED encendido indica que el biestable está a cero, LED apagado que está a uno.</translation>
     </message>
     <message>
         <source>The LED goes on, if the timer output is logic high: LED = on indicates that the flip-flop is set, LED = out that the flip-flop is reset.</source>
-        <translation>El LED se enciende si la salida del temporizador está en nivel lógico alto: LED encendido indica que el biestable está activado, LED apagado que está a cero.</translation>
+        <translation>El LED se enciende si la salida del temporizador está en nivel lógico alto: LED encendido indica que el biestable está a uno, LED apagado que está a cero.</translation>
     </message>
     <message>
         <source>When the SET switch is pushed, the active low Trigger input (pin 2) sets the 555 internal RS latch. The logic low at the latch output is inverted and the timer&apos;s  output (pin 3) becomes  logic high. It will stay  high, when the  switch is released (the RS latch memorizes the logic high state).</source>
-        <translation>Al pulsar SET, la entrada de disparo (patilla 2), activa en bajo, activa el biestable RS interno del 555. El nivel bajo en la salida del biestable se invierte y la salida del temporizador (patilla 3) pasa a nivel lógico alto. Se mantiene en alto al soltar el pulsador (el biestable RS memoriza el estado alto).</translation>
+        <translation>Al pulsar SET, la entrada de disparo (patilla 2), activa en bajo, pone a uno el biestable RS interno del 555. El nivel bajo en la salida del biestable se invierte y la salida del temporizador (patilla 3) pasa a nivel lógico alto. Se mantiene en alto al soltar el pulsador (el biestable RS memoriza el estado alto).</translation>
     </message>
     <message>
         <source>When the  RESET switch is pushed, the active low  Reset input (pin 4) resets the 555 internal RS latch. The logic high at the latch  output is inverted and the  timer&apos;s output (pin 3) becomes logic  low. It will stay  low, when the switch is released (the RS latch memorizes the logic low state).</source>
@@ -1172,7 +1227,7 @@ R₁ = R₂ ≈ 10 kΩ.</translation>
     </message>
     <message>
         <source>Push button to 0 V on the Trigger input; sets the flip-flop</source>
-        <translation>Pulsador a 0 V en la entrada de disparo; activa el biestable</translation>
+        <translation>Pulsador a 0 V en la entrada de disparo; pone a uno el biestable</translation>
     </message>
     <message>
         <source>Push button that resets the flip-flop</source>
@@ -1181,6 +1236,22 @@ R₁ = R₂ ≈ 10 kΩ.</translation>
     <message>
         <source>Alt+S pushes the SET switch, Alt+R the RESET switch; Alt+L says the last notice again; Escape closes the window.</source>
         <translation>Alt+S pulsa SET, Alt+R pulsa RESET; Alt+L repite el último aviso; Escape cierra la ventana.</translation>
+    </message>
+    <message>
+        <source>SET pushed: output high</source>
+        <translation>SET pulsado: salida en alto</translation>
+    </message>
+    <message>
+        <source>SET pushed: output low</source>
+        <translation>SET pulsado: salida en bajo</translation>
+    </message>
+    <message>
+        <source>RESET pushed: output high</source>
+        <translation>RESET pulsado: salida en alto</translation>
+    </message>
+    <message>
+        <source>RESET pushed: output low</source>
+        <translation>RESET pulsado: salida en bajo</translation>
     </message>
 </context>
 <context>
@@ -1204,8 +1275,8 @@ R₁ = R₂ ≈ 10 kΩ.</translation>
     <message>
         <source>The supply voltage VS should best be between +4.5V and +15V.
 R should be between 1kΩ to 1MΩ.</source>
-        <translation>La alimentación VS debe estar entre +4,5 V y +15 V.
-R debe estar entre 1 kΩ y 1 MΩ.</translation>
+        <translation>Tensión de alimentación VS: preferiblemente entre +4,5 V y +15 V.
+R: preferiblemente entre 1 kΩ y 1 MΩ.</translation>
     </message>
     <message>
         <source>Capacitance (C)</source>
@@ -1217,7 +1288,7 @@ R debe estar entre 1 kΩ y 1 MΩ.</translation>
     </message>
     <message>
         <source>Time period (T)</source>
-        <translation>Tiempo (T)</translation>
+        <translation>Duración (T)</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -1229,7 +1300,7 @@ R debe estar entre 1 kΩ y 1 MΩ.</translation>
     </message>
     <message>
         <source>555 timer</source>
-        <translation>Timer 555</translation>
+        <translation>CI 555</translation>
     </message>
     <message>
         <source>Discharge</source>
@@ -1309,7 +1380,7 @@ R debe estar entre 1 kΩ y 1 MΩ.</translation>
     </message>
     <message>
         <source>Time period T</source>
-        <translation>Tiempo T</translation>
+        <translation>Duración T</translation>
     </message>
     <message>
         <source>T = 1.1 x R x C: given, or computed</source>
@@ -1382,7 +1453,7 @@ R debe estar entre 1 kΩ y 1 MΩ.</translation>
     <message>
         <source>When the SET switch is pushed, the active low Trigger input (pin 2) sets the 555 internal RS latch, the logic low at the  latch output is  inverted and the timer&apos;s  output (pin 3) becomes  logic high. The  capacitor C starts to charge through resistor R. Once the time period has started further trigger pulses are ignored.
 The active high Threshold input (pin 6) monitors the  voltage across C and when this reaches ⅔Vs, the time period is over and the output becomes low. At the same time the Discharge output (pin 7) is connected to 0V, discharging the capacitor ready for the next trigger.</source>
-        <translation>Al pulsar SET, la entrada de disparo (patilla 2), activa en bajo, activa el biestable RS interno del 555; el nivel bajo en la salida del biestable se invierte y la salida del temporizador (patilla 3) pasa a nivel lógico alto. El condensador C empieza a cargarse a través de la resistencia R. Una vez iniciada la temporización, los siguientes impulsos de disparo se ignoran.
+        <translation>Al pulsar SET, la entrada de disparo (patilla 2), activa en bajo, pone a uno el biestable RS interno del 555; el nivel bajo en la salida del biestable se invierte y la salida del temporizador (patilla 3) pasa a nivel lógico alto. El condensador C empieza a cargarse a través de la resistencia R. Una vez iniciada la temporización, los siguientes impulsos de disparo se ignoran.
 La entrada de umbral (patilla 6), activa en alto, vigila la tensión en C; cuando llega a ⅔Vs, la temporización termina y la salida pasa a bajo. Al mismo tiempo, la salida de descarga (patilla 7) se conecta a 0 V y descarga el condensador para el siguiente disparo.</translation>
     </message>
     <message>
@@ -1417,14 +1488,14 @@ Pin 7 - Discharge: it is connected to 0V when the timer output is low and is use
 Pin 8 - Supply voltage Vs</source>
         <translation>Patillas del CI 555:
 ====================
-Patilla 1 - Masa
-Patilla 2 - Disparo (Trigger): si &lt; ⅓Vs (activa en bajo), la salida pasa a alto (+Vs)
-Patilla 3 - Salida
-Patilla 4 - Puesta a cero (Reset): por debajo de unos 0,7 V (activa en bajo), la salida pasa a bajo (0 V); las demás entradas quedan anuladas
-Patilla 5 - Control
-Patilla 6 - Umbral (Threshold): si &gt; ⅔Vs (activa en alto), la salida pasa a bajo (0 V); la entrada de disparo tiene prioridad
-Patilla 7 - Descarga: se conecta a 0 V con la salida en bajo y descarga el condensador en los circuitos astables y monoestables
-Patilla 8 - Tensión de alimentación Vs</translation>
+Patilla 1 – Masa
+Patilla 2 – Disparo (Trigger): si &lt; ⅓Vs (activa en bajo), la salida pasa a alto (+Vs)
+Patilla 3 – Salida
+Patilla 4 – Puesta a cero (Reset): por debajo de unos 0,7 V (activa en bajo), la salida pasa a bajo (0 V); las demás entradas quedan anuladas
+Patilla 5 – Control
+Patilla 6 – Umbral (Threshold): si &gt; ⅔Vs (activa en alto), la salida pasa a bajo (0 V); la entrada de disparo tiene prioridad
+Patilla 7 – Descarga: se conecta a 0 V con la salida en bajo y descarga el condensador en los circuitos astables y monoestables
+Patilla 8 – Tensión de alimentación Vs</translation>
     </message>
     <message>
         <source>Using IC-555 to implement timer circuits.</source>
@@ -1436,7 +1507,7 @@ Patilla 8 - Tensión de alimentación Vs</translation>
     </message>
     <message>
         <source>A bistable circuit, or flip-flop, is a circuit that is stable in two states: output high and output low. Setting or resetting the flip-flop results in the corresponding output state: flip-flops are memory circuits.</source>
-        <translation>Un circuito biestable, o flip-flop, es estable en dos estados: salida en alto y salida en bajo. Activar o poner a cero el biestable da el estado de salida correspondiente: los biestables son circuitos de memoria.</translation>
+        <translation>Un circuito biestable, o flip-flop, es estable en dos estados: salida en alto y salida en bajo. Poner a uno o a cero el biestable da el estado de salida correspondiente: los biestables son circuitos de memoria.</translation>
     </message>
     <message>
         <source>Bistable</source>
@@ -1556,7 +1627,7 @@ Patilla 8 - Tensión de alimentación Vs</translation>
     </message>
     <message>
         <source>Calculate time &amp;period</source>
-        <translation>Calcular el &amp;tiempo</translation>
+        <translation>&amp;Calcular la duración</translation>
     </message>
     <message>
         <source>Calculate &amp;resistance</source>
@@ -1625,7 +1696,7 @@ Patilla 8 - Tensión de alimentación Vs</translation>
     <message>
         <source>Electronics - 555 timer IC:<byte value="xd"/>
 Bistable, monostable and astable circuits.</source>
-        <translation>Electrónica - CI temporizador 555:<byte value="xd"/>
+        <translation>Electrónica – CI temporizador 555:<byte value="xd"/>
 circuitos biestables, monoestables y astables.</translation>
     </message>
     <message>
@@ -1790,7 +1861,7 @@ circuitos biestables, monoestables y astables.</translation>
     </message>
     <message>
         <source>Times since the start of the run, in ms</source>
-        <translation>Tiempos desde el inicio del funcionamiento, en ms</translation>
+        <translation>Tiempos desde la última puesta en marcha, en ms</translation>
     </message>
     <message>
         <source>Data saved as %1</source>
@@ -1798,7 +1869,7 @@ circuitos biestables, monoestables y astables.</translation>
     </message>
     <message>
         <source>&amp;Hold</source>
-        <translation>&amp;Retener</translation>
+        <translation>Re&amp;tener</translation>
     </message>
     <message>
         <source>&amp;Copy picture</source>
@@ -1818,7 +1889,7 @@ circuitos biestables, monoestables y astables.</translation>
     </message>
     <message>
         <source>The complete cycles measured, beside the calculated values; Up and Down read one quantity at a time</source>
-        <translation>Los ciclos completos medidos, junto a los valores calculados; Arriba y Abajo leen una magnitud cada vez</translation>
+        <translation>Los ciclos completos medidos, junto a los valores calculados; Flecha arriba y Flecha abajo leen una magnitud cada vez</translation>
     </message>
     <message>
         <source>The times and capacitor voltages at cursors A and B, and the time between them</source>
@@ -1882,11 +1953,11 @@ circuitos biestables, monoestables y astables.</translation>
     </message>
     <message>
         <source>End of the trace</source>
-        <translation>Fin de la curva</translation>
+        <translation>Fin de la traza</translation>
     </message>
     <message>
         <source>Nothing to listen to: no trace is drawn</source>
-        <translation>Nada que escuchar: no hay ninguna curva dibujada</translation>
+        <translation>Nada que escuchar: no hay ninguna traza dibujada</translation>
     </message>
     <message>
         <source>No sound output is available</source>
@@ -1894,7 +1965,22 @@ circuitos biestables, monoestables y astables.</translation>
     </message>
     <message>
         <source>Listening to the trace: the pitch follows the capacitor voltage, a tick marks each switch of the output</source>
-        <translation>Escuchando la curva: el tono sigue la tensión del condensador y un tic marca cada conmutación de la salida</translation>
+        <translation>Escuchando la traza: el tono sigue la tensión del condensador y un tic marca cada conmutación de la salida</translation>
+    </message>
+    <message>
+        <source>monostable-waveforms</source>
+        <extracomment>the name a saved file is offered, before its extension: one word, no spaces</extracomment>
+        <translation>formas-de-onda-monoestable</translation>
+    </message>
+    <message>
+        <source>astable-waveforms</source>
+        <extracomment>the name a saved file is offered, before its extension: one word, no spaces</extracomment>
+        <translation>formas-de-onda-astable</translation>
+    </message>
+    <message>
+        <source>waveforms</source>
+        <extracomment>the name a saved file is offered, before its extension: one word, no spaces</extracomment>
+        <translation>formas-de-onda</translation>
     </message>
 </context>
 </TS>

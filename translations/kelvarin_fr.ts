@@ -12,14 +12,14 @@
     <name>DataFiles</name>
     <message>
         <source>File not found: %1 (looked in %2)</source>
-        <translation>Fichier introuvable : %1 (cherché dans %2)</translation>
+        <translation>Fichier introuvable&#xa0;: %1 (cherché dans %2)</translation>
     </message>
 </context>
 <context>
     <name>ErrorText</name>
     <message>
         <source>%1 is an invalid float</source>
-        <translation>%1 n’est pas un nombre décimal valide</translation>
+        <translation>%1 n’est pas un nombre valide</translation>
     </message>
     <message>
         <source>%1 is an invalid integer</source>
@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>resistors.txt is larger than 64 KiB</source>
-        <translation>resistors.txt dépasse 64 Kio</translation>
+        <translation>resistors.txt dépasse 64&#xa0;Kio</translation>
     </message>
     <message>
         <source>resistors.txt holds more than 24 base values</source>
@@ -55,15 +55,15 @@
     </message>
     <message>
         <source>resistors.txt line %1: the base value %2 is outside 10 to 99</source>
-        <translation>resistors.txt, ligne %1 : la valeur de base %2 n’est pas comprise entre 10 et 99</translation>
+        <translation>resistors.txt, ligne %1&#xa0;: la valeur de base %2 n’est pas comprise entre 10 et 99</translation>
     </message>
     <message>
         <source>resistors.txt line %1: the base value %2 is not greater than the one before</source>
-        <translation>resistors.txt, ligne %1 : la valeur de base %2 n’est pas supérieure à la précédente</translation>
+        <translation>resistors.txt, ligne %1&#xa0;: la valeur de base %2 n’est pas supérieure à la précédente</translation>
     </message>
     <message>
         <source>resistors.txt gives %1 standard values of at least 2 Ω; the table needs exactly 161</source>
-        <translation>resistors.txt donne %1 valeurs normalisées d’au moins 2 Ω ; la table en demande exactement 161</translation>
+        <translation>resistors.txt donne %1 valeurs normalisées d’au moins 2&#xa0;Ω&#x202f;; la table en demande exactement 161</translation>
     </message>
     <message>
         <source>Unknown error</source>
@@ -183,15 +183,17 @@
         <translation>moins</translation>
     </message>
     <message>
-        <source>cursor %1</source>
-        <translation>curseur %1</translation>
+        <source>one</source>
+        <comment>plural rule</comment>
+        <extracomment>how a spoken unit&apos;s singular is chosen: write &quot;one&quot; where only the number 1 takes it, &quot;below two&quot; where every number under 2 does (French: 0,5 seconde, 1,5 seconde)</extracomment>
+        <translation>below two</translation>
     </message>
 </context>
 <context>
     <name>TCalcError</name>
     <message>
         <source>No standard resistor values are loaded: check the file resistors.txt.</source>
-        <translation>Aucune valeur normalisée de résistance n’est chargée : vérifiez le fichier resistors.txt.</translation>
+        <translation>Aucune valeur normalisée de résistance n’est chargée&#xa0;: vérifiez le fichier resistors.txt.</translation>
     </message>
     <message>
         <source>Capacitor C must be greater than 0</source>
@@ -203,91 +205,91 @@
     </message>
     <message>
         <source>Mark time Tm must be greater than 0!</source>
-        <translation>La durée de l’état haut Tm doit être supérieure à 0 !</translation>
+        <translation>La durée de l’état haut Tm doit être supérieure à 0&#x202f;!</translation>
     </message>
     <message>
         <source>Space time Ts must be greater than 0!</source>
-        <translation>La durée de l’état bas Ts doit être supérieure à 0 !</translation>
+        <translation>La durée de l’état bas Ts doit être supérieure à 0&#x202f;!</translation>
     </message>
     <message>
         <source>These mark and space times are not possible with this circuit!</source>
-        <translation>Ces durées d’état haut et d’état bas sont impossibles avec ce montage !</translation>
+        <translation>Ces durées d’état haut et d’état bas sont impossibles avec ce montage&#x202f;!</translation>
     </message>
     <message>
         <source>Time period T must be greater than 0!</source>
-        <translation>La durée T doit être supérieure à 0 !</translation>
+        <translation>La durée T doit être supérieure à 0&#x202f;!</translation>
     </message>
     <message>
         <source>Resistance R must be greater than 0!</source>
-        <translation>La résistance R doit être supérieure à 0 !</translation>
+        <translation>La résistance R doit être supérieure à 0&#x202f;!</translation>
     </message>
     <message>
         <source>Resistance R1 must be greater than 0!</source>
-        <translation>La résistance R1 doit être supérieure à 0 !</translation>
+        <translation>La résistance R1 doit être supérieure à 0&#x202f;!</translation>
     </message>
     <message>
         <source>Resistance R2 must be greater than 0!</source>
-        <translation>La résistance R2 doit être supérieure à 0 !</translation>
+        <translation>La résistance R2 doit être supérieure à 0&#x202f;!</translation>
     </message>
     <message>
         <source>Resistance R should be between 100Ω and 10MΩ!</source>
-        <translation>La résistance R doit être comprise entre 100 Ω et 10 MΩ !</translation>
+        <translation>La résistance R doit être comprise entre 100&#xa0;Ω et 10&#xa0;MΩ&#x202f;!</translation>
     </message>
     <message>
         <source>Resistance R1 should be between 100Ω and 10MΩ!</source>
-        <translation>La résistance R1 doit être comprise entre 100 Ω et 10 MΩ !</translation>
+        <translation>La résistance R1 doit être comprise entre 100&#xa0;Ω et 10&#xa0;MΩ&#x202f;!</translation>
     </message>
     <message>
         <source>Resistance R2 should be between 100Ω and 10MΩ!</source>
-        <translation>La résistance R2 doit être comprise entre 100 Ω et 10 MΩ !</translation>
+        <translation>La résistance R2 doit être comprise entre 100&#xa0;Ω et 10&#xa0;MΩ&#x202f;!</translation>
     </message>
     <message>
         <source>Resistance R should be a standard resistor!</source>
-        <translation>La résistance R doit être une valeur normalisée !</translation>
+        <translation>La résistance R doit être une valeur normalisée&#x202f;!</translation>
     </message>
     <message>
         <source>Resistance R1 should be a standard resistor!</source>
-        <translation>La résistance R1 doit être une valeur normalisée !</translation>
+        <translation>La résistance R1 doit être une valeur normalisée&#x202f;!</translation>
     </message>
     <message>
         <source>Resistance R2 should be a standard resistor!</source>
-        <translation>La résistance R2 doit être une valeur normalisée !</translation>
+        <translation>La résistance R2 doit être une valeur normalisée&#x202f;!</translation>
     </message>
     <message>
         <source>Resistance R should be between 100Ω and 10MΩ. Actually would be %1Ω!</source>
-        <translation>La résistance R doit être comprise entre 100 Ω et 10 MΩ. Elle vaudrait %1 Ω !</translation>
+        <translation>La résistance R doit être comprise entre 100&#xa0;Ω et 10&#xa0;MΩ. Elle vaudrait %1&#xa0;Ω&#x202f;!</translation>
     </message>
     <message>
         <source>Resistance R1 should be between 100Ω and 10MΩ. Actually would be %1Ω!</source>
-        <translation>La résistance R1 doit être comprise entre 100 Ω et 10 MΩ. Elle vaudrait %1 Ω !</translation>
+        <translation>La résistance R1 doit être comprise entre 100&#xa0;Ω et 10&#xa0;MΩ. Elle vaudrait %1&#xa0;Ω&#x202f;!</translation>
     </message>
     <message>
         <source>Resistance R2 should be between 100Ω and 10MΩ. Actually would be %1Ω!</source>
-        <translation>La résistance R2 doit être comprise entre 100 Ω et 10 MΩ. Elle vaudrait %1 Ω !</translation>
+        <translation>La résistance R2 doit être comprise entre 100&#xa0;Ω et 10&#xa0;MΩ. Elle vaudrait %1&#xa0;Ω&#x202f;!</translation>
     </message>
     <message>
         <source>Resistance R should be between 100Ω and 10MΩ. Actually would be %1MΩ!</source>
-        <translation>La résistance R doit être comprise entre 100 Ω et 10 MΩ. Elle vaudrait %1 MΩ !</translation>
+        <translation>La résistance R doit être comprise entre 100&#xa0;Ω et 10&#xa0;MΩ. Elle vaudrait %1&#xa0;MΩ&#x202f;!</translation>
     </message>
     <message>
         <source>Resistance R1 should be between 100Ω and 10MΩ. Actually would be %1MΩ!</source>
-        <translation>La résistance R1 doit être comprise entre 100 Ω et 10 MΩ. Elle vaudrait %1 MΩ !</translation>
+        <translation>La résistance R1 doit être comprise entre 100&#xa0;Ω et 10&#xa0;MΩ. Elle vaudrait %1&#xa0;MΩ&#x202f;!</translation>
     </message>
     <message>
         <source>Resistance R2 should be between 100Ω and 10MΩ. Actually would be %1MΩ!</source>
-        <translation>La résistance R2 doit être comprise entre 100 Ω et 10 MΩ. Elle vaudrait %1 MΩ !</translation>
+        <translation>La résistance R2 doit être comprise entre 100&#xa0;Ω et 10&#xa0;MΩ. Elle vaudrait %1&#xa0;MΩ&#x202f;!</translation>
     </message>
     <message>
         <source>Time period T is too long: at most 24 days!</source>
-        <translation>La durée T est trop longue : 24 jours au plus !</translation>
+        <translation>La durée T est trop longue&#xa0;: 24&#xa0;jours au plus&#x202f;!</translation>
     </message>
     <message>
         <source>Mark time Tm is too long: at most 24 days!</source>
-        <translation>La durée de l’état haut Tm est trop longue : 24 jours au plus !</translation>
+        <translation>La durée de l’état haut Tm est trop longue&#xa0;: 24&#xa0;jours au plus&#x202f;!</translation>
     </message>
     <message>
         <source>Space time Ts is too long: at most 24 days!</source>
-        <translation>La durée de l’état bas Ts est trop longue : 24 jours au plus !</translation>
+        <translation>La durée de l’état bas Ts est trop longue&#xa0;: 24&#xa0;jours au plus&#x202f;!</translation>
     </message>
 </context>
 <context>
@@ -308,7 +310,7 @@
     </message>
     <message>
         <source>Input adaption</source>
-        <translation>Saisie ajustée</translation>
+        <translation>Valeurs ajustées</translation>
     </message>
 </context>
 <context>
@@ -399,7 +401,7 @@ monostable and astable circuits built around it, calculated and run in real time
 It reads resistors.txt and opens help.html from the working folder, else from
 share/kelvarin beside the folder of the program, else from the standard data
 folders (~/.local/share/kelvarin, /usr/local/share/kelvarin, /usr/share/kelvarin).</source>
-        <translation>Kelvarin explique le fonctionnement du circuit temporisateur 555 : ses broches,
+        <translation>Kelvarin explique le fonctionnement du circuit temporisateur 555&#xa0;: ses broches,
 et les montages bistable, monostable et astable réalisés avec lui, calculés et
 simulés en temps réel.
 
@@ -417,7 +419,7 @@ standard (~/.local/share/kelvarin, /usr/local/share/kelvarin, /usr/share/kelvari
     </message>
     <message>
         <source>Finds and reads the data files, runs one calculation, prints what it found and ends: 0 when all is well, 1 if not.</source>
-        <translation>Cherche et lit les fichiers de données, fait un calcul, affiche ce qu’il a trouvé et termine : 0 si tout va bien, 1 sinon.</translation>
+        <translation>Cherche et lit les fichiers de données, fait un calcul, affiche ce qu’il a trouvé et termine&#xa0;: 0 si tout va bien, 1 sinon.</translation>
     </message>
     <message>
         <source>value</source>
@@ -428,43 +430,56 @@ standard (~/.local/share/kelvarin, /usr/local/share/kelvarin, /usr/share/kelvari
 Try &quot;%1 --help&quot;.
 </source>
         <translation>
-Essayez « %1 --help ».
+Essayez «&#xa0;%1 --help&#xa0;».
 </translation>
     </message>
     <message>
         <source>%1: unexpected argument &quot;%2&quot;</source>
-        <translation>%1 : argument inattendu « %2 »</translation>
+        <translation>%1&#xa0;: argument inattendu «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>Usage: %1 [options]</source>
-        <translation>Utilisation : %1 [options]</translation>
+        <translation>Utilisation&#xa0;: %1 [options]</translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot;</source>
-        <translation>option inconnue « %1 »</translation>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>missing value after &quot;%1&quot;</source>
+        <translation>valeur manquante après «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>unexpected value after &quot;%1&quot;</source>
+        <translation>valeur inattendue après «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>the program&apos;s name, then what is wrong with its command line</extracomment>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>TDisplay</name>
     <message>
         <source>start it in a desktop session, over &quot;ssh -X&quot;, or on a virtual display with &quot;xvfb-run kelvarin&quot;</source>
-        <translation>lancez-le dans une session de bureau, par « ssh -X » ou sur un écran virtuel avec « xvfb-run kelvarin »</translation>
+        <translation>lancez-le dans une session de bureau, par «&#xa0;ssh -X&#xa0;» ou sur un écran virtuel avec «&#xa0;xvfb-run kelvarin&#xa0;»</translation>
     </message>
     <message>
         <source>kelvarin: there is no display to show the windows on: %1</source>
-        <translation>kelvarin : aucun écran pour afficher les fenêtres : %1</translation>
+        <translation>kelvarin&#xa0;: aucun écran pour afficher les fenêtres&#xa0;: %1</translation>
     </message>
     <message>
         <source>kelvarin: cannot connect to the display &quot;%1&quot;: %2</source>
-        <translation>kelvarin : impossible de se connecter à l’écran « %1 » : %2</translation>
+        <translation>kelvarin&#xa0;: impossible de se connecter à l’écran «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>kelvarin: the windowing platform &quot;%1&quot; cannot be started: no platform plug-in is installed (on Debian the package libqt6gui6 has them)</source>
-        <translation>kelvarin : la plateforme de fenêtrage « %1 » ne peut pas démarrer : aucun module de plateforme n’est installé (sous Debian, le paquet libqt6gui6 les contient)</translation>
+        <translation>kelvarin&#xa0;: la plateforme de fenêtrage «&#xa0;%1&#xa0;» ne peut pas démarrer&#xa0;: aucun module de plateforme n’est installé (sous Debian, le paquet libqt6gui6 les contient)</translation>
     </message>
     <message>
         <source>kelvarin: the windowing platform &quot;%1&quot; cannot be started: its plug-in is missing or does not load; installed are %2</source>
-        <translation>kelvarin : la plateforme de fenêtrage « %1 » ne peut pas démarrer : son module manque ou ne se charge pas ; modules installés : %2</translation>
+        <translation>kelvarin&#xa0;: la plateforme de fenêtrage «&#xa0;%1&#xa0;» ne peut pas démarrer&#xa0;: son module manque ou ne se charge pas&#x202f;; modules installés&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -490,7 +505,7 @@ Essayez « %1 --help ».
     </message>
     <message>
         <source>No web browser opened the help page, so Kelvarin shows it here.</source>
-        <translation>Aucun navigateur web n’a ouvert la page d’aide : Kelvarin l’affiche donc ici.</translation>
+        <translation>Aucun navigateur web n’a ouvert la page d’aide&#xa0;: Kelvarin l’affiche donc ici.</translation>
     </message>
     <message>
         <source>Help page</source>
@@ -498,11 +513,11 @@ Essayez « %1 --help ».
     </message>
     <message>
         <source>No web browser opened the help page, so Kelvarin shows it here. The arrow keys and Page Down read on; Escape closes the window.</source>
-        <translation>Aucun navigateur web n’a ouvert la page d’aide : Kelvarin l’affiche donc ici. Les flèches et Page suivante font défiler ; Échap ferme la fenêtre.</translation>
+        <translation>Aucun navigateur web n’a ouvert la page d’aide&#xa0;: Kelvarin l’affiche donc ici. Les flèches et Page suivante font défiler&#x202f;; Échap ferme la fenêtre.</translation>
     </message>
     <message>
         <source>The help page is shown in Kelvarin&apos;s own window: no web browser opened it.</source>
-        <translation>La page d’aide s’affiche dans la fenêtre de Kelvarin : aucun navigateur web ne l’a ouverte.</translation>
+        <translation>La page d’aide s’affiche dans la fenêtre de Kelvarin&#xa0;: aucun navigateur web ne l’a ouverte.</translation>
     </message>
 </context>
 <context>
@@ -522,47 +537,47 @@ Essayez « %1 --help ».
     <name>TReadOut</name>
     <message>
         <source>%1 %2 (calculated: none)</source>
-        <translation>%1 %2 (calculé : aucun)</translation>
+        <translation>%1 %2 (calcul&#xa0;: aucun)</translation>
     </message>
     <message>
         <source>%1 %2, none calculated</source>
-        <translation>%1 %2, aucun calculé</translation>
+        <translation>%1 %2, sans calcul</translation>
     </message>
     <message>
         <source>%1 %2 (calculated %3, %4)</source>
-        <translation>%1 %2 (calculé %3, %4)</translation>
+        <translation>%1 %2 (calcul&#xa0;: %3, %4)</translation>
     </message>
     <message>
         <source>%1 %2, as calculated</source>
-        <translation>%1 %2, comme calculé</translation>
+        <translation>%1 %2, comme le calcul</translation>
     </message>
     <message>
         <source>%1 %2, calculated %3, %4 % more</source>
-        <translation>%1 %2, calculé %3, %4 % de plus</translation>
+        <translation>%1 %2, calcul&#xa0;: %3, %4&#xa0;% de plus</translation>
     </message>
     <message>
         <source>%1 %2, calculated %3, %4 % less</source>
-        <translation>%1 %2, calculé %3, %4 % de moins</translation>
+        <translation>%1 %2, calcul&#xa0;: %3, %4&#xa0;% de moins</translation>
     </message>
     <message>
         <source>The computer ran up to %1 ms late; the times above leave that out.</source>
-        <translation>L’ordinateur a pris jusqu’à %1 ms de retard ; les temps ci-dessus n’en tiennent pas compte.</translation>
+        <translation>L’ordinateur a pris jusqu’à %1&#xa0;ms de retard&#x202f;; les temps ci-dessus n’en tiennent pas compte.</translation>
     </message>
     <message>
         <source>A phase of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
-        <translation>Une phase de %1 est trop courte pour le temps réel, qui compte en millisecondes entières ; %2 la montre.</translation>
+        <translation>Une phase de %1 est trop courte pour le temps réel, qui compte en millisecondes entières&#x202f;; le %2 permet de la voir.</translation>
     </message>
     <message>
         <source>No complete time period yet: the read-out measures the last one.</source>
-        <translation>Pas encore de temporisation complète : les mesures portent sur la dernière.</translation>
+        <translation>Pas encore de temporisation complète&#xa0;: les mesures portent sur la dernière.</translation>
     </message>
     <message>
         <source>Last complete time period:</source>
-        <translation>Dernière temporisation complète :</translation>
+        <translation>Dernière temporisation complète&#xa0;:</translation>
     </message>
     <message>
         <source>Last complete time period, in circuit time (%1):</source>
-        <translation>Dernière temporisation complète, en temps du montage (%1) :</translation>
+        <translation>Dernière temporisation complète, en temps propre du montage (%1)&#xa0;:</translation>
     </message>
     <message>
         <source>Time period</source>
@@ -570,39 +585,31 @@ Essayez « %1 --help ».
     </message>
     <message>
         <source>in circuit time (%1)</source>
-        <translation>en temps du montage (%1)</translation>
+        <translation>en temps propre du montage (%1)</translation>
     </message>
     <message>
         <source>Pulse width %1: the output is high while Set is held (%2) and for the time period</source>
-        <translation>Largeur d’impulsion %1 : la sortie est haute tant que Set est appuyé (%2) puis pendant la temporisation</translation>
+        <translation>Largeur d’impulsion %1&#xa0;: la sortie est haute tant que Set est appuyé (%2) puis pendant la temporisation</translation>
     </message>
     <message>
         <source>No complete cycle yet: the read-out measures the complete cycles of this run.</source>
-        <translation>Pas encore de cycle complet : les mesures portent sur les cycles complets de ce fonctionnement.</translation>
+        <translation>Pas encore de cycle complet&#xa0;: les mesures portent sur les cycles complets depuis le lancement.</translation>
     </message>
     <message>
         <source>One complete cycle:</source>
-        <translation>Un cycle complet :</translation>
+        <translation>Un cycle complet&#xa0;:</translation>
     </message>
     <message>
         <source>One complete cycle, in circuit time (%1):</source>
-        <translation>Un cycle complet, en temps du montage (%1) :</translation>
-    </message>
-    <message>
-        <source>Mean of %1 complete cycles:</source>
-        <translation>Moyenne de %1 cycles complets :</translation>
-    </message>
-    <message>
-        <source>Mean of %1 complete cycles, in circuit time (%2):</source>
-        <translation>Moyenne de %1 cycles complets, en temps du montage (%2) :</translation>
+        <translation>Un cycle complet, en temps propre du montage (%1)&#xa0;:</translation>
     </message>
     <message>
         <source>Mark</source>
-        <translation>Haut</translation>
+        <translation>État haut</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation>Bas</translation>
+        <translation>État bas</translation>
     </message>
     <message>
         <source>Period</source>
@@ -613,16 +620,8 @@ Essayez « %1 --help ».
         <translation>un cycle</translation>
     </message>
     <message>
-        <source>mean of %1 cycles</source>
-        <translation>moyenne de %1 cycles</translation>
-    </message>
-    <message>
         <source>one cycle, in circuit time (%1)</source>
-        <translation>un cycle, en temps du montage (%1)</translation>
-    </message>
-    <message>
-        <source>mean of %1 cycles, in circuit time (%2)</source>
-        <translation>moyenne de %1 cycles, en temps du montage (%2)</translation>
+        <translation>un cycle, en temps propre du montage (%1)</translation>
     </message>
     <message>
         <source>Frequency</source>
@@ -630,11 +629,62 @@ Essayez « %1 --help ».
     </message>
     <message>
         <source>Frequency: none for a period of 0 ms</source>
-        <translation>Fréquence : aucune pour une période de 0 ms</translation>
+        <translation>Fréquence&#xa0;: aucune pour une période de 0&#xa0;ms</translation>
     </message>
     <message>
         <source>Duty cycle</source>
         <translation>Rapport cyclique</translation>
+    </message>
+    <message numerus="yes">
+        <source>Mean of %n complete cycles:</source>
+        <translation>
+            <numerusform>Moyenne de %n cycle complet&#xa0;:</numerusform>
+            <numerusform>Moyenne de %n cycles complets&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Mean of %n complete cycles, in circuit time (%1):</source>
+        <translation>
+            <numerusform>Moyenne de %n cycle complet, en temps propre du montage (%1)&#xa0;:</numerusform>
+            <numerusform>Moyenne de %n cycles complets, en temps propre du montage (%1)&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>mean of %n cycles</source>
+        <translation>
+            <numerusform>moyenne de %n cycle</numerusform>
+            <numerusform>moyenne de %n cycles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>mean of %n cycles, in circuit time (%1)</source>
+        <translation>
+            <numerusform>moyenne de %n cycle, en temps propre du montage (%1)</numerusform>
+            <numerusform>moyenne de %n cycles, en temps propre du montage (%1)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TSelfTest</name>
+    <message>
+        <source>resistors.txt: %1
+help.html: %2
+</source>
+        <translation>resistors.txt&#xa0;: %1
+help.html&#xa0;: %2
+</translation>
+    </message>
+    <message>
+        <source>Monostable, C = 10 µF, wanted T = 1 s: R = %1 %2, T = %3 %4
+</source>
+        <translation>Monostable, C&#xa0;=&#xa0;10&#xa0;µF, T voulue&#xa0;=&#xa0;1&#xa0;s&#xa0;: R&#xa0;=&#xa0;%1&#xa0;%2, T&#xa0;=&#xa0;%3&#xa0;%4
+</translation>
+    </message>
+    <message>
+        <source>kelvarin: %1
+</source>
+        <translation>kelvarin&#xa0;: %1
+</translation>
     </message>
 </context>
 <context>
@@ -670,15 +720,15 @@ Essayez « %1 --help ».
     </message>
     <message>
         <source>No run yet</source>
-        <translation>Pas encore de fonctionnement</translation>
+        <translation>Montage pas encore lancé</translation>
     </message>
     <message>
         <source>Paused; </source>
-        <translation>En pause ; </translation>
+        <translation>En pause&#x202f;; </translation>
     </message>
     <message>
         <source>sweep from the rising edge, %1 a division; </source>
-        <translation>balayage depuis le front montant, %1 par division ; </translation>
+        <translation>balayage depuis le front montant, %1 par division&#x202f;; </translation>
     </message>
     <message>
         <source>Not running</source>
@@ -694,15 +744,15 @@ Essayez « %1 --help ».
     </message>
     <message>
         <source>Output %1; capacitor %2 V, %3 towards %4 V</source>
-        <translation>Sortie %1 ; condensateur %2 V, %3 vers %4 V</translation>
+        <translation>Sortie %1&#x202f;; condensateur %2&#xa0;V, %3 vers %4&#xa0;V</translation>
     </message>
     <message>
         <source>rising</source>
-        <translation>en hausse</translation>
+        <translation>croissante</translation>
     </message>
     <message>
         <source>falling</source>
-        <translation>en baisse</translation>
+        <translation>décroissante</translation>
     </message>
     <message>
         <source>Output, pin 3 (V)</source>
@@ -726,39 +776,39 @@ Essayez « %1 --help ».
     </message>
     <message>
         <source>Cursors: click in the picture, or select it and use the arrow keys (Space switches between A and B).</source>
-        <translation>Curseurs : cliquez dans l’image, ou sélectionnez-la et utilisez les flèches (Espace passe de A à B).</translation>
+        <translation>Curseurs&#xa0;: cliquez dans l’image, ou sélectionnez-la et utilisez les flèches (Espace passe de A à B).</translation>
     </message>
     <message>
         <source>Holding a sweep for comparison: %1. </source>
-        <translation>Un balayage est figé pour comparaison : %1. </translation>
+        <translation>Courbe mémorisée pour comparaison&#xa0;: %1. </translation>
     </message>
     <message>
         <source>Sweep from the rising edge, %1 a division; </source>
-        <translation>Balayage depuis le front montant, %1 par division ; </translation>
+        <translation>Balayage depuis le front montant, %1 par division&#x202f;; </translation>
     </message>
     <message>
         <source>Not running; output %1; capacitor %2 V</source>
-        <translation>À l’arrêt ; sortie %1 ; condensateur %2 V</translation>
+        <translation>À l’arrêt&#x202f;; sortie %1&#x202f;; condensateur %2&#xa0;V</translation>
     </message>
     <message>
         <source>held: %1</source>
-        <translation>figé : %1</translation>
+        <translation>mémorisée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Time from the trigger (s), %1 s/div</source>
-        <translation>Temps depuis le déclenchement (s), %1 s/div</translation>
+        <translation>Temps depuis le déclenchement (s), %1&#xa0;s/div</translation>
     </message>
     <message>
         <source>Time from the trigger (ms), %1 ms/div</source>
-        <translation>Temps depuis le déclenchement (ms), %1 ms/div</translation>
+        <translation>Temps depuis le déclenchement (ms), %1&#xa0;ms/div</translation>
     </message>
     <message>
         <source>Time since the start (s), %1 s/div</source>
-        <translation>Temps depuis le démarrage (s), %1 s/div</translation>
+        <translation>Temps depuis le démarrage (s), %1&#xa0;s/div</translation>
     </message>
     <message>
         <source>Time since the start (ms), %1 ms/div</source>
-        <translation>Temps depuis le démarrage (ms), %1 ms/div</translation>
+        <translation>Temps depuis le démarrage (ms), %1&#xa0;ms/div</translation>
     </message>
     <message>
         <source>out of view</source>
@@ -766,7 +816,7 @@ Essayez « %1 --help ».
     </message>
     <message>
         <source>%1 at %2: %3</source>
-        <translation>%1 à %2 : %3</translation>
+        <translation>%1 à %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>B − A = %1, 1/(B − A) = %2</source>
@@ -796,6 +846,11 @@ Essayez « %1 --help ».
         <source>Trigger (V)</source>
         <translation>Déclenchement (V)</translation>
     </message>
+    <message>
+        <source>cursor %1 at %2: %3</source>
+        <extracomment>what a screen reader says for a cursor: its letter, its time, the voltage there</extracomment>
+        <translation>curseur %1 à %2&#xa0;: %3</translation>
+    </message>
 </context>
 <context>
     <name>TfAstable</name>
@@ -819,19 +874,19 @@ Essayez « %1 --help ».
         <source>When the output (pin 3) is high (+Vs), the capacitor C is charged by the current flowing through R₁ and R₂. The threshold and trigger inputs monitor the capacitor voltage and when it reaches ⅔Vs (threshold voltage), the output becomes low and the discharge output (pin 7) is connected to 0V.
 
 The  capacitor now discharges with the current flowing through  R₂ into the discharge pin.  When the voltage falls to ⅓Vs (trigger voltage), the  output becomes high again and the discharge pin is disconnected, allowing the capacitor to start charging again. </source>
-        <translation>Quand la sortie (broche 3) est à l’état haut (+Vs), le condensateur C se charge par le courant qui traverse R₁ et R₂. Les entrées de seuil et de déclenchement surveillent la tension du condensateur ; quand elle atteint ⅔Vs (tension de seuil), la sortie passe à l’état bas et la sortie de décharge (broche 7) est reliée à 0 V.
+        <translation>Quand la sortie (broche 3) est à l’état haut (+Vs), le condensateur C se charge par le courant qui traverse R₁ et R₂. Les entrées de seuil et de déclenchement surveillent la tension du condensateur&#x202f;; quand elle atteint ⅔Vs (tension de seuil), la sortie passe à l’état bas et la sortie de décharge (broche 7) est reliée à 0&#xa0;V.
 
-Le condensateur se décharge alors par le courant qui traverse R₂ vers la broche de décharge. Quand la tension descend à ⅓Vs (tension de déclenchement), la sortie repasse à l’état haut et la broche de décharge est déconnectée : le condensateur recommence à se charger.</translation>
+Le condensateur se décharge alors par le courant qui traverse R₂ vers la broche de décharge. Quand la tension descend à ⅓Vs (tension de déclenchement), la sortie repasse à l’état haut et la broche de décharge est déconnectée&#xa0;: le condensateur recommence à se charger.</translation>
     </message>
     <message>
         <source>The supply voltage VS should best be between +4.5V and +15V.
 R₁ and R₂ should be between 1kΩ to 1MΩ.</source>
-        <translation>L’alimentation VS sera de préférence entre +4,5 V et +15 V.
-R₁ et R₂ doivent être comprises entre 1 kΩ et 1 MΩ.</translation>
+        <translation>L’alimentation VS sera de préférence entre +4,5&#xa0;V et +15&#xa0;V.
+R₁ et R₂ doivent être comprises entre 1&#xa0;kΩ et 1&#xa0;MΩ.</translation>
     </message>
     <message>
         <source>555 timer</source>
-        <translation>Timer 555</translation>
+        <translation>555</translation>
     </message>
     <message>
         <source>Ground</source>
@@ -847,7 +902,7 @@ R₁ et R₂ doivent être comprises entre 1 kΩ et 1 MΩ.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>RAZ</translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Control</source>
@@ -871,11 +926,11 @@ R₁ et R₂ doivent être comprises entre 1 kΩ et 1 MΩ.</translation>
     </message>
     <message>
         <source>Mark time (Tm)</source>
-        <translation>État haut (Tm)</translation>
+        <translation>Durée haute (Tm)</translation>
     </message>
     <message>
         <source>Space time (Ts)</source>
-        <translation>État bas (Ts)</translation>
+        <translation>Durée basse (Ts)</translation>
     </message>
     <message>
         <source>Time period (T)</source>
@@ -891,11 +946,11 @@ R₁ et R₂ doivent être comprises entre 1 kΩ et 1 MΩ.</translation>
     </message>
     <message>
         <source>Mark</source>
-        <translation>Haut</translation>
+        <translation>État haut</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation>Bas</translation>
+        <translation>État bas</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -947,7 +1002,7 @@ R₁ et R₂ doivent être comprises entre 1 kΩ et 1 MΩ.</translation>
     </message>
     <message>
         <source>Kilohm or megohm</source>
-        <translation>Kiloohm ou mégohm</translation>
+        <translation>Kilohm ou mégohm</translation>
     </message>
     <message>
         <source>Resistance R₂</source>
@@ -963,7 +1018,7 @@ R₁ et R₂ doivent être comprises entre 1 kΩ et 1 MΩ.</translation>
     </message>
     <message>
         <source>Time the output stays high: given, or computed</source>
-        <translation>Temps pendant lequel la sortie reste à l’état haut : donné, ou calculé</translation>
+        <translation>Temps pendant lequel la sortie reste à l’état haut&#xa0;: donné, ou calculé</translation>
     </message>
     <message>
         <source>Mark time unit</source>
@@ -979,7 +1034,7 @@ R₁ et R₂ doivent être comprises entre 1 kΩ et 1 MΩ.</translation>
     </message>
     <message>
         <source>Time the output stays low: given, or computed</source>
-        <translation>Temps pendant lequel la sortie reste à l’état bas : donné, ou calculé</translation>
+        <translation>Temps pendant lequel la sortie reste à l’état bas&#xa0;: donné, ou calculé</translation>
     </message>
     <message>
         <source>Space time unit</source>
@@ -1035,19 +1090,19 @@ R₁ et R₂ doivent être comprises entre 1 kΩ et 1 MΩ.</translation>
     </message>
     <message>
         <source>LED₁ goes on, if the timer output is logic low: LED₁ = on indicates the space time period, LED₁ = out the mark time period.</source>
-        <translation>LED₁ s’allume quand la sortie du temporisateur est au niveau logique bas : LED₁ allumée indique l’état bas, LED₁ éteinte l’état haut.</translation>
+        <translation>LED₁ s’allume quand la sortie du temporisateur est au niveau logique bas&#xa0;: LED₁ allumée indique l’état bas, LED₁ éteinte l’état haut.</translation>
     </message>
     <message>
         <source>LED₂ goes on, if the timer output is logic high: LED₂ = on indicates the mark time period, LED₂ = out the space time period.</source>
-        <translation>LED₂ s’allume quand la sortie du temporisateur est au niveau logique haut : LED₂ allumée indique l’état haut, LED₂ éteinte l’état bas.</translation>
+        <translation>LED₂ s’allume quand la sortie du temporisateur est au niveau logique haut&#xa0;: LED₂ allumée indique l’état haut, LED₂ éteinte l’état bas.</translation>
     </message>
     <message>
         <source>The LED goes on, if the timer output is logic low: LED = on indicates the space time period, LED = out the mark time period.</source>
-        <translation>La LED s’allume quand la sortie du temporisateur est au niveau logique bas : LED allumée indique l’état bas, LED éteinte l’état haut.</translation>
+        <translation>La LED s’allume quand la sortie du temporisateur est au niveau logique bas&#xa0;: LED allumée indique l’état bas, LED éteinte l’état haut.</translation>
     </message>
     <message>
         <source>The LED goes on, if the timer output is logic high: LED = on indicates the mark time period, LED = out the space time period.</source>
-        <translation>La LED s’allume quand la sortie du temporisateur est au niveau logique haut : LED allumée indique l’état haut, LED éteinte l’état bas.</translation>
+        <translation>La LED s’allume quand la sortie du temporisateur est au niveau logique haut&#xa0;: LED allumée indique l’état haut, LED éteinte l’état bas.</translation>
     </message>
     <message>
         <source>Time periods have been adapted for standard resistor value.</source>
@@ -1071,11 +1126,11 @@ R₁ et R₂ doivent être comprises entre 1 kΩ et 1 MΩ.</translation>
     </message>
     <message>
         <source>Circuit calculation has not yet been done!</source>
-        <translation>Le calcul du montage n’a pas encore été fait !</translation>
+        <translation>Le calcul du montage n’a pas encore été fait&#x202f;!</translation>
     </message>
     <message>
         <source>F8 shows the Waveforms; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
-        <translation>F8 affiche les chronogrammes ; Ctrl+1 fait fonctionner le montage en temps réel, Ctrl+2 à Ctrl+4 plus lentement, Ctrl+5 plus vite ; Alt+L répète le dernier message ; Échap ferme la fenêtre.</translation>
+        <translation>F8 affiche les chronogrammes&#x202f;; Ctrl+1 fait fonctionner le montage en temps réel, Ctrl+2 à Ctrl+4 plus lentement, Ctrl+5 plus vite&#x202f;; Alt+L répète le dernier message&#x202f;; Échap ferme la fenêtre.</translation>
     </message>
 </context>
 <context>
@@ -1090,7 +1145,7 @@ R₁ et R₂ doivent être comprises entre 1 kΩ et 1 MΩ.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>RAZ</translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Trigger</source>
@@ -1114,7 +1169,7 @@ R₁ et R₂ doivent être comprises entre 1 kΩ et 1 MΩ.</translation>
     </message>
     <message>
         <source>555 timer</source>
-        <translation>Timer 555</translation>
+        <translation>555</translation>
     </message>
     <message>
         <source>Using IC-555 to implement bistable circuits.</source>
@@ -1123,8 +1178,8 @@ R₁ et R₂ doivent être comprises entre 1 kΩ et 1 MΩ.</translation>
     <message>
         <source>The supply voltage VS should best be between +4.5V and +15V.
 R₁ = R₂ ≈ 10 kΩ.</source>
-        <translation>L’alimentation VS sera de préférence entre +4,5 V et +15 V.
-R₁ = R₂ ≈ 10 kΩ.</translation>
+        <translation>L’alimentation VS sera de préférence entre +4,5&#xa0;V et +15&#xa0;V.
+R₁ = R₂ ≈ 10&#xa0;kΩ.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1140,23 +1195,23 @@ R₁ = R₂ ≈ 10 kΩ.</translation>
     </message>
     <message>
         <source>Hides this window; the flip-flop keeps its state</source>
-        <translation>Masque cette fenêtre ; la bascule garde son état</translation>
+        <translation>Masque cette fenêtre&#x202f;; la bascule garde son état</translation>
     </message>
     <message>
         <source>LED₁ goes on, if the timer output is logic low: LED₁ = on indicates that the flip-flop is reset, LED₁ = out that the flip-flop is set.</source>
-        <translation>LED₁ s’allume quand la sortie du temporisateur est au niveau logique bas : LED₁ allumée indique que la bascule est à 0, LED₁ éteinte qu’elle est à 1.</translation>
+        <translation>LED₁ s’allume quand la sortie du temporisateur est au niveau logique bas&#xa0;: LED₁ allumée indique que la bascule est à 0, LED₁ éteinte qu’elle est à 1.</translation>
     </message>
     <message>
         <source>LED₂ goes on, if the timer output is logic high: LED₂ = on indicates that the flip-flop is set, LED₂ = out that the flip-flop is reset.</source>
-        <translation>LED₂ s’allume quand la sortie du temporisateur est au niveau logique haut : LED₂ allumée indique que la bascule est à 1, LED₂ éteinte qu’elle est à 0.</translation>
+        <translation>LED₂ s’allume quand la sortie du temporisateur est au niveau logique haut&#xa0;: LED₂ allumée indique que la bascule est à 1, LED₂ éteinte qu’elle est à 0.</translation>
     </message>
     <message>
         <source>The LED goes on, if the timer output is logic low: LED = on indicates that the flip-flop is reset, LED = out that the flip-flop is set.</source>
-        <translation>La LED s’allume quand la sortie du temporisateur est au niveau logique bas : LED allumée indique que la bascule est à 0, LED éteinte qu’elle est à 1.</translation>
+        <translation>La LED s’allume quand la sortie du temporisateur est au niveau logique bas&#xa0;: LED allumée indique que la bascule est à 0, LED éteinte qu’elle est à 1.</translation>
     </message>
     <message>
         <source>The LED goes on, if the timer output is logic high: LED = on indicates that the flip-flop is set, LED = out that the flip-flop is reset.</source>
-        <translation>La LED s’allume quand la sortie du temporisateur est au niveau logique haut : LED allumée indique que la bascule est à 1, LED éteinte qu’elle est à 0.</translation>
+        <translation>La LED s’allume quand la sortie du temporisateur est au niveau logique haut&#xa0;: LED allumée indique que la bascule est à 1, LED éteinte qu’elle est à 0.</translation>
     </message>
     <message>
         <source>When the SET switch is pushed, the active low Trigger input (pin 2) sets the 555 internal RS latch. The logic low at the latch output is inverted and the timer&apos;s  output (pin 3) becomes  logic high. It will stay  high, when the  switch is released (the RS latch memorizes the logic high state).</source>
@@ -1172,7 +1227,7 @@ R₁ = R₂ ≈ 10 kΩ.</translation>
     </message>
     <message>
         <source>Push button to 0 V on the Trigger input; sets the flip-flop</source>
-        <translation>Bouton-poussoir vers 0 V sur l’entrée de déclenchement ; met la bascule à 1</translation>
+        <translation>Bouton-poussoir vers 0&#xa0;V sur l’entrée de déclenchement&#x202f;; met la bascule à 1</translation>
     </message>
     <message>
         <source>Push button that resets the flip-flop</source>
@@ -1180,7 +1235,23 @@ R₁ = R₂ ≈ 10 kΩ.</translation>
     </message>
     <message>
         <source>Alt+S pushes the SET switch, Alt+R the RESET switch; Alt+L says the last notice again; Escape closes the window.</source>
-        <translation>Alt+S appuie sur le bouton SET, Alt+R sur le bouton RESET ; Alt+L répète le dernier message ; Échap ferme la fenêtre.</translation>
+        <translation>Alt+S appuie sur le bouton SET, Alt+R sur le bouton RESET&#x202f;; Alt+L répète le dernier message&#x202f;; Échap ferme la fenêtre.</translation>
+    </message>
+    <message>
+        <source>SET pushed: output high</source>
+        <translation>SET appuyé&#xa0;: sortie à l’état haut</translation>
+    </message>
+    <message>
+        <source>SET pushed: output low</source>
+        <translation>SET appuyé&#xa0;: sortie à l’état bas</translation>
+    </message>
+    <message>
+        <source>RESET pushed: output high</source>
+        <translation>RESET appuyé&#xa0;: sortie à l’état haut</translation>
+    </message>
+    <message>
+        <source>RESET pushed: output low</source>
+        <translation>RESET appuyé&#xa0;: sortie à l’état bas</translation>
     </message>
 </context>
 <context>
@@ -1204,8 +1275,8 @@ R₁ = R₂ ≈ 10 kΩ.</translation>
     <message>
         <source>The supply voltage VS should best be between +4.5V and +15V.
 R should be between 1kΩ to 1MΩ.</source>
-        <translation>L’alimentation VS sera de préférence entre +4,5 V et +15 V.
-R entre 1 kΩ et 1 MΩ.</translation>
+        <translation>L’alimentation VS sera de préférence entre +4,5&#xa0;V et +15&#xa0;V.
+R entre 1&#xa0;kΩ et 1&#xa0;MΩ.</translation>
     </message>
     <message>
         <source>Capacitance (C)</source>
@@ -1229,7 +1300,7 @@ R entre 1 kΩ et 1 MΩ.</translation>
     </message>
     <message>
         <source>555 timer</source>
-        <translation>Timer 555</translation>
+        <translation>555</translation>
     </message>
     <message>
         <source>Discharge</source>
@@ -1297,7 +1368,7 @@ R entre 1 kΩ et 1 MΩ.</translation>
     </message>
     <message>
         <source>The timing resistor: a standard value, or computed</source>
-        <translation>La résistance de temporisation : une valeur normalisée, ou calculée</translation>
+        <translation>La résistance de temporisation&#xa0;: une valeur normalisée, ou calculée</translation>
     </message>
     <message>
         <source>Resistance unit</source>
@@ -1305,7 +1376,7 @@ R entre 1 kΩ et 1 MΩ.</translation>
     </message>
     <message>
         <source>Kilohm or megohm</source>
-        <translation>Kiloohm ou mégohm</translation>
+        <translation>Kilohm ou mégohm</translation>
     </message>
     <message>
         <source>Time period T</source>
@@ -1313,7 +1384,7 @@ R entre 1 kΩ et 1 MΩ.</translation>
     </message>
     <message>
         <source>T = 1.1 x R x C: given, or computed</source>
-        <translation>T = 1,1 × R × C : donnée, ou calculée</translation>
+        <translation>T = 1,1 × R × C&#xa0;: donnée, ou calculée</translation>
     </message>
     <message>
         <source>Time period unit</source>
@@ -1341,19 +1412,19 @@ R entre 1 kΩ et 1 MΩ.</translation>
     </message>
     <message>
         <source>LED₁ goes on, if the timer output is logic low: LED₁ = on indicates the stable (default) state, LED₁ = out indicates the unstable state (triggered time period).</source>
-        <translation>LED₁ s’allume quand la sortie du temporisateur est au niveau logique bas : LED₁ allumée indique l’état stable (repos), LED₁ éteinte l’état instable (temporisation déclenchée).</translation>
+        <translation>LED₁ s’allume quand la sortie du temporisateur est au niveau logique bas&#xa0;: LED₁ allumée indique l’état stable (repos), LED₁ éteinte l’état instable (temporisation déclenchée).</translation>
     </message>
     <message>
         <source>LED₂ goes on, if the timer output is logic high: LED₂ = on indicates the unstable state (triggered time period), LED₂ = out indicates the stable (default) state.</source>
-        <translation>LED₂ s’allume quand la sortie du temporisateur est au niveau logique haut : LED₂ allumée indique l’état instable (temporisation déclenchée), LED₂ éteinte l’état stable (repos).</translation>
+        <translation>LED₂ s’allume quand la sortie du temporisateur est au niveau logique haut&#xa0;: LED₂ allumée indique l’état instable (temporisation déclenchée), LED₂ éteinte l’état stable (repos).</translation>
     </message>
     <message>
         <source>The LED goes on, if the timer output is logic low: LED = on indicates the stable (default) state, LED = out indicates the unstable state (triggered time period).</source>
-        <translation>La LED s’allume quand la sortie du temporisateur est au niveau logique bas : LED allumée indique l’état stable (repos), LED éteinte l’état instable (temporisation déclenchée).</translation>
+        <translation>La LED s’allume quand la sortie du temporisateur est au niveau logique bas&#xa0;: LED allumée indique l’état stable (repos), LED éteinte l’état instable (temporisation déclenchée).</translation>
     </message>
     <message>
         <source>The LED goes on, if the timer output is logic high: LED = on indicates the unstable state (triggered time period), LED = out indicates the stable (default) state.</source>
-        <translation>La LED s’allume quand la sortie du temporisateur est au niveau logique haut : LED allumée indique l’état instable (temporisation déclenchée), LED éteinte l’état stable (repos).</translation>
+        <translation>La LED s’allume quand la sortie du temporisateur est au niveau logique haut&#xa0;: LED allumée indique l’état instable (temporisation déclenchée), LED éteinte l’état stable (repos).</translation>
     </message>
     <message>
         <source>Time period has been adapted for standard resistor value.</source>
@@ -1365,25 +1436,25 @@ R entre 1 kΩ et 1 MΩ.</translation>
     </message>
     <message>
         <source>Circuit calculation has not yet been done!</source>
-        <translation>Le calcul du montage n’a pas encore été fait !</translation>
+        <translation>Le calcul du montage n’a pas encore été fait&#x202f;!</translation>
     </message>
     <message>
         <source>Reset pushed: output low</source>
-        <translation>Reset appuyé : sortie à l’état bas</translation>
+        <translation>Reset appuyé&#xa0;: sortie à l’état bas</translation>
     </message>
     <message>
         <source>Time period started: output high</source>
-        <translation>Temporisation lancée : sortie à l’état haut</translation>
+        <translation>Temporisation lancée&#xa0;: sortie à l’état haut</translation>
     </message>
     <message>
         <source>Time period over: output low</source>
-        <translation>Temporisation terminée : sortie à l’état bas</translation>
+        <translation>Temporisation terminée&#xa0;: sortie à l’état bas</translation>
     </message>
     <message>
         <source>When the SET switch is pushed, the active low Trigger input (pin 2) sets the 555 internal RS latch, the logic low at the  latch output is  inverted and the timer&apos;s  output (pin 3) becomes  logic high. The  capacitor C starts to charge through resistor R. Once the time period has started further trigger pulses are ignored.
 The active high Threshold input (pin 6) monitors the  voltage across C and when this reaches ⅔Vs, the time period is over and the output becomes low. At the same time the Discharge output (pin 7) is connected to 0V, discharging the capacitor ready for the next trigger.</source>
-        <translation>Quand on appuie sur le bouton SET, l’entrée de déclenchement (broche 2), active à l’état bas, met à 1 la bascule RS interne du 555 ; le niveau bas à la sortie de la bascule est inversé et la sortie du temporisateur (broche 3) passe au niveau logique haut. Le condensateur C commence à se charger à travers la résistance R. Une fois la temporisation lancée, les impulsions de déclenchement suivantes sont ignorées.
-L’entrée de seuil (broche 6), active à l’état haut, surveille la tension aux bornes de C ; quand elle atteint ⅔Vs, la temporisation est terminée et la sortie passe à l’état bas. En même temps, la sortie de décharge (broche 7) est reliée à 0 V et décharge le condensateur pour le déclenchement suivant.</translation>
+        <translation>Quand on appuie sur le bouton SET, l’entrée de déclenchement (broche 2), active à l’état bas, met à 1 la bascule RS interne du 555&#x202f;; le niveau bas à la sortie de la bascule est inversé et la sortie du temporisateur (broche 3) passe au niveau logique haut. Le condensateur C commence à se charger à travers la résistance R. Une fois la temporisation lancée, les impulsions de déclenchement suivantes sont ignorées.
+L’entrée de seuil (broche 6), active à l’état haut, surveille la tension aux bornes de C&#x202f;; quand elle atteint ⅔Vs, la temporisation est terminée et la sortie passe à l’état bas. En même temps, la sortie de décharge (broche 7) est reliée à 0&#xa0;V et décharge le condensateur pour le déclenchement suivant.</translation>
     </message>
     <message>
         <source>Push button that triggers a time period</source>
@@ -1395,11 +1466,11 @@ L’entrée de seuil (broche 6), active à l’état haut, surveille la tension 
     </message>
     <message>
         <source>Alt+S pushes the Set switch; Alt+R the Reset switch, where the circuit has one (Settings, Monostable circuits); F8 shows the Waveforms; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
-        <translation>Alt+S appuie sur le bouton Set ; Alt+R sur le bouton Reset, si le montage en a un (Réglages, Montages monostables) ; F8 affiche les chronogrammes ; Ctrl+1 fait fonctionner le montage en temps réel, Ctrl+2 à Ctrl+4 plus lentement, Ctrl+5 plus vite ; Alt+L répète le dernier message ; Échap ferme la fenêtre.</translation>
+        <translation>Alt+S appuie sur le bouton Set&#x202f;; Alt+R sur le bouton Reset, si le montage en a un (Réglages, Montages monostables)&#x202f;; F8 affiche les chronogrammes&#x202f;; Ctrl+1 fait fonctionner le montage en temps réel, Ctrl+2 à Ctrl+4 plus lentement, Ctrl+5 plus vite&#x202f;; Alt+L répète le dernier message&#x202f;; Échap ferme la fenêtre.</translation>
     </message>
     <message>
         <source>This circuit has no Reset switch. Settings, Monostable circuits, Trigger and Reset switches gives it one.</source>
-        <translation>Ce montage n’a pas de bouton Reset. Réglages, Montages monostables, Boutons de déclenchement et de Reset lui en ajoute un.</translation>
+        <translation>Ce montage n’a pas de bouton Reset&#xa0;: Réglages › Montages monostables › Boutons de déclenchement et de Reset en ajoute un.</translation>
     </message>
 </context>
 <context>
@@ -1415,16 +1486,16 @@ Pin 5 - Control
 Pin 6 - Threshold: when &gt; ⅔Vs (active high), the output becomes low (0V); overwritten by Trigger input
 Pin 7 - Discharge: it is connected to 0V when the timer output is low and is used to discharge the timing capacitor in astable and monostable circuits
 Pin 8 - Supply voltage Vs</source>
-        <translation>Broches du CI 555 :
+        <translation>Broches du CI 555&#xa0;:
 ===================
-Broche 1 - Masse
-Broche 2 - Déclenchement (Trigger) : si &lt; ⅓Vs (actif à l’état bas), la sortie passe à l’état haut (+Vs)
-Broche 3 - Sortie
-Broche 4 - Remise à zéro (Reset) : sous environ 0,7 V (actif à l’état bas), la sortie passe à l’état bas (0 V) ; les autres entrées sont ignorées
-Broche 5 - Contrôle
-Broche 6 - Seuil (Threshold) : si &gt; ⅔Vs (actif à l’état haut), la sortie passe à l’état bas (0 V) ; l’entrée de déclenchement est prioritaire
-Broche 7 - Décharge : reliée à 0 V quand la sortie est basse, elle décharge le condensateur des montages astables et monostables
-Broche 8 - Tension d’alimentation Vs</translation>
+Broche 1 – Masse
+Broche 2 – Déclenchement (Trigger)&#xa0;: si &lt; ⅓Vs (active à l’état bas), la sortie passe à l’état haut (+Vs)
+Broche 3 – Sortie
+Broche 4 – Remise à zéro (Reset)&#xa0;: sous environ 0,7&#xa0;V (active à l’état bas), la sortie passe à l’état bas (0&#xa0;V)&#x202f;; les autres entrées sont ignorées
+Broche 5 – Contrôle
+Broche 6 – Seuil (Threshold)&#xa0;: si &gt; ⅔Vs (active à l’état haut), la sortie passe à l’état bas (0&#xa0;V)&#x202f;; l’entrée de déclenchement est prioritaire
+Broche 7 – Décharge&#xa0;: reliée à 0&#xa0;V quand la sortie est basse, elle décharge le condensateur des montages astables et monostables
+Broche 8 – Tension d’alimentation Vs</translation>
     </message>
     <message>
         <source>Using IC-555 to implement timer circuits.</source>
@@ -1436,7 +1507,7 @@ Broche 8 - Tension d’alimentation Vs</translation>
     </message>
     <message>
         <source>A bistable circuit, or flip-flop, is a circuit that is stable in two states: output high and output low. Setting or resetting the flip-flop results in the corresponding output state: flip-flops are memory circuits.</source>
-        <translation>Un montage bistable, ou bascule, est stable dans deux états : sortie haute et sortie basse. Mettre la bascule à 1 ou à 0 donne l’état de sortie correspondant : les bascules sont des circuits de mémoire.</translation>
+        <translation>Un montage bistable, ou bascule, est stable dans deux états&#xa0;: sortie haute et sortie basse. Mettre la bascule à 1 ou à 0 donne l’état de sortie correspondant&#xa0;: les bascules sont des circuits de mémoire.</translation>
     </message>
     <message>
         <source>Bistable</source>
@@ -1448,7 +1519,7 @@ Broche 8 - Tension d’alimentation Vs</translation>
     </message>
     <message>
         <source>A monostable circuit produces a single output pulse when triggered. It is called monostable because it is stable in just one state: output low. The output high state is temporary.</source>
-        <translation>Un montage monostable produit une seule impulsion en sortie quand il est déclenché. On l’appelle monostable car il n’est stable que dans un état : sortie basse. L’état haut de la sortie est temporaire.</translation>
+        <translation>Un montage monostable produit une seule impulsion en sortie quand il est déclenché. On l’appelle monostable car il n’est stable que dans un état&#xa0;: sortie basse. L’état haut de la sortie est temporaire.</translation>
     </message>
     <message>
         <source>Monostable</source>
@@ -1460,7 +1531,7 @@ Broche 8 - Tension d’alimentation Vs</translation>
     </message>
     <message>
         <source>An astable circuit produces a square wave, this is a digital waveform with sharp transitions between low (0V) and high (+Vs). It is called astable because it is not stable in any state: the output is continually changing between low and high.</source>
-        <translation>Un montage astable produit un signal carré, c’est-à-dire un signal numérique aux fronts raides entre l’état bas (0 V) et l’état haut (+Vs). On l’appelle astable car il n’est stable dans aucun état : la sortie passe sans cesse de l’état bas à l’état haut.</translation>
+        <translation>Un montage astable produit un signal rectangulaire, c’est-à-dire un signal logique aux fronts raides entre l’état bas (0&#xa0;V) et l’état haut (+Vs). On l’appelle astable car il n’est stable dans aucun état&#xa0;: la sortie passe sans cesse de l’état bas à l’état haut.</translation>
     </message>
     <message>
         <source>Astable</source>
@@ -1548,7 +1619,7 @@ Broche 8 - Tension d’alimentation Vs</translation>
     </message>
     <message>
         <source>&amp;Trigger switch only</source>
-        <translation>Bouton de &amp;déclenchement seul</translation>
+        <translation>Bouton de déclenchement &amp;seul</translation>
     </message>
     <message>
         <source>Trigger and Reset &amp;switches</source>
@@ -1612,7 +1683,7 @@ Broche 8 - Tension d’alimentation Vs</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
+        <translation>Ai&amp;de</translation>
     </message>
     <message>
         <source>&amp;About</source>
@@ -1625,7 +1696,7 @@ Broche 8 - Tension d’alimentation Vs</translation>
     <message>
         <source>Electronics - 555 timer IC:<byte value="xd"/>
 Bistable, monostable and astable circuits.</source>
-        <translation>Électronique - circuit temporisateur 555 :<byte value="xd"/>
+        <translation>Électronique – circuit temporisateur 555&#xa0;:<byte value="xd"/>
 montages bistables, monostables et astables.</translation>
     </message>
     <message>
@@ -1635,11 +1706,11 @@ montages bistables, monostables et astables.</translation>
     </message>
     <message>
         <source>About &quot;Kelvarin&quot;</source>
-        <translation>À propos de « Kelvarin »</translation>
+        <translation>À propos de «&#xa0;Kelvarin&#xa0;»</translation>
     </message>
     <message>
         <source>The help page %1 could not be opened: it is not there. Install Kelvarin again, then choose Help again.</source>
-        <translation>La page d’aide %1 n’a pas pu être ouverte : elle est absente. Réinstallez Kelvarin, puis choisissez à nouveau Aide.</translation>
+        <translation>La page d’aide %1 n’a pas pu être ouverte&#xa0;: elle est absente. Réinstallez Kelvarin, puis choisissez à nouveau Aide.</translation>
     </message>
 </context>
 <context>
@@ -1650,23 +1721,23 @@ montages bistables, monostables et astables.</translation>
     </message>
     <message>
         <source>Each sweep starts at a rising edge of the output, so a steady picture stands still</source>
-        <translation>Chaque balayage commence sur un front montant de la sortie : une image stable reste immobile</translation>
+        <translation>Chaque balayage commence sur un front montant de la sortie&#xa0;: un signal périodique donne ainsi une image immobile</translation>
     </message>
     <message>
         <source>Click or drag in the picture to place the cursors; with the picture selected the arrow keys move them, Space switches between A and B.</source>
-        <translation>Cliquez ou faites glisser dans l’image pour placer les curseurs ; l’image sélectionnée, les flèches les déplacent, Espace passe de A à B.</translation>
+        <translation>Cliquez ou faites glisser dans l’image pour placer les curseurs&#x202f;; l’image sélectionnée, les flèches les déplacent, Espace passe de A à B.</translation>
     </message>
     <message>
         <source>Calculate, then push the Set switch in the monostable window: the traces show the time period.</source>
-        <translation>Calculez, puis appuyez sur le bouton Set dans la fenêtre du monostable : les courbes montrent la temporisation.</translation>
+        <translation>Calculez, puis appuyez sur le bouton Set dans la fenêtre du monostable&#xa0;: les courbes montrent la temporisation.</translation>
     </message>
     <message>
         <source>Calculate, then press Start in the astable window: the traces follow the oscillator.</source>
-        <translation>Calculez, puis appuyez sur Démarrer dans la fenêtre de l’astable : les courbes suivent l’oscillateur.</translation>
+        <translation>Calculez, puis appuyez sur Démarrer dans la fenêtre de l’astable&#xa0;: les courbes suivent l’oscillateur.</translation>
     </message>
     <message>
         <source>Open the monostable or astable window and run the circuit: this window follows the one used last (F8 there opens it beside the circuit).</source>
-        <translation>Ouvrez la fenêtre du monostable ou de l’astable et faites fonctionner le montage : cette fenêtre suit le dernier utilisé (F8 l’y ouvre à côté du montage).</translation>
+        <translation>Ouvrez la fenêtre du monostable ou de l’astable et faites fonctionner le montage&#xa0;: cette fenêtre suit la dernière fenêtre de montage utilisée (dans celle-ci, F8 l’ouvre à côté du montage).</translation>
     </message>
     <message>
         <source>Resume</source>
@@ -1686,23 +1757,23 @@ montages bistables, monostables et astables.</translation>
     </message>
     <message>
         <source>The picture could not be saved as &quot;%1&quot;: %2.</source>
-        <translation>L’image n’a pas pu être enregistrée sous « %1 » : %2.</translation>
+        <translation>L’image n’a pas pu être enregistrée sous «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The data could not be saved as &quot;%1&quot;: %2.</source>
-        <translation>Les données n’ont pas pu être enregistrées sous « %1 » : %2.</translation>
+        <translation>Les données n’ont pas pu être enregistrées sous «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>&amp;Trigger on the rising edge</source>
-        <translation>Déclencher sur le front &amp;montant</translation>
+        <translation>Déclencher sur le &amp;front montant</translation>
     </message>
     <message>
         <source>Time scale</source>
-        <translation>Échelle de temps</translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>How fast the circuit runs: real time, slow motion or fast forward; the circuit&apos;s context menu chooses it too</source>
-        <translation>À quelle vitesse le montage fonctionne : temps réel, ralenti ou accéléré ; le menu contextuel du montage le règle aussi</translation>
+        <translation>À quelle vitesse le montage fonctionne&#xa0;: temps réel, ralenti ou accéléré&#x202f;; le menu contextuel du montage le règle aussi</translation>
     </message>
     <message>
         <source>Waveforms</source>
@@ -1738,11 +1809,11 @@ montages bistables, monostables et astables.</translation>
     </message>
     <message>
         <source>Paused: the picture stands while the circuit runs on</source>
-        <translation>En pause : l’image reste figée pendant que le montage continue</translation>
+        <translation>En pause&#xa0;: l’image reste figée pendant que le montage continue</translation>
     </message>
     <message>
         <source>Running: the picture follows the circuit again</source>
-        <translation>En marche : l’image suit à nouveau le montage</translation>
+        <translation>En marche&#xa0;: l’image suit à nouveau le montage</translation>
     </message>
     <message>
         <source>no calculation</source>
@@ -1750,27 +1821,27 @@ montages bistables, monostables et astables.</translation>
     </message>
     <message>
         <source>Sweep held for comparison</source>
-        <translation>Balayage figé pour comparaison</translation>
+        <translation>Courbe mémorisée pour comparaison</translation>
     </message>
     <message>
         <source>Held sweep let go</source>
-        <translation>Balayage figé libéré</translation>
+        <translation>Courbe mémorisée effacée</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: no calculation yet</source>
-        <translation>%1 : pas encore de calcul</translation>
+        <translation>%1&#xa0;: pas encore de calcul</translation>
     </message>
     <message>
         <source>Run in %1; all times are the circuit&apos;s.</source>
-        <translation>Fonctionnement en %1 ; tous les temps sont ceux du montage.</translation>
+        <translation>Échelle de temps&#xa0;: %1&#x202f;; tous les temps sont ceux du montage.</translation>
     </message>
     <message>
         <source>Pale: the sweep held for comparison (%1).</source>
-        <translation>En pâle : le balayage figé pour comparaison (%1).</translation>
+        <translation>En pâle&#xa0;: la courbe mémorisée (%1).</translation>
     </message>
     <message>
         <source>Picture copied</source>
@@ -1790,7 +1861,7 @@ montages bistables, monostables et astables.</translation>
     </message>
     <message>
         <source>Times since the start of the run, in ms</source>
-        <translation>Temps depuis le démarrage du fonctionnement, en ms</translation>
+        <translation>Temps depuis le lancement du montage, en ms</translation>
     </message>
     <message>
         <source>Data saved as %1</source>
@@ -1798,7 +1869,7 @@ montages bistables, monostables et astables.</translation>
     </message>
     <message>
         <source>&amp;Hold</source>
-        <translation>&amp;Figer</translation>
+        <translation>&amp;Mémoriser</translation>
     </message>
     <message>
         <source>&amp;Copy picture</source>
@@ -1818,7 +1889,7 @@ montages bistables, monostables et astables.</translation>
     </message>
     <message>
         <source>The complete cycles measured, beside the calculated values; Up and Down read one quantity at a time</source>
-        <translation>Les cycles complets mesurés, à côté des valeurs calculées ; Haut et Bas lisent une grandeur à la fois</translation>
+        <translation>Les cycles complets mesurés, à côté des valeurs calculées&#x202f;; les flèches ↑ et ↓ lisent une grandeur à la fois</translation>
     </message>
     <message>
         <source>The times and capacitor voltages at cursors A and B, and the time between them</source>
@@ -1826,15 +1897,15 @@ montages bistables, monostables et astables.</translation>
     </message>
     <message>
         <source>Hold</source>
-        <translation>Figer</translation>
+        <translation>Mémoriser</translation>
     </message>
     <message>
         <source>Keeps the sweep in view as a pale trace under the live one, to compare after a change; pressed again, lets it go</source>
-        <translation>Garde le balayage en courbe pâle sous la courbe en cours, pour comparer après un changement ; appuyé à nouveau, le libère</translation>
+        <translation>Mémorise le balayage en courbe pâle sous la courbe en cours, pour comparer après un changement&#x202f;; appuyé à nouveau, l’efface</translation>
     </message>
     <message>
         <source>Freezes the picture; the circuit goes on running</source>
-        <translation>Fige l’image ; le montage continue de fonctionner</translation>
+        <translation>Fige l’image&#x202f;; le montage continue de fonctionner</translation>
     </message>
     <message>
         <source>Copy picture</source>
@@ -1878,7 +1949,7 @@ montages bistables, monostables et astables.</translation>
     </message>
     <message>
         <source>Plays the sweep in view in about two seconds: the pitch follows the capacitor voltage, a soft tick marks each switch of the output. With the picture selected, a cursor moved sounds the voltage there</source>
-        <translation>Joue le balayage affiché en deux secondes environ : la hauteur du son suit la tension du condensateur, un léger tic marque chaque basculement de la sortie. L’image sélectionnée, un curseur déplacé fait entendre la tension à sa position</translation>
+        <translation>Joue le balayage affiché en deux secondes environ&#xa0;: la hauteur du son suit la tension du condensateur, un léger tic marque chaque basculement de la sortie. L’image sélectionnée, un curseur déplacé fait entendre la tension à sa position</translation>
     </message>
     <message>
         <source>End of the trace</source>
@@ -1886,7 +1957,7 @@ montages bistables, monostables et astables.</translation>
     </message>
     <message>
         <source>Nothing to listen to: no trace is drawn</source>
-        <translation>Rien à écouter : aucune courbe n’est tracée</translation>
+        <translation>Rien à écouter&#xa0;: aucune courbe n’est tracée</translation>
     </message>
     <message>
         <source>No sound output is available</source>
@@ -1894,7 +1965,22 @@ montages bistables, monostables et astables.</translation>
     </message>
     <message>
         <source>Listening to the trace: the pitch follows the capacitor voltage, a tick marks each switch of the output</source>
-        <translation>Écoute de la courbe : la hauteur du son suit la tension du condensateur, un tic marque chaque basculement de la sortie</translation>
+        <translation>Écoute de la courbe&#xa0;: la hauteur du son suit la tension du condensateur, un tic marque chaque basculement de la sortie</translation>
+    </message>
+    <message>
+        <source>monostable-waveforms</source>
+        <extracomment>the name a saved file is offered, before its extension: one word, no spaces</extracomment>
+        <translation>chronogrammes-monostable</translation>
+    </message>
+    <message>
+        <source>astable-waveforms</source>
+        <extracomment>the name a saved file is offered, before its extension: one word, no spaces</extracomment>
+        <translation>chronogrammes-astable</translation>
+    </message>
+    <message>
+        <source>waveforms</source>
+        <extracomment>the name a saved file is offered, before its extension: one word, no spaces</extracomment>
+        <translation>chronogrammes</translation>
     </message>
 </context>
 </TS>

@@ -69,6 +69,24 @@ QString ReplaceAll(const QString& text, const QRegularExpression& pattern,
     return result + text.mid(from);
 }
 
+// Whether a number takes its unit in the singular, by the rule of the
+// user's language: English, German and Spanish say "1 second" but "1.0
+// seconds"; French says "1,5 seconde" and "0,5 seconde".
+bool TakesSingular(const QString& number)
+{
+    //: how a spoken unit's singular is chosen: write "one" where only the number 1 takes it, "below two" where every
+    //: number under 2 does (French: 0,5 seconde, 1,5 seconde)
+    const QString rule = QCoreApplication::translate("Spoken", "one", "plural rule");
+    if (rule == QLatin1String("below two")) {
+        QString plain = number;
+        plain.replace(QLatin1Char(','), QLatin1Char('.'));
+        bool read = false;
+        const double value = plain.toDouble(&read);
+        return read && value < 2.0;
+    }
+    return number == QLatin1String("1");
+}
+
 QString Minus()
 {
     return QCoreApplication::translate("Spoken", "minus");
@@ -84,10 +102,10 @@ QString SpokenElapsed(const QRegularExpressionMatch& match)
         hundredths.chop(1);
     if (!hundredths.isEmpty())
         seconds += QString::fromStdString(DecimalSeparator()) + hundredths;
-    const bool oneSecond = seconds == QLatin1String("1");
-    QString spoken = seconds + QLatin1Char(' ') + Translated(oneSecond ? "second" : "seconds");
+    QString spoken = seconds + QLatin1Char(' ') + Translated(TakesSingular(seconds) ? "second" : "seconds");
     if (minutes > 0)
-        spoken = QString::number(minutes) + QLatin1Char(' ') + Translated(minutes == 1 ? "minute" : "minutes")
+        spoken = QString::number(minutes) + QLatin1Char(' ')
+                 + Translated(TakesSingular(QString::number(minutes)) ? "minute" : "minutes")
                  + QLatin1Char(' ') + spoken;
     return spoken;
 }
@@ -101,29 +119,23 @@ QString SpokenText(const QString& visible)
         QStringLiteral("(?<![\\w.,])([-\u2212]?)(\\d+(?:[.,]\\d+)?)\\s?(") + UnitAlternatives()
             + QStringLiteral(")(?![\\w])"),
         QRegularExpression::UseUnicodePropertiesOption);
-    static const QRegularExpression unitAfterIn(QStringLiteral("(?<=\\b[Ii]n )(") + UnitAlternatives()
-                                                     + QStringLiteral(")(?![\\w])"),
-                                                 QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression minusSign(QStringLiteral("(?<![\\w])[-\u2212](?=\\d)|(?<= )\u2212(?= )"));
-    static const QRegularExpression cursorLetter(
-        QStringLiteral("(?<![\\w])([AB])(?= at\\b)|(?<![\\w])([AB])(?= \u2212 )|(?<= \u2212 )([AB])(?![\\w])"),
-        QRegularExpression::UseUnicodePropertiesOption);
 
     QString text = ReplaceAll(visible, elapsed, SpokenElapsed);
     text = ReplaceAll(text, measure, [](const QRegularExpressionMatch& match) {
         const TSpokenUnit* unit = FindUnit(match.captured(3));
         const QString number = match.captured(2);
-        const bool one = number == QLatin1String("1") && match.captured(1).isEmpty();
+        const bool one = match.captured(1).isEmpty() && TakesSingular(number);
         QString spoken = number + QLatin1Char(' ') + Translated(one ? unit->one : unit->many);
         return match.captured(1).isEmpty() ? spoken : Minus() + QLatin1Char(' ') + spoken;
-    });
-    text = ReplaceAll(text, unitAfterIn,
-                      [](const QRegularExpressionMatch& match) { return Translated(FindUnit(match.captured(1))->many); });
-    // The cursors are named before their minus sign turns into a word.
-    text = ReplaceAll(text, cursorLetter, [](const QRegularExpressionMatch& match) {
-        return QCoreApplication::translate("Spoken", "cursor %1").arg(match.captured(0));
     });
     return ReplaceAll(text, minusSign, [](const QRegularExpressionMatch& match) {
         return match.captured(0) == QString(QChar(0x2212)) ? Minus() : Minus() + QLatin1Char(' ');
     });
+}
+
+QString SpokenUnitName(const QString& symbol)
+{
+    const TSpokenUnit* unit = FindUnit(symbol);
+    return unit ? Translated(unit->many) : symbol;
 }
