@@ -4,11 +4,14 @@
 #include "circuits/calcpanel.h"
 #include "circuits/ledpanel.h"
 #include "circuits/phaseclock.h"
+#include "core/timescale.h"
 #include "ui/accessible.h"
 #include "ui/design.h"
 #include "ui/image.h"
 #include "ui/messages.h"
 #include "ui/shape.h"
+
+#include <algorithm>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -227,6 +230,19 @@ void TfAstable::tiCapacitorTimer()
         BeginPhase(!charge);
     ShowElapsed(display, elapsedMs);
     AnnounceDisplay(display, ended);
+    if (ended)
+        TellSlowSwitch(!charge);
+}
+
+// Where each phase lasts a second or more on the wall clock, a listener can
+// follow the output by ear: each switch is said, unless the loudspeaker
+// already clicks it.
+void TfAstable::TellSlowSwitch(bool high)
+{
+    const double shorterWallMs = std::min(PhaseMs(true), PhaseMs(false)) * WallPerCircuit(tTimeScale);
+    if (shorterWallMs < 1000.0 || (acSpeaker && acSpeaker->isChecked()))
+        return;
+    Announce(this, high ? tr("Output high") : tr("Output low"));
 }
 
 void TfAstable::btCloseClick()

@@ -6,6 +6,7 @@
 #include "ui/accessible.h"
 #include "ui/design.h"
 #include "ui/shape.h"
+#include "ui/spoken.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -47,6 +48,7 @@ void TCircuitForm::ActivateCircuit(const TLedPanelLayout& layout, double trigger
     LayoutLedPanel(this, layout, bLed1, bLed2);
     SetActivationPins(Timer555, trigger);
     Update555(Timer555, *shLed1, *shLed2);
+    ForgetAnnouncements(this);
 }
 
 void TCircuitForm::SetPin(int pin, double volts)
@@ -158,6 +160,11 @@ QString TimeScaleTitle(TTimeScale scale)
     return QString();
 }
 
+QString TimeScaleNotice(TTimeScale scale)
+{
+    return SpokenText(TCircuitForm::tr("Time scale: %1").arg(TimeScaleTitle(scale)));
+}
+
 QString TimeScaleName(TTimeScale scale)
 {
     switch (scale) {
@@ -187,7 +194,10 @@ void TCircuitForm::AddTimeScaleActions()
         addAction(action);
         this->*item.action = action;
         const TTimeScale scale = item.scale;
-        connect(action, &QAction::triggered, this, [this, scale] { SetTimeScale(scale); });
+        connect(action, &QAction::triggered, this, [this, scale] {
+            SetTimeScale(scale);
+            Announce(this, TimeScaleNotice(scale));
+        });
     }
 }
 

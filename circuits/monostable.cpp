@@ -200,6 +200,7 @@ void TfMonoStable::tiSwitchesTimer()
         Announce(this, tr("Time period started: output high"));
     } else if (released == 1) {
         pPeriod->TriggerReleased();
+        Announce(this, tr("Set pushed during the time period: nothing changes"));
     }
 }
 

@@ -78,6 +78,23 @@ int NoticesShown(const QWidget* window)
     return shown;
 }
 
+// Runs out the timer that hides the notice showing, after checking that it
+// is set to hide it a few seconds on.
+[[nodiscard]] bool RunOutNoticeTimer(const QWidget* window)
+{
+    return Checked([&] {
+        QTimer* running = nullptr;
+        for (const QWidget* notice : window->findChildren<QWidget*>("kvNotice", Qt::FindDirectChildrenOnly))
+            if (!notice->isHidden())
+                running = notice->findChild<QTimer*>("kvNoticeGone");
+        QVERIFY(running);
+        QVERIFY(running->isActive());
+        QVERIFY(running->isSingleShot());
+        QCOMPARE(running->interval(), 3000);
+        running->start(0);
+    });
+}
+
 // How many announcements a window has made: each takes the next notice.
 int Turn(const QWidget* window)
 {
@@ -633,17 +650,76 @@ private slots:
             QTRY_VERIFY(!window->isVisible());
             QCOMPARE(NoticesShown(window), 0);
             QVERIFY(open());
+            // The activation stopped the run and emptied the fields: the
+            // repeat key has nothing of before to say.
+            QCOMPARE(LastAnnouncement(window), QString());
         }
         QCOMPARE(NoticesShown(window), 0);
-        // The next notice shows, and goes a while after.
+        // The next notice shows, and goes a while after: its timer is run
+        // out here rather than waited for.
         Announce(window, QStringLiteral("Next"));
         QCOMPARE(NoticesShown(window), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(NoticesShown(window), 0, 5000);
+        QVERIFY(RunOutNoticeTimer(window));
+        QTRY_COMPARE_WITH_TIMEOUT(NoticesShown(window), 0, 1000);
         QCOMPARE(LastAnnouncement(window), QStringLiteral("Next"));
         if (window == fWaveforms)
             fWaveforms->close();
         QTest::keyClick(Form(form == QLatin1String("fWaveforms") ? QStringLiteral("fMonoStable") : form), Qt::Key_Escape);
         fOrvex->mSettingsMonostableNoReset->trigger();
+    }
+
+    // After the general error report for a text that is no number, the
+    // focus is back in the field whose text failed, wherever Enter was
+    // pressed, and its text is whole.
+    void focusBackToFieldAtFault_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("texts");   // field=text, in tab order
+        QTest::addColumn<QString>("enterIn");
+        QTest::addColumn<QString>("atFault");
+        QTest::newRow("astable R1, Enter in R2") << "fAstable" << QStringList{"edC=10", "edR1=1.5x", "edR2=10"}
+                                                 << "edR2" << "edR1";
+        QTest::newRow("astable C, Enter in R2") << "fAstable" << QStringList{"edC=abc", "edR1=1", "edR2=10"}
+                                                << "edR2" << "edC";
+        QTest::newRow("astable R2 and C, first read") << "fAstable" << QStringList{"edC=x1", "edR1=1", "edR2=1,4"}
+                                                      << "edR1" << "edC";
+        QTest::newRow("astable R2, Enter in C") << "fAstable" << QStringList{"edC=10", "edR1=1", "edR2=1e"}
+                                                << "edC" << "edR2";
+        QTest::newRow("monostable R, Enter in C") << "fMonoStable" << QStringList{"edC=100", "edR=1..0"}
+                                                  << "edC" << "edR";
+    }
+
+    void focusBackToFieldAtFault()
+    {
+        QFETCH(QString, form);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, enterIn);
+        QFETCH(QString, atFault);
+        QWidget* window = Form(form);
+        QVERIFY(ShowCircuit(Opener(form), window));
+        QString faultyText;
+        for (const QString& pair : texts) {
+            const QString name = pair.section(QLatin1Char('='), 0, 0);
+            const QString text = pair.section(QLatin1Char('='), 1);
+            QTest::keyClicks(Control<QLineEdit>(window, name.toLatin1().constData()), text);
+            if (name == atFault)
+                faultyText = text;
+        }
+        auto* enter = Control<QLineEdit>(window, enterIn.toLatin1().constData());
+        enter->setFocus();
+        {
+            TBoxAnswerer boxes;
+            QTest::keyClick(enter, Qt::Key_Return);
+            QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 1, 2000);
+            QVERIFY2(boxes.boxes.first().text.contains(faultyText), qPrintable(boxes.boxes.first().text));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget(), 2000);
+        QCOMPARE(QApplication::focusWidget()->objectName(), atFault);
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+        QVERIFY(field->state().focused);
+        QCOMPARE(field->textInterface()->text(0, field->textInterface()->characterCount()), faultyText);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!window->isVisible());
     }
 
     // Alt+L says the last notice again; before any, that there is none.

@@ -1855,7 +1855,7 @@ Bistabile, monostabile und astabile Schaltungen.</translation>
         <translation>Zeit (ms)</translation>
     </message>
     <message>
-        <source>&amp;Listen</source>
+        <source>Li&amp;sten</source>
         <translation>An&amp;hören</translation>
     </message>
     <message>

@@ -1855,7 +1855,7 @@ circuitos biestables, monoestables y astables.</translation>
         <translation>Tiempo (ms)</translation>
     </message>
     <message>
-        <source>&amp;Listen</source>
+        <source>Li&amp;sten</source>
         <translation>&amp;Escuchar</translation>
     </message>
     <message>

@@ -1855,7 +1855,7 @@ montages bistables, monostables et astables.</translation>
         <translation>Temps (ms)</translation>
     </message>
     <message>
-        <source>&amp;Listen</source>
+        <source>Li&amp;sten</source>
         <translation>Éco&amp;uter</translation>
     </message>
     <message>
