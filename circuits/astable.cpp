@@ -104,8 +104,10 @@ void TfAstable::BuildContents()
     AddWaveformsAction();
     AddSpeakerAction();
     AddTimeScaleActions();
-    setAccessibleDescription(tr("F8 shows the Waveforms; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 "
-                                "slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window."));
+    setAccessibleDescription(tr("Enter in a field calculates, and a unit may be typed after the number (10n, 4k7, "
+                                "1M); F8 shows the Waveforms; F9 switches the loudspeaker on or off; Ctrl+1 runs the "
+                                "circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last "
+                                "notice again; Escape closes the window."));
     tValues.circuit = tr("Astable circuit");
 }
 

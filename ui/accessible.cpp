@@ -37,6 +37,7 @@ const char* const LedToldAtKey = "kvLedToldAt";
 const char* const LedToldLitKey = "kvLedToldLit";
 const char* const NoticeName = "kvNotice";
 const char* const NoticeTurnKey = "kvNoticeTurn";
+const char* const ForgottenKey = "kvNoticesForgotten";
 const char* const NoticeHiderName = "kvNoticeHider";
 const char* const NoticeGoneName = "kvNoticeGone";
 constexpr int Notices = 3;
@@ -680,6 +681,7 @@ void Announce(QWidget* window, const QString& text)
         if (other != notices.at(turn))
             other->hide();
     QWidget* notice = notices.at(turn);
+    window->setProperty(ForgottenKey, false);
     notice->setAccessibleName(text);
     notice->show();
     notice->findChild<QTimer*>(QString::fromLatin1(NoticeGoneName), Qt::FindDirectChildrenOnly)->start(NoticeShownMs);
@@ -690,16 +692,18 @@ QString LastAnnouncement(const QWidget* window)
     const QList<QWidget*> notices =
         window->findChildren<QWidget*>(QString::fromLatin1(NoticeName), Qt::FindDirectChildrenOnly);
     const int turn = window->property(NoticeTurnKey).toInt();
+    if (window->property(ForgottenKey).toBool())
+        return {};
     return turn < notices.size() ? notices.at(turn)->accessibleName() : QString();
 }
 
 void ForgetAnnouncements(QWidget* window)
 {
     for (QWidget* notice :
-         window->findChildren<QWidget*>(QString::fromLatin1(NoticeName), Qt::FindDirectChildrenOnly)) {
+         window->findChildren<QWidget*>(QString::fromLatin1(NoticeName), Qt::FindDirectChildrenOnly))
         notice->hide();
-        notice->setAccessibleName(QString());
-    }
+    // The notices keep their names, as everything in the tree is named.
+    window->setProperty(ForgottenKey, true);
 }
 
 void AddRepeatKey(QWidget* window)
