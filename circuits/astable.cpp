@@ -5,11 +5,14 @@
 #include "circuits/ledpanel.h"
 #include "circuits/phaseclock.h"
 #include "circuits/speakerhookup.h"
+#include "core/timescale.h"
 #include "ui/accessible.h"
 #include "ui/design.h"
 #include "ui/image.h"
 #include "ui/messages.h"
 #include "ui/shape.h"
+
+#include <algorithm>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -103,8 +106,10 @@ void TfAstable::BuildContents()
     AddSpeakerAction();
     AttachSpeaker(this);
     AddTimeScaleActions();
-    setAccessibleDescription(tr("F8 shows the Waveforms; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 "
-                                "slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window."));
+    setAccessibleDescription(tr("Enter in a field calculates, and a unit may be typed after the number (10n, 4k7, "
+                                "1M); F8 shows the Waveforms; F9 switches the loudspeaker on or off; Ctrl+1 runs the "
+                                "circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last "
+                                "notice again; Escape closes the window."));
     tValues.circuit = tr("Astable circuit");
 }
 
@@ -229,6 +234,19 @@ void TfAstable::tiCapacitorTimer()
         BeginPhase(!charge);
     ShowElapsed(display, elapsedMs);
     AnnounceDisplay(display, ended);
+    if (ended)
+        TellSlowSwitch(!charge);
+}
+
+// Where each phase lasts a second or more on the wall clock, a listener can
+// follow the output by ear: each switch is said, unless the loudspeaker
+// already clicks it.
+void TfAstable::TellSlowSwitch(bool high)
+{
+    const double shorterWallMs = std::min(PhaseMs(true), PhaseMs(false)) * WallPerCircuit(tTimeScale);
+    if (shorterWallMs < 1000.0 || (acSpeaker && acSpeaker->isChecked()))
+        return;
+    Announce(this, high ? tr("Output high") : tr("Output low"));
 }
 
 void TfAstable::btCloseClick()

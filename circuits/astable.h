@@ -73,6 +73,7 @@ private:
     // A phase begins: its pins, then its timing.
     void BeginPhase(bool charge);
     double PhaseMs(bool charge) const;
+    void TellSlowSwitch(bool high);
     // Stop, Close and activation: the phase cleared, the run recorded as
     // ended, the button ready to start again; the ticks stop if asked.
     void StopOscillator(bool stopTicks);

@@ -33,6 +33,20 @@ void SetComputedField(QLineEdit* edit, bool computed)
     edit->setPalette(palette);
 }
 
+// The keyboard's way to a unit, with examples of the quantity's own.
+QString TypedUnitHint(std::span<const TUnit> units)
+{
+    const auto examples = [&units]() -> std::pair<const char*, const char*> {
+        if (units.data() == std::data(CapacitanceUnits))
+            return {"100n", "10u"};
+        if (units.data() == std::data(ResistanceUnits))
+            return {"4k7", "1M"};
+        return {"20ms", "2min"};
+    }();
+    return TCalcPanel::tr("A unit may be typed after the number, as in %1 or %2.")
+        .arg(QLatin1String(examples.first), QLatin1String(examples.second));
+}
+
 } // namespace
 
 TCalcPanel::TCalcPanel(QWidget* form, const QString& calc, std::span<const TQuantityRow> rows)
@@ -61,7 +75,7 @@ TCalcPanel::TCalcPanel(QWidget* form, const QString& calc, std::span<const TQuan
             const TCalcField field = row.field;
             connect(quantity.edit, &QLineEdit::textChanged, this, [this, field] { TextChanged(field); });
             connect(quantity.edit, &QLineEdit::editingFinished, this,
-                    [this, field] { TakeTypedUnit(*const_cast<TQuantity*>(Find(field))); });
+                    [this, field] { TakeTypedUnit(*const_cast<TQuantity*>(Find(field)), true); });
         }
         Quantities.push_back(quantity);
     }
@@ -86,13 +100,17 @@ void TCalcPanel::TellUnit(const TQuantity& quantity)
         = tr("%1, in %2", "a field's name and its unit").arg(SpokenText(quantity.name), SpokenUnitName(unit));
     if (quantity.edit->accessibleName() != name)
         quantity.edit->setAccessibleName(name);
-    const QString description = tr("In %1. %2", "a field's unit and its description")
-                                    .arg(SpokenUnitName(unit), SpokenText(quantity.description));
+    // The examples stay as they are typed: spoken as words, they would not
+    // tell what to type.
+    QString description = tr("In %1. %2", "a field's unit and its description")
+                              .arg(SpokenUnitName(unit), SpokenText(quantity.description));
+    if (quantity.unitBox)
+        description += QStringLiteral(". ") + TypedUnitHint(quantity.row->units);
     if (quantity.edit->accessibleDescription() != description)
         quantity.edit->setAccessibleDescription(description);
 }
 
-void TCalcPanel::TakeTypedUnit(TQuantity& quantity)
+void TCalcPanel::TakeTypedUnit(TQuantity& quantity, bool tell)
 {
     if (!quantity.unitBox || quantity.edit->isReadOnly() || Computed(quantity))
         return;
@@ -103,6 +121,9 @@ void TCalcPanel::TakeTypedUnit(TQuantity& quantity)
     SetTextQuietly(quantity.edit, QString::fromStdString(typed->number));
     quantity.unitBox->setCurrentIndex(typed->unit);
     quantity.remembered = typed->unit;
+    if (tell)
+        Announce(pForm, SpokenText(tr("%1: %2 %3", "a field's name, the number and the unit typed after it")
+                                       .arg(quantity.name, quantity.edit->text(), UnitText(quantity))));
 }
 
 void TCalcPanel::TakeTypedUnits()
@@ -168,6 +189,17 @@ void TCalcPanel::UnitPicked(TCalcField field, int index)
 TCalcInput TCalcPanel::Input(const QString& circuit, const TResistorTable* resistors)
 {
     TakeTypedUnits();
+    // A text that is no number stops the calculation with the general error
+    // report; the focus waits in that field, so that closing the report
+    // brings the user back to it rather than to where Enter was pressed.
+    for (const TQuantity& quantity : Quantities) {
+        const std::string text = quantity.edit->text().toStdString();
+        if (quantity.row->computedIn != TComputedIn::Always && !Computed(quantity) && !text.empty()
+            && !ReadFloat(text)) {
+            quantity.edit->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
     TCalcInput input;
     input.calc = sCalc.toStdString();
     input.circuit = circuit.toStdString();

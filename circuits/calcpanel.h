@@ -80,7 +80,8 @@ private:
     };
     const TQuantity* Find(TCalcField field) const;
     bool Computed(const TQuantity& quantity) const;
-    void TakeTypedUnit(TQuantity& quantity);
+    // Told, the value taken is announced with its unit in words.
+    void TakeTypedUnit(TQuantity& quantity, bool tell = false);
     QString UnitText(const TQuantity& quantity) const;
     // The field's accessible name and description say its current unit.
     void TellUnit(const TQuantity& quantity);

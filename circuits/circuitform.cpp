@@ -5,6 +5,7 @@
 #include "ui/accessible.h"
 #include "ui/design.h"
 #include "ui/shape.h"
+#include "ui/spoken.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -46,6 +47,7 @@ void TCircuitForm::ActivateCircuit(const TLedPanelLayout& layout, double trigger
     LayoutLedPanel(this, layout, bLed1, bLed2);
     SetActivationPins(Timer555, trigger);
     Update555(Timer555, *shLed1, *shLed2);
+    ForgetAnnouncements(this);
 }
 
 void TCircuitForm::SetPin(int pin, double volts)
@@ -156,6 +158,11 @@ QString TimeScaleTitle(TTimeScale scale)
     return QString();
 }
 
+QString TimeScaleNotice(TTimeScale scale)
+{
+    return SpokenText(TCircuitForm::tr("Time scale: %1").arg(TimeScaleTitle(scale)));
+}
+
 QString TimeScaleName(TTimeScale scale)
 {
     switch (scale) {
@@ -185,7 +192,10 @@ void TCircuitForm::AddTimeScaleActions()
         addAction(action);
         this->*item.action = action;
         const TTimeScale scale = item.scale;
-        connect(action, &QAction::triggered, this, [this, scale] { SetTimeScale(scale); });
+        connect(action, &QAction::triggered, this, [this, scale] {
+            SetTimeScale(scale);
+            Announce(this, TimeScaleNotice(scale));
+        });
     }
 }
 

@@ -101,3 +101,5 @@ private:
 QString TimeScaleName(TTimeScale scale);
 // "Slow motion 1/100": the scale as its menu item and the scope's box name it.
 QString TimeScaleTitle(TTimeScale scale);
+// What a screen reader is told when the time scale is changed by hand.
+QString TimeScaleNotice(TTimeScale scale);

@@ -105,7 +105,9 @@ void TfMonoStable::BuildContents()
     connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_R), this), &QShortcut::activated, this,
             Guarded(this, &TfMonoStable::ResetKeyPress));
     setAccessibleDescription(tr("Alt+S pushes the Set switch; Alt+R the Reset switch, where the circuit has one "
-                                "(Settings, Monostable circuits); F8 shows the Waveforms; Ctrl+1 runs the circuit in "
+                                "(Settings, Monostable circuits); Enter in a field calculates, and a unit may be typed "
+                                "after the number (10n, 4k7, 1M); F8 shows the Waveforms; F9 switches the loudspeaker "
+                                "on or off; Ctrl+1 runs the circuit in "
                                 "real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; "
                                 "Escape closes the window."));
 
@@ -202,6 +204,7 @@ void TfMonoStable::tiSwitchesTimer()
         Announce(this, tr("Time period started: output high"));
     } else if (released == 1) {
         pPeriod->TriggerReleased();
+        Announce(this, tr("Set pushed during the time period: nothing changes"));
     }
 }
 

@@ -192,11 +192,8 @@ std::string Quoted(const std::string& text)
     return quoted + "\"";
 }
 
-double StrToFloat(const std::string& text)
+std::optional<double> ReadFloat(const std::string& text)
 {
-    const auto invalid = [&text]() {
-        return EConvertError(TErrorCode::InvalidFloat, {Quoted(text)});
-    };
     std::size_t begin = 0;
     std::size_t end = text.size();
     while (begin < end && IsBlank(text[begin]))
@@ -222,7 +219,7 @@ double StrToFloat(const std::string& text)
         i = next;
     }
     if (digits == 0)
-        throw invalid();
+        return std::nullopt;
     if (i < body.size() && (body[i] == 'e' || body[i] == 'E')) {
         ++i;
         plain += 'e';
@@ -230,22 +227,29 @@ double StrToFloat(const std::string& text)
             plain += body[i++];
         next = SkipDigits(body, i);
         if (next == i)
-            throw invalid();
+            return std::nullopt;
         plain += body.substr(i, next - i);
         i = next;
     }
     if (i != body.size())
-        throw invalid();
+        return std::nullopt;
 
     const locale_t c = CLocale();
     if (c == static_cast<locale_t>(nullptr))
-        throw invalid();
+        return std::nullopt;
     char* stop = nullptr;
     const double value = strtod_l(plain.c_str(), &stop, c);
     // A value below the smallest double is taken as it comes out, zero included; beyond the largest it is refused.
     if (stop != plain.c_str() + plain.size() || std::isinf(value))
-        throw invalid();
+        return std::nullopt;
     return value;
+}
+
+double StrToFloat(const std::string& text)
+{
+    if (const std::optional<double> value = ReadFloat(text))
+        return *value;
+    throw EConvertError(TErrorCode::InvalidFloat, {Quoted(text)});
 }
 
 const std::string& DecimalSeparator()

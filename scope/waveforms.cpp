@@ -57,7 +57,7 @@ const TDesignRow Design[] = {
     {"laHint", TKind::Label, 10, 420, 920, HintHeight, ""},
     {"laMeasured", TKind::Label, 10, 466, 920, MeasuredHeight, ""},
     {"laCursors", TKind::Label, 10, 536, 920, CursorsHeight, ""},
-    {"btListen", TKind::Button, 130, 639, ListenWidth, ButtonHeight, QT_TRANSLATE_NOOP("TfWaveforms", "&Listen")},
+    {"btListen", TKind::Button, 130, 639, ListenWidth, ButtonHeight, QT_TRANSLATE_NOOP("TfWaveforms", "Li&sten")},
     {"btHold", TKind::Button, 230, 639, HoldWidth, ButtonHeight, QT_TRANSLATE_NOOP("TfWaveforms", "&Hold")},
     {"btPause", TKind::Button, 330, 639, PauseWidth, ButtonHeight, QT_TRANSLATE_NOOP("TfWaveforms", "&Pause")},
     {"btCopy", TKind::Button, 440, 639, CopyWidth, ButtonHeight, QT_TRANSLATE_NOOP("TfWaveforms", "&Copy picture")},
@@ -175,6 +175,8 @@ TfWaveforms::TfWaveforms()
     connect(imPlot, &TWavePlot::cursorPlaced, this, Guarded(this, &TfWaveforms::SoundCursor));
     // Escape closes it, as it closes a circuit window.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+    // Alt+L says the last notice again, as in the circuit windows.
+    AddRepeatKey(this);
 
     setMinimumSize(Px(MinWidth), Px(MinHeight));
     resize(Px(ClientWidth), Px(ClientHeight));
@@ -242,8 +244,10 @@ void TfWaveforms::ShowTimeScale()
 
 void TfWaveforms::cobTimeScaleChange(int index)
 {
-    if (pFollowed && index >= 0 && index < static_cast<int>(std::size(TimeScales)))
+    if (pFollowed && index >= 0 && index < static_cast<int>(std::size(TimeScales))) {
         pFollowed->SetTimeScale(TimeScales[index]);
+        Announce(this, TimeScaleNotice(TimeScales[index]));
+    }
 }
 
 namespace {

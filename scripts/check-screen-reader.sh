@@ -10,13 +10,22 @@ build --target kelvarin
 
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
-[[ -n "${KELVARIN_SR_KEEP:-}" ]] && trap - EXIT && echo "Orca log in $WORK"
+[[ -n "${KELVARIN_SR_KEEP:-}" ]] && trap - EXIT && echo "Orca logs in $WORK"
+# The whole walk in English, then what is read back, typed and told in German,
+# Orca and the program speaking the same language.
 status=0
-xvfb-run -a -n "${KELVARIN_SR_DISPLAY:-170}" -s "-screen 0 1600x1200x24" \
-    dbus-run-session -- sh "$ROOT/scripts/with-atspi-bus.sh" \
-    /usr/bin/python3 "$ROOT/scripts/screen_reader_check.py" "$BUILD/kelvarin" "$WORK" || status=$?
-if ((status != 0)); then
-    echo "What Orca said:"
-    grep -o "SPEECH OUTPUT: .*" "$WORK/orca-debug.out" 2>/dev/null || echo "(no log)"
-fi
+for language in en de; do
+    mkdir -p "$WORK/$language"
+    echo "Walk in $language"
+    walked=0
+    xvfb-run -a -n "${KELVARIN_SR_DISPLAY:-170}" -s "-screen 0 1600x1200x24" \
+        dbus-run-session -- sh "$ROOT/scripts/with-atspi-bus.sh" \
+        /usr/bin/python3 "$ROOT/scripts/screen_reader_check.py" "$BUILD/kelvarin" "$WORK/$language" "$language" \
+        || walked=$?
+    if ((walked != 0)); then
+        status=$walked
+        echo "What Orca said ($language):"
+        grep -o "SPEECH OUTPUT: .*" "$WORK/$language/orca-debug.out" 2>/dev/null || echo "(no log)"
+    fi
+done
 exit $status

@@ -14,7 +14,49 @@ import sys
 import time
 
 PROGRAM, WORK = sys.argv[1], sys.argv[2]
+# The language of the walk, Orca's and the program's alike: "en" walks every
+# window, "de" the checks of what is read back, typed and told.
+LANGUAGE = sys.argv[3] if len(sys.argv) > 3 else "en"
 LOG = os.path.join(WORK, "orca-debug.out")
+
+# What each language's walk types and hears.
+PHRASES = {
+    "en": {
+        "environment": {"LANGUAGE": "en", "LANG": "C.UTF-8"},
+        "on": "Screen reader on",
+        "main": "Kelvarin",
+        "astable button": "Astable",
+        "astable": "Astable circuits",
+        "capacitance": "Capacitance",
+        "c 10": "10 selected.",
+        "c 1": "1 selected.",
+        "not a number": "1.5x",
+        "invalid": "is an invalid float",
+        "unit taken": "Capacitance C: 100 nanofarads",
+        "ctrl 3": "Time scale: Slow motion 1/100",
+        "waveforms": "Waveforms",
+        "paused": "Paused: the picture stands while the circuit runs on",
+        "pause key": "alt+p",
+    },
+    "de": {
+        "environment": {"LANGUAGE": "de", "LANG": "de_DE.UTF-8"},
+        "on": "Bildschirmleser an",
+        "main": "Kelvarin",
+        "astable button": "Astabil",
+        "astable": "Astabile Schaltungen",
+        "capacitance": "Kapazität",
+        "c 10": "10 ausgewählt.",
+        "c 1": "1 ausgewählt.",
+        "not a number": "1,5x",
+        "invalid": "keine gültige Gleitkommazahl",
+        "unit taken": "Kapazität C: 100 Nanofarad",
+        "ctrl 3": "Zeitmaßstab: Zeitlupe 1/100",
+        "waveforms": "Signalverläufe",
+        "paused": "Angehalten: Das Bild steht, während die Schaltung weiterläuft",
+        "pause key": "alt+a",
+    },
+}
+P = PHRASES[LANGUAGE]
 # A line is quoted and followed by its voice, in braces, or in a list of
 # them where Orca speaks what is on screen (flat review).
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?\[?\{|$)", re.MULTILINE)
@@ -141,6 +183,45 @@ def window_id(title, timeout=15.0):
 
 
 
+def field_checks():
+    """From the astable window's C field, just opened: what is typed is read
+    back whole, by Tab and Shift+Tab and after the error report; a unit typed
+    is told as taken; a time scale key is told. Leaves the window open, its
+    fields filled and the scale real time."""
+    step = Step("C = 10 is read back whole by Shift+Tab")
+    typed("10")
+    keys("Tab")
+    time.sleep(0.5)
+    keys("shift+Tab")
+    step.expect([P["c 10"]])
+    nothing_false(step, [P["c 1"]])
+
+    step = Step("a text that is no number in R1 is reported")
+    keys("Tab")
+    typed(P["not a number"])
+    keys("Tab")
+    typed("10")
+    keys("Return")
+    step.expect([P["invalid"]])
+    step = Step("after the report R1 has the focus and is heard whole")
+    keys("Return")
+    step.expect(["R₁", P["not a number"]])
+
+    step = Step("a unit typed after the number is told as taken")
+    keys("ctrl+a")
+    typed("1")
+    keys("shift+Tab")
+    keys("ctrl+a")
+    typed("100n")
+    keys("Tab")
+    step.expect([P["unit taken"]])
+
+    step = Step("Ctrl+3 tells the new time scale")
+    keys("ctrl+3")
+    step.expect([P["ctrl 3"]])
+    keys("ctrl+1")
+
+
 def calculate_astable():
     """C 10 µF, R1 1 kΩ, R2 10 kΩ typed from the C field, then Enter."""
     typed("10")
@@ -152,11 +233,13 @@ def calculate_astable():
 
 def main():
     env = dict(os.environ, HOME=WORK, XDG_CONFIG_HOME=os.path.join(WORK, "config"),
-               XDG_DATA_HOME=os.path.join(WORK, "data"))
+               XDG_DATA_HOME=os.path.join(WORK, "data"), **P["environment"])
+    env.pop("LC_ALL", None)
+    env.pop("LC_MESSAGES", None)
     start(["openbox"], env=env)
     time.sleep(1)
     start(["/usr/bin/python3", "-c", ORCA, LOG], env=env)
-    if not Step("Orca starts").expect(["Screen reader on"], timeout=60):
+    if not Step("Orca starts").expect([P["on"]], timeout=60):
         return 1
 
     qt = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb",
@@ -171,6 +254,8 @@ def main():
     step.expect(["Kelvarin"], timeout=20)
 
     time.sleep(2)
+    if LANGUAGE != "en":
+        return walk_in_other_language()
     # The window manager may take a popup's first activation back at once;
     # a menu that closed before Orca read it is opened again, twice at most.
     # Down goes to the second item only in a menu that did open: in the main
@@ -196,6 +281,13 @@ def main():
 
     if not open_circuit("Astable", "Tab", ["Astable circuits", "Capacitance"]):
         return 1
+    field_checks()
+    # Opened again, the window starts afresh, fields and notices.
+    keys("Escape")
+    time.sleep(1)
+    step = Step("the astable window opens again on Capacitance")
+    keys("space")
+    step.expect(["Astable circuits", "Capacitance"], timeout=15)
 
     step = Step("Calculate says the results with their units in words")
     calculate_astable()
@@ -249,6 +341,9 @@ def main():
     time.sleep(1)
     keys("alt+r")
     step.expect(["Paused", "Running"])
+    step = Step("Alt+L in the Waveforms window says its last notice again")
+    keys("alt+l")
+    step.expect(["Running: the picture follows the circuit again"])
     step = Step("saving the data is confirmed")
     keys("alt+d")
     time.sleep(2)
@@ -307,6 +402,28 @@ def main():
     time.sleep(0.5)
     keys("alt+r")
     step.expect(["SET pushed: output high", "RESET pushed: output low"])
+    keys("Escape")
+    return 1 if faults else 0
+
+
+def walk_in_other_language():
+    """The checks of what is read back, typed and told, in the window's and
+    Orca's other language."""
+    if not open_circuit(P["astable button"], "Tab", [P["astable"], P["capacitance"]]):
+        return 1
+    field_checks()
+    step = Step("F8 shows the Waveforms window")
+    keys("F8")
+    step.expect([P["waveforms"]], timeout=15)
+    time.sleep(1)
+    step = Step("Pause is said")
+    keys(P["pause key"])
+    step.expect([P["paused"]])
+    step = Step("Alt+L in the Waveforms window says its last notice again")
+    keys("alt+l")
+    step.expect([P["paused"]])
+    keys("Escape")
+    time.sleep(0.5)
     keys("Escape")
     return 1 if faults else 0
 

@@ -1,5 +1,6 @@
 #include "guitest.h"
 
+#include "circuits/circuitform.h"
 #include "ui/accessible.h"
 #include "ui/shape.h"
 #include "ui/spoken.h"
@@ -8,11 +9,15 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -76,6 +81,23 @@ int NoticesShown(const QWidget* window)
     for (const QWidget* notice : window->findChildren<QWidget*>("kvNotice", Qt::FindDirectChildrenOnly))
         shown += notice->isHidden() ? 0 : 1;
     return shown;
+}
+
+// Runs out the timer that hides the notice showing, after checking that it
+// is set to hide it a few seconds on.
+[[nodiscard]] bool RunOutNoticeTimer(const QWidget* window)
+{
+    return Checked([&] {
+        QTimer* running = nullptr;
+        for (const QWidget* notice : window->findChildren<QWidget*>("kvNotice", Qt::FindDirectChildrenOnly))
+            if (!notice->isHidden())
+                running = notice->findChild<QTimer*>("kvNoticeGone");
+        QVERIFY(running);
+        QVERIFY(running->isActive());
+        QVERIFY(running->isSingleShot());
+        QCOMPARE(running->interval(), 3000);
+        running->start(0);
+    });
 }
 
 // How many announcements a window has made: each takes the next notice.
@@ -508,6 +530,13 @@ private slots:
         QVERIFY(!edit->accessibleDescription().startsWith("In " + unit + ". "));
         QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Value), unit);
         QCOMPARE(UnitShown(box), unit);
+        // A unit taken is told with the value, in words; a text left as
+        // typed tells nothing. The description says how to type one.
+        const QString name = QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name).section(", in ", 0, 0);
+        const bool taken = number != typed;
+        QCOMPARE(LastAnnouncement(fMonoStable), taken ? SpokenText(name + ": " + number + " " + unit) : QString());
+        QVERIFY2(edit->accessibleDescription().contains("A unit may be typed after the number"),
+                 qPrintable(edit->accessibleDescription()));
         fMonoStable->btCloseClick();
         fOrvex->mSettingsMonostableCalcT->trigger();
         SetDecimalSeparator(".");
@@ -633,17 +662,223 @@ private slots:
             QTRY_VERIFY(!window->isVisible());
             QCOMPARE(NoticesShown(window), 0);
             QVERIFY(open());
+            // The activation stopped the run and emptied the fields: the
+            // repeat key has nothing of before to say.
+            QCOMPARE(LastAnnouncement(window), QString());
         }
         QCOMPARE(NoticesShown(window), 0);
-        // The next notice shows, and goes a while after.
+        // The next notice shows, and goes a while after: its timer is run
+        // out here rather than waited for.
         Announce(window, QStringLiteral("Next"));
         QCOMPARE(NoticesShown(window), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(NoticesShown(window), 0, 5000);
+        QVERIFY(RunOutNoticeTimer(window));
+        QTRY_COMPARE_WITH_TIMEOUT(NoticesShown(window), 0, 1000);
         QCOMPARE(LastAnnouncement(window), QStringLiteral("Next"));
         if (window == fWaveforms)
             fWaveforms->close();
         QTest::keyClick(Form(form == QLatin1String("fWaveforms") ? QStringLiteral("fMonoStable") : form), Qt::Key_Escape);
         fOrvex->mSettingsMonostableNoReset->trigger();
+    }
+
+    // A screen reader reads a field's line by its runs of text attributes
+    // (to find each part's language): every run is the whole text, at every
+    // offset, so the line read is the whole value, as is the selection a
+    // Tab into the field makes. The file dialog's name field is one too.
+    void fieldTellsItsWholeText_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        for (const char* text : {"10", "100n", "1M", "abc", "1", "1,4", "astable-waveforms.csv", ""}) {
+            QTest::newRow(qPrintable(QStringLiteral("C %1").arg(text))) << "edC" << text;
+            QTest::newRow(qPrintable(QStringLiteral("R1 %1").arg(text))) << "edR1" << text;
+        }
+        QTest::newRow("file name") << "fileNameEdit" << "astable-waveforms.csv";
+    }
+
+    void fieldTellsItsWholeText()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        std::unique_ptr<QFileDialog> dialog;
+        QLineEdit* edit = nullptr;
+        if (field == QLatin1String("fileNameEdit")) {
+            dialog = std::make_unique<QFileDialog>();
+            dialog->setOption(QFileDialog::DontUseNativeDialog);
+            dialog->show();
+            edit = dialog->findChild<QLineEdit*>(field);
+            QVERIFY(edit);
+            edit->setText(text);
+        } else {
+            QVERIFY(ShowCircuit(fOrvex->btAstable, fAstable));
+            edit = Control<QLineEdit>(fAstable, qPrintable(field));
+            edit->setFocus();
+            QTest::keyClicks(edit, text);
+            // Away and back, as Tab and Shift+Tab do: the text comes selected.
+            QTest::keyClick(edit, Qt::Key_Tab);
+            QVERIFY(!edit->hasFocus());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QTRY_VERIFY_WITH_TIMEOUT(edit->hasFocus(), 1000);
+            // A unit typed after the number went into the unit box.
+            const QString left = edit->text();
+            QVERIFY2(text.startsWith(left) && (left == text || !left.isEmpty()), qPrintable(left));
+            text = left;
+            QCOMPARE(edit->selectedText(), text);
+        }
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+        QAccessibleTextInterface* textInterface = accessible->textInterface();
+        QVERIFY(textInterface);
+        QVERIFY(accessible->editableTextInterface());
+        QCOMPARE(accessible->role(), QAccessible::EditableText);
+        QCOMPARE(accessible->text(QAccessible::Value), text);
+        QCOMPARE(textInterface->characterCount(), text.size());
+        for (int caret = 0; caret <= text.size(); ++caret) {
+            edit->setCursorPosition(caret);
+            // The reader's way: a run at each offset not yet covered.
+            QString read;
+            for (int offset = 0; offset < textInterface->characterCount();) {
+                int start = -1;
+                int end = -1;
+                textInterface->attributes(offset, &start, &end);
+                QVERIFY2(start <= offset && end > offset, qPrintable(QStringLiteral("%1: %2-%3").arg(offset).arg(start).arg(end)));
+                read += textInterface->text(std::max(start, offset), end);
+                offset = std::max(end, offset + 1);
+            }
+            QCOMPARE(read, text);
+            int start = -1;
+            int end = -1;
+            QCOMPARE(textInterface->textAtOffset(caret, QAccessible::LineBoundary, &start, &end), text);
+        }
+        if (!text.isEmpty()) {
+            edit->selectAll();
+            int start = -1;
+            int end = -1;
+            QCOMPARE(textInterface->selectionCount(), 1);
+            textInterface->selection(0, &start, &end);
+            QCOMPARE(textInterface->text(start, end), text);
+        }
+        if (!dialog) {
+            QTest::keyClick(fAstable, Qt::Key_Escape);
+            QTRY_VERIFY(!fAstable->isVisible());
+        }
+    }
+
+    // After the general error report for a text that is no number, the
+    // focus is back in the field whose text failed, wherever Enter was
+    // pressed, and its text is whole.
+    void focusBackToFieldAtFault_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("texts");   // field=text, in tab order
+        QTest::addColumn<QString>("enterIn");
+        QTest::addColumn<QString>("atFault");
+        QTest::newRow("astable R1, Enter in R2") << "fAstable" << QStringList{"edC=10", "edR1=1.5x", "edR2=10"}
+                                                 << "edR2" << "edR1";
+        QTest::newRow("astable C, Enter in R2") << "fAstable" << QStringList{"edC=abc", "edR1=1", "edR2=10"}
+                                                << "edR2" << "edC";
+        QTest::newRow("astable R2 and C, first read") << "fAstable" << QStringList{"edC=x1", "edR1=1", "edR2=1,4"}
+                                                      << "edR1" << "edC";
+        QTest::newRow("astable R2, Enter in C") << "fAstable" << QStringList{"edC=10", "edR1=1", "edR2=1e"}
+                                                << "edC" << "edR2";
+        QTest::newRow("monostable R, Enter in C") << "fMonoStable" << QStringList{"edC=100", "edR=1..0"}
+                                                  << "edC" << "edR";
+    }
+
+    void focusBackToFieldAtFault()
+    {
+        QFETCH(QString, form);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, enterIn);
+        QFETCH(QString, atFault);
+        QWidget* window = Form(form);
+        QVERIFY(ShowCircuit(Opener(form), window));
+        QString faultyText;
+        for (const QString& pair : texts) {
+            const QString name = pair.section(QLatin1Char('='), 0, 0);
+            const QString text = pair.section(QLatin1Char('='), 1);
+            QTest::keyClicks(Control<QLineEdit>(window, name.toLatin1().constData()), text);
+            if (name == atFault)
+                faultyText = text;
+        }
+        auto* enter = Control<QLineEdit>(window, enterIn.toLatin1().constData());
+        enter->setFocus();
+        {
+            TBoxAnswerer boxes;
+            QTest::keyClick(enter, Qt::Key_Return);
+            QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 1, 2000);
+            QVERIFY2(boxes.boxes.first().text.contains(faultyText), qPrintable(boxes.boxes.first().text));
+        }
+        // The window's focus, which it gives back once it is active again.
+        QTRY_VERIFY_WITH_TIMEOUT(window->focusWidget(), 2000);
+        QCOMPARE(window->focusWidget()->objectName(), atFault);
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(window->focusWidget());
+        QCOMPARE(field->textInterface()->text(0, field->textInterface()->characterCount()), faultyText);
+        Control<QPushButton>(window, "btClose")->click();
+        QTRY_VERIFY(!window->isVisible());
+    }
+
+    // A change of time scale by hand is announced with the scale's name:
+    // Ctrl+1 to Ctrl+5 in the circuit, Up and Down in the Waveforms' box.
+    // Alt+L says it again there too: no button of the Waveforms window
+    // takes that key.
+    void timeScaleChangeIsAnnounced_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("Ctrl+3") << "circuit" << int(Qt::Key_3) << "Time scale: Slow motion 1/100";
+        QTest::newRow("Ctrl+5") << "circuit" << int(Qt::Key_5) << "Time scale: Fast forward 10×";
+        QTest::newRow("Ctrl+2") << "circuit" << int(Qt::Key_2) << "Time scale: Slow motion 1/10";
+        QTest::newRow("box Down") << "waveforms" << int(Qt::Key_Down) << "Time scale: Slow motion 1/10";
+    }
+
+    void timeScaleChangeIsAnnounced()
+    {
+        QFETCH(QString, where);
+        QFETCH(int, key);
+        QFETCH(QString, told);
+        QVERIFY(ShowCircuit(fOrvex->btAstable, fAstable));
+        QWidget* window = fAstable;
+        if (where == QLatin1String("circuit")) {
+            QTest::keyClick(fAstable, Qt::Key(key), Qt::ControlModifier);
+        } else {
+            fAstable->acWaveforms->trigger();
+            QVERIFY(QTest::qWaitForWindowExposed(fWaveforms));
+            window = fWaveforms;
+            auto* box = fWaveforms->findChild<QComboBox*>("cobTimeScale");
+            QTRY_VERIFY_WITH_TIMEOUT(box->isEnabled(), 1000);
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key(key));
+        }
+        QCOMPARE(LastAnnouncement(window), told);
+        const int turn = Turn(window);
+        QTest::keyClick(window, Qt::Key_L, Qt::AltModifier);
+        QCOMPARE(Turn(window), (turn + 1) % 3);
+        QCOMPARE(LastAnnouncement(window), told);
+        if (window == fWaveforms) {
+            for (QAbstractButton* button : fWaveforms->findChildren<QAbstractButton*>())
+                QVERIFY2(QKeySequence::mnemonic(button->text()) != QKeySequence(Qt::ALT | Qt::Key_L),
+                         qPrintable(button->text()));
+            fWaveforms->close();
+        }
+        fAstable->SetTimeScale(TTimeScale::RealTime);
+        fAstable->btCloseClick();
+    }
+
+    // A second push of Set while the period runs changes nothing, and says so.
+    void setDuringThePeriodSaysSo()
+    {
+        QVERIFY(ShowCircuit(fOrvex->btMonostable, fMonoStable));
+        Calculate(fMonoStable, {{"edC", "100"}, {"edR", "100"}});
+        QVERIFY(fMonoStable->View().bCalcDone);
+        QTest::keyClick(fMonoStable, Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(fMonoStable->View().bRunning, 2000);
+        QCOMPARE(LastAnnouncement(fMonoStable), QStringLiteral("Time period started: output high"));
+        QTest::keyClick(fMonoStable, Qt::Key_S, Qt::AltModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(LastAnnouncement(fMonoStable),
+                                  QStringLiteral("Set pushed during the time period: nothing changes"), 2000);
+        QVERIFY(fMonoStable->View().bRunning);
+        QTest::keyClick(fMonoStable, Qt::Key_Escape);
+        QTRY_VERIFY(!fMonoStable->isVisible());
     }
 
     // Alt+L says the last notice again; before any, that there is none.
@@ -712,9 +947,11 @@ private slots:
         QTest::addColumn<QStringList>("switches");
         QTest::newRow("bistable") << "fBistable" << QStringList{"Alt+S", "Alt+R", "Alt+L", "Escape"}
                                   << QStringList{"SET switch (Alt+S)", "RESET switch (Alt+R)"};
-        QTest::newRow("monostable") << "fMonoStable" << QStringList{"Alt+S", "Alt+R", "F8", "Ctrl+1", "Ctrl+5", "Alt+L", "Escape"}
+        QTest::newRow("monostable") << "fMonoStable"
+                                    << QStringList{"Alt+S", "Alt+R", "Enter", "10n", "F8", "F9", "Ctrl+1", "Ctrl+5", "Alt+L", "Escape"}
                                     << QStringList{"Set switch (Alt+S)", "Reset switch (Alt+R)"};
-        QTest::newRow("astable") << "fAstable" << QStringList{"F8", "Ctrl+1", "Ctrl+5", "Alt+L", "Escape"} << QStringList{};
+        QTest::newRow("astable") << "fAstable" << QStringList{"Enter", "10n", "F8", "F9", "Ctrl+1", "Ctrl+5", "Alt+L", "Escape"}
+                                 << QStringList{};
     }
 
     void keysAreTold()

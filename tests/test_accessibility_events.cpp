@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 // What a screen reader is told, and when. Qt sends accessibility events only
 // through a platform's accessibility bridge, so this runs on X11 (Xvfb) with
 // the accessibility bus of a D-Bus session.
@@ -20,12 +22,33 @@ struct TEventRecord {
     QObject* object;
     QString text;   // the text inserted by a text event, the new name
     bool checkedChanged = false;
+    QString line;   // a field's line as a screen reader reads it when the event comes
 };
 QList<TEventRecord> Events;
+
+// A field's line read as Orca reads it: the text of each run of attributes
+// from the offset not yet covered (runs tell it where languages change).
+QString LineAsRead(QAccessibleInterface* accessible)
+{
+    QAccessibleTextInterface* text = accessible ? accessible->textInterface() : nullptr;
+    if (!text)
+        return {};
+    QString line;
+    for (int offset = 0; offset < text->characterCount();) {
+        int start = offset;
+        int end = offset;
+        text->attributes(offset, &start, &end);
+        line += text->text(std::max(start, offset), end);
+        offset = std::max(end, offset + 1);
+    }
+    return line;
+}
 
 void Record(QAccessibleEvent* event)
 {
     TEventRecord record{event->type(), event->object(), {}};
+    if (qobject_cast<QLineEdit*>(event->object()))
+        record.line = LineAsRead(event->accessibleInterface());
     if (event->type() == QAccessible::TextInserted)
         record.text = static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
     if (event->type() == QAccessible::TextUpdated)
@@ -139,6 +162,61 @@ private slots:
         Events.clear();
         form.edResult->setText(QStringLiteral("149"));
         QCOMPARE(fromForm(), QStringList());
+    }
+
+    // A field read when it gets the focus, and after its text changed, is
+    // read whole: after typing, after Tab and Shift+Tab back, after a typed
+    // unit was taken, and after the error report for a text that is no
+    // number, which gives the focus back to that field.
+    void fieldIsReadWhole_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("10") << "10" << "10";
+        QTest::newRow("100n") << "100n" << "100";
+        QTest::newRow("1") << "1" << "1";
+        QTest::newRow("abc") << "abc" << "abc";
+    }
+
+    void fieldIsReadWhole()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QVERIFY(ShowCircuit(fOrvex->btAstable, fAstable));
+        auto* edC = Control<QLineEdit>(fAstable, "edC");
+        auto* edR1 = Control<QLineEdit>(fAstable, "edR1");
+        {
+            TRecorder recorder;
+            QTest::keyClicks(edC, typed);
+            // Told of the typing, a reader asks for the line, and gets it whole.
+            QVERIFY(!recorder.Of(edC, {QAccessible::TextInserted, QAccessible::TextUpdated}).isEmpty());
+            QCOMPARE(LineAsRead(QAccessible::queryAccessibleInterface(edC)), typed);
+            Events.clear();
+            QTest::keyClick(edC, Qt::Key_Tab);
+            QTRY_VERIFY_WITH_TIMEOUT(edR1->hasFocus(), 1000);
+            // A unit taken is announced whole; no lone number is told.
+            QVERIFY(recorder.Of(edC, {QAccessible::TextInserted, QAccessible::TextUpdated, QAccessible::TextRemoved})
+                        .isEmpty());
+            QTest::keyClick(edR1, Qt::Key_Backtab, Qt::ShiftModifier);
+            QTRY_VERIFY_WITH_TIMEOUT(edC->hasFocus(), 1000);
+            const auto focus = recorder.Of(edC, {QAccessible::Focus});
+            QVERIFY(!focus.isEmpty());
+            QCOMPARE(focus.last().line, kept);
+        }
+        if (typed == QLatin1String("abc")) {
+            QTest::keyClicks(edR1, QStringLiteral("1"));
+            auto* edR2 = Control<QLineEdit>(fAstable, "edR2");
+            edR2->setFocus();
+            QTest::keyClicks(edR2, QStringLiteral("10"));
+            TRecorder recorder;
+            TBoxAnswerer boxes;
+            QTest::keyClick(edR2, Qt::Key_Return);
+            QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 1, 2000);
+            QTRY_VERIFY_WITH_TIMEOUT(edC->hasFocus(), 2000);
+            QTRY_VERIFY_WITH_TIMEOUT(!recorder.Of(edC, {QAccessible::Focus}).isEmpty(), 2000);
+            QCOMPARE(recorder.Of(edC, {QAccessible::Focus}).last().line, kept);
+        }
+        fAstable->btCloseClick();
     }
 
     // A screen reader is told when the LED it can see goes on or off, and

@@ -9,6 +9,8 @@
 #include "ui/framepacer.h"
 #include "ui/image.h"
 #include "ui/shape.h"
+#include "ui/accessible.h"
+#include "core/timescale.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -143,6 +145,53 @@ private slots:
         SetClockSource(nullptr);
         Find<QTimer>("tiCapacitor")->stop();
         fAstable->close();
+    }
+
+    // Where each phase lasts a second or more on the wall clock, each switch
+    // of the output is announced, unless the loudspeaker already clicks it.
+    void slowSwitchesAreTold_data()
+    {
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<bool>("speaker");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("real time") << int(TTimeScale::RealTime) << false << false;
+        QTest::newRow("1/10: 0.7 s") << int(TTimeScale::Slow10) << false << false;
+        QTest::newRow("1/100: 7 s") << int(TTimeScale::Slow100) << false << true;
+        QTest::newRow("1/1000") << int(TTimeScale::Slow1000) << false << true;
+        QTest::newRow("1/100, loudspeaker on") << int(TTimeScale::Slow100) << true << false;
+        QTest::newRow("10x") << int(TTimeScale::Fast10) << false << false;
+    }
+
+    void slowSwitchesAreTold()
+    {
+        QFETCH(int, scale);
+        QFETCH(bool, speaker);
+        QFETCH(bool, told);
+        const auto timeScale = static_cast<TTimeScale>(scale);
+        QVERIFY(ReactivateWindow());
+        QVERIFY(CalculateOscillator());
+        fAstable->SetTimeScale(timeScale);
+        {
+            // Only the mark is wanted here, not the sound.
+            const QSignalBlocker quiet(fAstable->acSpeaker);
+            fAstable->acSpeaker->setChecked(speaker);
+        }
+        FakeClock::Start(100000);
+        Click("btStart");
+        const QString started = LastAnnouncement(fAstable);
+        const double wall = WallPerCircuit(timeScale);
+        QVERIFY(ClockTo(100000 + 78 * wall));
+        QCOMPARE(fAstable->View().sPhase, QStringLiteral("discharge"));
+        QCOMPARE(LastAnnouncement(fAstable), told ? QStringLiteral("Output low") : started);
+        QVERIFY(ClockTo(100000 + 149 * wall));
+        QCOMPARE(fAstable->View().sPhase, QStringLiteral("charge"));
+        QCOMPARE(LastAnnouncement(fAstable), told ? QStringLiteral("Output high") : started);
+        Click("btStart");
+        {
+            const QSignalBlocker quiet(fAstable->acSpeaker);
+            fAstable->acSpeaker->setChecked(false);
+        }
+        fAstable->SetTimeScale(TTimeScale::RealTime);
     }
 
     void creationTexts()

@@ -312,6 +312,15 @@
         <source>Input adaption</source>
         <translation>Eingabe angepasst</translation>
     </message>
+    <message>
+        <source>A unit may be typed after the number, as in %1 or %2.</source>
+        <translation>Nach der Zahl kann eine Einheit eingegeben werden, etwa %1 oder %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <comment>a field&apos;s name, the number and the unit typed after it</comment>
+        <translation>%1: %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>TCircuitForm</name>
@@ -390,6 +399,10 @@
     <message>
         <source>Loudspeaker on the output</source>
         <translation>Lautsprecher am Ausgang</translation>
+    </message>
+    <message>
+        <source>Time scale: %1</source>
+        <translation>Zeitmaßstab: %1</translation>
     </message>
 </context>
 <context>
@@ -1131,6 +1144,16 @@ R₁ und R₂ sollten zwischen 1 kΩ und 1 MΩ liegen.</translation>
     <message>
         <source>F8 shows the Waveforms; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
         <translation>F8 zeigt die Signalverläufe; Strg+1 lässt die Schaltung in Echtzeit laufen, Strg+2 bis Strg+4 langsamer, Strg+5 schneller; Alt+L sagt die letzte Meldung noch einmal; Esc schließt das Fenster.</translation>
+        <source>Enter in a field calculates, and a unit may be typed after the number (10n, 4k7, 1M); F8 shows the Waveforms; F9 switches the loudspeaker on or off; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
+        <translation>Die Eingabetaste in einem Feld berechnet, und nach der Zahl kann eine Einheit folgen (10n, 4k7, 1M); F8 zeigt die Signalverläufe; F9 schaltet den Lautsprecher ein oder aus; Strg+1 lässt die Schaltung in Echtzeit laufen, Strg+2 bis Strg+4 langsamer, Strg+5 schneller; Alt+L sagt die letzte Meldung noch einmal; Escape schließt das Fenster.</translation>
+    </message>
+    <message>
+        <source>Output high</source>
+        <translation>Ausgang high</translation>
+    </message>
+    <message>
+        <source>Output low</source>
+        <translation>Ausgang low</translation>
     </message>
 </context>
 <context>
@@ -1467,10 +1490,16 @@ Der high-aktive Schwellwert-Eingang (Pin 6) überwacht die Spannung an C; erreic
     <message>
         <source>Alt+S pushes the Set switch; Alt+R the Reset switch, where the circuit has one (Settings, Monostable circuits); F8 shows the Waveforms; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
         <translation>Alt+S drückt den Taster Set; Alt+R den Taster Reset, wo die Schaltung einen hat (Einstellungen, Monostabile Schaltungen); F8 zeigt die Signalverläufe; Strg+1 lässt die Schaltung in Echtzeit laufen, Strg+2 bis Strg+4 langsamer, Strg+5 schneller; Alt+L sagt die letzte Meldung noch einmal; Esc schließt das Fenster.</translation>
+        <source>Alt+S pushes the Set switch; Alt+R the Reset switch, where the circuit has one (Settings, Monostable circuits); Enter in a field calculates, and a unit may be typed after the number (10n, 4k7, 1M); F8 shows the Waveforms; F9 switches the loudspeaker on or off; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
+        <translation>Alt+S drückt den Taster Set; Alt+R den Taster Reset, wo die Schaltung einen hat (Einstellungen, Monostabile Schaltungen); Die Eingabetaste in einem Feld berechnet, und nach der Zahl kann eine Einheit folgen (10n, 4k7, 1M); F8 zeigt die Signalverläufe; F9 schaltet den Lautsprecher ein oder aus; Strg+1 lässt die Schaltung in Echtzeit laufen, Strg+2 bis Strg+4 langsamer, Strg+5 schneller; Alt+L sagt die letzte Meldung noch einmal; Escape schließt das Fenster.</translation>
     </message>
     <message>
         <source>This circuit has no Reset switch. Settings, Monostable circuits, Trigger and Reset switches gives it one.</source>
         <translation>Diese Schaltung hat keinen Reset-Taster. Unter Einstellungen › Monostabile Schaltungen › Trigger- und Reset-Taster lässt er sich hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Set pushed during the time period: nothing changes</source>
+        <translation>Set-Taster während der Zeitdauer gedrückt: nichts ändert sich</translation>
     </message>
 </context>
 <context>
@@ -1940,7 +1969,7 @@ Bistabile, monostabile und astabile Schaltungen.</translation>
         <translation>Zeit (ms)</translation>
     </message>
     <message>
-        <source>&amp;Listen</source>
+        <source>Li&amp;sten</source>
         <translation>An&amp;hören</translation>
     </message>
     <message>

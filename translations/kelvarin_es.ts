@@ -312,6 +312,15 @@
         <source>Input adaption</source>
         <translation>Entrada ajustada</translation>
     </message>
+    <message>
+        <source>A unit may be typed after the number, as in %1 or %2.</source>
+        <translation>Puede escribir una unidad tras el número, por ejemplo %1 o %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <comment>a field&apos;s name, the number and the unit typed after it</comment>
+        <translation>%1: %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>TCircuitForm</name>
@@ -390,6 +399,10 @@
     <message>
         <source>Loudspeaker on the output</source>
         <translation>Altavoz en la salida</translation>
+    </message>
+    <message>
+        <source>Time scale: %1</source>
+        <translation>Escala de tiempo: %1</translation>
     </message>
 </context>
 <context>
@@ -1129,8 +1142,16 @@ R₁ y R₂: preferiblemente entre 1 kΩ y 1 MΩ.</translation>
         <translation>¡Todavía no se ha calculado el circuito!</translation>
     </message>
     <message>
-        <source>F8 shows the Waveforms; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
-        <translation>F8 muestra las formas de onda; Ctrl+1 hace funcionar el circuito en tiempo real, Ctrl+2 a Ctrl+4 más despacio, Ctrl+5 más deprisa; Alt+L repite el último aviso; Escape cierra la ventana.</translation>
+        <source>Enter in a field calculates, and a unit may be typed after the number (10n, 4k7, 1M); F8 shows the Waveforms; F9 switches the loudspeaker on or off; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
+        <translation>Intro en un campo calcula, y puede escribir una unidad tras el número (10n, 4k7, 1M); F8 muestra las formas de onda; F9 enciende o apaga el altavoz; Ctrl+1 hace funcionar el circuito en tiempo real, Ctrl+2 a Ctrl+4 más despacio, Ctrl+5 más deprisa; Alt+L repite el último aviso; Escape cierra la ventana.</translation>
+    </message>
+    <message>
+        <source>Output high</source>
+        <translation>Salida en alto</translation>
+    </message>
+    <message>
+        <source>Output low</source>
+        <translation>Salida en bajo</translation>
     </message>
 </context>
 <context>
@@ -1465,12 +1486,16 @@ La entrada de umbral (patilla 6), activa en alto, vigila la tensión en C; cuand
         <translation>Pulsador que termina al instante una temporización</translation>
     </message>
     <message>
-        <source>Alt+S pushes the Set switch; Alt+R the Reset switch, where the circuit has one (Settings, Monostable circuits); F8 shows the Waveforms; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
-        <translation>Alt+S pulsa Set; Alt+R pulsa Reset, si el circuito lo tiene (Ajustes, Circuitos monoestables); F8 muestra las formas de onda; Ctrl+1 hace funcionar el circuito en tiempo real, Ctrl+2 a Ctrl+4 más despacio, Ctrl+5 más deprisa; Alt+L repite el último aviso; Escape cierra la ventana.</translation>
+        <source>Alt+S pushes the Set switch; Alt+R the Reset switch, where the circuit has one (Settings, Monostable circuits); Enter in a field calculates, and a unit may be typed after the number (10n, 4k7, 1M); F8 shows the Waveforms; F9 switches the loudspeaker on or off; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
+        <translation>Alt+S pulsa Set; Alt+R pulsa Reset, si el circuito lo tiene (Ajustes, Circuitos monoestables); Intro en un campo calcula, y puede escribir una unidad tras el número (10n, 4k7, 1M); F8 muestra las formas de onda; F9 enciende o apaga el altavoz; Ctrl+1 hace funcionar el circuito en tiempo real, Ctrl+2 a Ctrl+4 más despacio, Ctrl+5 más deprisa; Alt+L repite el último aviso; Escape cierra la ventana.</translation>
     </message>
     <message>
         <source>This circuit has no Reset switch. Settings, Monostable circuits, Trigger and Reset switches gives it one.</source>
         <translation>Este circuito no tiene pulsador Reset. Ajustes, Circuitos monoestables, Pulsadores de disparo y de Reset le añade uno.</translation>
+    </message>
+    <message>
+        <source>Set pushed during the time period: nothing changes</source>
+        <translation>Set pulsado durante la temporización: nada cambia</translation>
     </message>
 </context>
 <context>
@@ -1940,7 +1965,7 @@ circuitos biestables, monoestables y astables.</translation>
         <translation>Tiempo (ms)</translation>
     </message>
     <message>
-        <source>&amp;Listen</source>
+        <source>Li&amp;sten</source>
         <translation>&amp;Escuchar</translation>
     </message>
     <message>

@@ -312,6 +312,15 @@
         <source>Input adaption</source>
         <translation>Valeurs ajustées</translation>
     </message>
+    <message>
+        <source>A unit may be typed after the number, as in %1 or %2.</source>
+        <translation>Une unité peut suivre le nombre, par exemple %1 ou %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <comment>a field&apos;s name, the number and the unit typed after it</comment>
+        <translation>%1&#xa0;: %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>TCircuitForm</name>
@@ -390,6 +399,10 @@
     <message>
         <source>Loudspeaker on the output</source>
         <translation>Haut-parleur sur la sortie</translation>
+    </message>
+    <message>
+        <source>Time scale: %1</source>
+        <translation>Vitesse&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1131,6 +1144,16 @@ R₁ et R₂ doivent être comprises entre 1&#xa0;kΩ et 1&#xa0;MΩ.</translatio
     <message>
         <source>F8 shows the Waveforms; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
         <translation>F8 affiche les chronogrammes&#x202f;; Ctrl+1 fait fonctionner le montage en temps réel, Ctrl+2 à Ctrl+4 plus lentement, Ctrl+5 plus vite&#x202f;; Alt+L répète le dernier message&#x202f;; Échap ferme la fenêtre.</translation>
+        <source>Enter in a field calculates, and a unit may be typed after the number (10n, 4k7, 1M); F8 shows the Waveforms; F9 switches the loudspeaker on or off; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
+        <translation>Entrée dans un champ calcule, et une unité peut suivre le nombre (10n, 4k7, 1M)&#x202f;; F8 affiche les chronogrammes&#x202f;; F9 allume ou éteint le haut-parleur&#x202f;; Ctrl+1 fait fonctionner le montage en temps réel, Ctrl+2 à Ctrl+4 plus lentement, Ctrl+5 plus vite ; Alt+L répète le dernier message ; Échap ferme la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Output high</source>
+        <translation>Sortie à l’état haut</translation>
+    </message>
+    <message>
+        <source>Output low</source>
+        <translation>Sortie à l’état bas</translation>
     </message>
 </context>
 <context>
@@ -1467,10 +1490,16 @@ L’entrée de seuil (broche 6), active à l’état haut, surveille la tension 
     <message>
         <source>Alt+S pushes the Set switch; Alt+R the Reset switch, where the circuit has one (Settings, Monostable circuits); F8 shows the Waveforms; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
         <translation>Alt+S appuie sur le bouton Set&#x202f;; Alt+R sur le bouton Reset, si le montage en a un (Réglages, Montages monostables)&#x202f;; F8 affiche les chronogrammes&#x202f;; Ctrl+1 fait fonctionner le montage en temps réel, Ctrl+2 à Ctrl+4 plus lentement, Ctrl+5 plus vite&#x202f;; Alt+L répète le dernier message&#x202f;; Échap ferme la fenêtre.</translation>
+        <source>Alt+S pushes the Set switch; Alt+R the Reset switch, where the circuit has one (Settings, Monostable circuits); Enter in a field calculates, and a unit may be typed after the number (10n, 4k7, 1M); F8 shows the Waveforms; F9 switches the loudspeaker on or off; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
+        <translation>Alt+S appuie sur le bouton Set ; Alt+R sur le bouton Reset, si le montage en a un (Réglages, Montages monostables) ; Entrée dans un champ calcule, et une unité peut suivre le nombre (10n, 4k7, 1M)&#x202f;; F8 affiche les chronogrammes&#x202f;; F9 allume ou éteint le haut-parleur&#x202f;; Ctrl+1 fait fonctionner le montage en temps réel, Ctrl+2 à Ctrl+4 plus lentement, Ctrl+5 plus vite ; Alt+L répète le dernier message ; Échap ferme la fenêtre.</translation>
     </message>
     <message>
         <source>This circuit has no Reset switch. Settings, Monostable circuits, Trigger and Reset switches gives it one.</source>
         <translation>Ce montage n’a pas de bouton Reset&#xa0;: Réglages › Montages monostables › Boutons de déclenchement et de Reset en ajoute un.</translation>
+    </message>
+    <message>
+        <source>Set pushed during the time period: nothing changes</source>
+        <translation>Set enfoncé pendant la temporisation&#xa0;: rien ne change</translation>
     </message>
 </context>
 <context>
@@ -1940,7 +1969,7 @@ montages bistables, monostables et astables.</translation>
         <translation>Temps (ms)</translation>
     </message>
     <message>
-        <source>&amp;Listen</source>
+        <source>Li&amp;sten</source>
         <translation>Éco&amp;uter</translation>
     </message>
     <message>

@@ -19,6 +19,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QValidator>
 
 namespace {
 
@@ -34,6 +37,7 @@ const char* const LedToldAtKey = "kvLedToldAt";
 const char* const LedToldLitKey = "kvLedToldLit";
 const char* const NoticeName = "kvNotice";
 const char* const NoticeTurnKey = "kvNoticeTurn";
+const char* const ForgottenKey = "kvNoticesForgotten";
 const char* const NoticeHiderName = "kvNoticeHider";
 const char* const NoticeGoneName = "kvNoticeGone";
 constexpr int Notices = 3;
@@ -251,6 +255,181 @@ private:
     QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
 };
 
+// A single-line field, as Qt's own makes it but for its text attributes:
+// Qt 6.4 gives every offset an empty run of attributes (from the offset to
+// itself), and Orca, which splits a line by the runs to find its language,
+// then reads the line without its last character ("1" for "10"). Here the
+// one run is the whole text.
+class TLineEditAccessible : public QAccessibleWidget,
+                            public QAccessibleTextInterface,
+                            public QAccessibleEditableTextInterface {
+public:
+    explicit TLineEditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString text;
+        if (t == QAccessible::Value)
+            text = Shown();
+        if (text.isEmpty())
+            text = QAccessibleWidget::text(t);
+        if (text.isEmpty() && t == QAccessible::Description)
+            text = Edit()->placeholderText();
+        return text;
+    }
+
+    void setText(QAccessible::Text t, const QString& text) override
+    {
+        if (t != QAccessible::Value) {
+            QAccessibleWidget::setText(t, text);
+            return;
+        }
+        QString value = text;
+        int position = 0;
+        if (const QValidator* validator = Edit()->validator();
+            validator && validator->validate(value, position) != QValidator::Acceptable)
+            return;
+        Edit()->setText(value);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (Edit()->isReadOnly())
+            state.readOnly = true;
+        else
+            state.editable = true;
+        if (Edit()->echoMode() != QLineEdit::Normal)
+            state.passwordEdit = true;
+        state.selectableText = true;
+        return state;
+    }
+
+    // The text interface.
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex != 0 || !Edit()->hasSelectedText())
+            return;
+        *startOffset = Edit()->selectionStart();
+        *endOffset = *startOffset + static_cast<int>(Edit()->selectedText().size());
+    }
+    int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int selectionIndex) override
+    {
+        if (selectionIndex == 0)
+            Edit()->deselect();
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override
+    {
+        if (selectionIndex == 0)
+            Edit()->setSelection(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return Edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
+    QString text(int startOffset, int endOffset) const override
+    {
+        if (startOffset > endOffset)
+            return {};
+        return Shown().mid(startOffset, endOffset - startOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                             int* endOffset) const override
+    {
+        return QAccessibleTextInterface::textBeforeOffset(Caret(offset), boundaryType, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                            int* endOffset) const override
+    {
+        return QAccessibleTextInterface::textAfterOffset(Caret(offset), boundaryType, startOffset, endOffset);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                         int* endOffset) const override
+    {
+        return QAccessibleTextInterface::textAtOffset(Caret(offset), boundaryType, startOffset, endOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Edit()->text().size()); }
+    QRect characterRect(int offset) const override
+    {
+        const QString text = Shown();
+        if (offset < 0 || offset >= text.size())
+            return {};
+        // Measured from the font, as the field lays its text out when it fits;
+        // moving the caret to ask would be told to the reader as a move.
+        const QLineEdit* edit = Edit();
+        const QRect room = edit->contentsRect().marginsRemoved(edit->textMargins()).adjusted(2, 0, -2, 0);
+        const QFontMetrics metrics(edit->font());
+        const int width = metrics.horizontalAdvance(text);
+        int start = room.left();
+        const Qt::Alignment alignment = QStyle::visualAlignment(edit->layoutDirection(), edit->alignment());
+        if (width < room.width()) {
+            if (alignment & Qt::AlignRight)
+                start = room.right() - width;
+            else if (alignment & Qt::AlignHCenter)
+                start = room.left() + (room.width() - width) / 2;
+        }
+        const int left = start + metrics.horizontalAdvance(text.left(offset));
+        const int right = start + metrics.horizontalAdvance(text.left(offset + 1));
+        return QRect(edit->mapToGlobal(QPoint(left, room.top())), QSize(right - left, room.height()));
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return Edit()->cursorPositionAt(Edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override
+    {
+        Edit()->setCursorPosition(endIndex);
+        Edit()->setCursorPosition(startIndex);
+    }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        // No formatting: one run over the whole text.
+        Q_UNUSED(offset);
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+    // The editable text interface.
+    void deleteText(int startOffset, int endOffset) override
+    {
+        Edit()->setText(Edit()->text().remove(startOffset, endOffset - startOffset));
+    }
+    void insertText(int offset, const QString& text) override
+    {
+        Edit()->setText(Edit()->text().insert(offset, text));
+        Edit()->setCursorPosition(offset + static_cast<int>(text.size()));
+    }
+    void replaceText(int startOffset, int endOffset, const QString& text) override
+    {
+        Edit()->setText(Edit()->text().replace(startOffset, endOffset - startOffset, text));
+    }
+
+private:
+    QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
+    // What the field shows: a hidden password is not told.
+    QString Shown() const
+    {
+        switch (Edit()->echoMode()) {
+        case QLineEdit::Normal: return Edit()->text();
+        case QLineEdit::NoEcho: return {};
+        default: return QString(Edit()->text().size(), QLatin1Char('*'));
+        }
+    }
+    // -2 asks at the caret.
+    int Caret(int offset) const { return offset == -2 ? Edit()->cursorPosition() : offset; }
+};
+
 // What a window announces: a notification named by its text.
 class TNoticeAccessible : public QAccessibleWidget {
 public:
@@ -273,6 +452,8 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
             return new TLedAccessible(widget);
         return nullptr;
     }
+    if (className == QLatin1String("QLineEdit"))
+        return new TLineEditAccessible(static_cast<QLineEdit*>(widget));
     if (className == QLatin1String("QComboBox"))
         return new TUnitBoxAccessible(static_cast<QComboBox*>(widget));
     if (className == QLatin1String("QLabel") && Marked(widget, PinKey))
@@ -500,9 +681,10 @@ void Announce(QWidget* window, const QString& text)
         if (other != notices.at(turn))
             other->hide();
     QWidget* notice = notices.at(turn);
+    window->setProperty(ForgottenKey, false);
     notice->setAccessibleName(text);
     notice->show();
-    notice->findChild<QTimer*>(QString::fromLatin1(NoticeGoneName), Qt::FindDirectChildrenOnly)->start();
+    notice->findChild<QTimer*>(QString::fromLatin1(NoticeGoneName), Qt::FindDirectChildrenOnly)->start(NoticeShownMs);
 }
 
 QString LastAnnouncement(const QWidget* window)
@@ -510,7 +692,18 @@ QString LastAnnouncement(const QWidget* window)
     const QList<QWidget*> notices =
         window->findChildren<QWidget*>(QString::fromLatin1(NoticeName), Qt::FindDirectChildrenOnly);
     const int turn = window->property(NoticeTurnKey).toInt();
+    if (window->property(ForgottenKey).toBool())
+        return {};
     return turn < notices.size() ? notices.at(turn)->accessibleName() : QString();
+}
+
+void ForgetAnnouncements(QWidget* window)
+{
+    for (QWidget* notice :
+         window->findChildren<QWidget*>(QString::fromLatin1(NoticeName), Qt::FindDirectChildrenOnly))
+        notice->hide();
+    // The notices keep their names, as everything in the tree is named.
+    window->setProperty(ForgottenKey, true);
 }
 
 void AddRepeatKey(QWidget* window)

@@ -34,6 +34,9 @@ void Announce(QWidget* window, const QString& text);
 void AddRepeatKey(QWidget* window);
 // What the window announced last; empty before the first.
 QString LastAnnouncement(const QWidget* window);
+// Drops the window's notices: after an activation that stops its run and
+// empties its fields, the last one would no longer be true.
+void ForgetAnnouncements(QWidget* window);
 // While a window rebuilds itself on activation, the changes of its texts are
 // not told piecemeal: a screen reader would follow them away from the focus.
 void SetRebuilding(bool rebuilding);
