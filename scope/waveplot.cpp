@@ -20,8 +20,9 @@ const QColor TWavePlot::CapacitorColor{0, 0, 255};
 const QColor TWavePlot::OutputColor{200, 0, 0};
 const QColor TWavePlot::TriggerColor{0, 130, 0};
 const QColor TWavePlot::CursorColor{160, 0, 160};
-// Pale, and unlike the grid, the live traces and the paper.
-const QColor TWavePlot::HeldColor{255, 185, 110};
+// Unlike the live traces, at least 3:1 against the paper, and in grey both
+// darker and wider than the grid.
+const QColor TWavePlot::HeldColor{190, 100, 0};
 
 namespace {
 
@@ -252,7 +253,9 @@ void TWavePlot::Redescribe()
 TWavePlot::TPanels TWavePlot::Panels(QSizeF size, bool monostable) const
 {
     const double left = Px(MarginLeft);
-    const double top = Px(MarginTop);
+    // Room for the legend's further lines, where it needs more than one.
+    const double top = Px(MarginTop) + (LegendLines(size.width(), monostable) - 1)
+                                           * QFontMetricsF(DesignFont(TextSize)).height();
     const double right = std::max<double>(
         Px(MarginRight), QFontMetricsF(DesignFont(TextSize)).horizontalAdvance(QString::fromUtf8("⅔ VS = 10 V")) + Px(12));
     const double width = std::max(1.0, size.width() - left - right);
@@ -345,41 +348,86 @@ void TWavePlot::DrawBackground(QPainter& painter, QSizeF size, bool monostable) 
         painter.setPen(ThresholdColor);
         painter.drawText(QPointF(capacitor.right() + Px(6), y + metrics.ascent() / 2.5), QString::fromUtf8(name));
     }
-    DrawLegend(painter, panels, monostable);
+    DrawLegend(painter, panels, monostable, size.width());
 }
 
-void TWavePlot::DrawLegend(QPainter& painter, const TPanels& panels, bool monostable) const
+std::vector<std::pair<QColor, QString>> TWavePlot::LegendEntries(bool monostable) const
 {
-    // Above the capacitor panel, in place of its title: each live trace by
-    // name, the held one last, as many as the width holds (the lower panels
-    // carry their own titles too). Its line stands clear of the trigger
-    // mark, which sits just above the panel.
     std::vector<std::pair<QColor, QString>> entries;
     for (const TTraceRow& row : Traces)
         if (!row.held && (monostable || !row.monostableOnly))
             entries.push_back({*row.color, Tr(monostable ? row.monostableLegend : row.legend)});
     if (bHeld)
         entries.push_back({HeldColor, tr("held: %1").arg(tHeld.name)});
+    return entries;
+}
+
+namespace {
+
+// The legend's lines: of each entry the line it stands on, as many lines as
+// the width needs; an entry wider than the width stands alone, elided.
+constexpr int LegendLine = 24;
+constexpr int LegendPad = 6;
+
+std::vector<int> LegendRows(const std::vector<std::pair<QColor, QString>>& entries, double width)
+{
+    const QFontMetricsF metrics(DesignFont(TextSize));
+    std::vector<int> rows;
+    double x = 0;
+    int row = 0;
+    for (const auto& entry : entries) {
+        const double needed = Px(LegendLine) + Px(LegendPad) + metrics.horizontalAdvance(entry.second);
+        if (x > 0 && x + needed > width) {
+            ++row;
+            x = 0;
+        }
+        rows.push_back(row);
+        x += needed + 3 * Px(LegendPad);
+    }
+    return rows;
+}
+
+double LegendWidth(double plotWidth)
+{
+    return plotWidth - Px(MarginLeft) - Px(6);
+}
+
+} // namespace
+
+int TWavePlot::LegendLines(double plotWidth, bool monostable) const
+{
+    const std::vector<int> rows = LegendRows(LegendEntries(monostable), LegendWidth(plotWidth));
+    return rows.empty() ? 1 : rows.back() + 1;
+}
+
+void TWavePlot::DrawLegend(QPainter& painter, const TPanels& panels, bool monostable, double plotWidth) const
+{
+    // Above the capacitor panel, in place of its title: each live trace by
+    // name, the held one last, on as many lines as the width needs (the
+    // panels move down for them). Its last line stands clear of the trigger
+    // mark, which sits just above the panel.
+    const std::vector<std::pair<QColor, QString>> entries = LegendEntries(monostable);
+    const std::vector<int> rows = LegendRows(entries, LegendWidth(plotWidth));
+    const int lines = rows.empty() ? 1 : rows.back() + 1;
     const QFontMetricsF metrics = painter.fontMetrics();
-    const double line = Px(24);
-    const double pad = Px(6);
+    const double line = Px(LegendLine);
+    const double pad = Px(LegendPad);
     const QRectF& panel = panels.capacitor;
-    const double y = panel.top() - Px(12) - metrics.descent();
+    const double right = panel.left() + LegendWidth(plotWidth);
     double x = panel.left();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto& [color, name] = entries[i];
-        const double width = line + pad + metrics.horizontalAdvance(name);
-        const double room = panel.right() + Px(MarginRight) - Px(6) - x;
-        if (i > 0 && width > room)
-            break;
+        if (i > 0 && rows[i] != rows[i - 1])
+            x = panel.left();
+        const double y = panel.top() - Px(12) - metrics.descent() - (lines - 1 - rows[i]) * metrics.height();
+        const double room = std::max(0.0, right - x - line - pad);
         painter.setPen(QPen(color, Px(TraceWidth)));
         const double mid = y - metrics.ascent() / 2.5;
         painter.drawLine(QPointF(x, mid), QPointF(x + line, mid));
         painter.setPen(color.darker(130));
-        painter.drawText(QRectF(x + line + pad, y - metrics.ascent(), std::max(0.0, room - line - pad), metrics.height()),
-                         Qt::AlignLeft | Qt::AlignTop,
-                         metrics.elidedText(name, Qt::ElideRight, std::max(0.0, room - line - pad)));
-        x += width + 3 * pad;
+        painter.drawText(QRectF(x + line + pad, y - metrics.ascent(), room, metrics.height()),
+                         Qt::AlignLeft | Qt::AlignTop, metrics.elidedText(name, Qt::ElideRight, room));
+        x += line + pad + metrics.horizontalAdvance(name) + 3 * pad;
     }
 }
 
@@ -553,7 +601,8 @@ void TWavePlot::DrawTraces(QPainter& painter, const TPanels& panels, const TPlot
                            const TPlotMoment& moment) const
 {
     const TWaveTrace* shown = moment.trace;
-    if (!shown || view.drawnUntil <= view.start)
+    // A run on values no longer in force would be read as theirs.
+    if (!shown || view.drawnUntil <= view.start || shown->Superseded())
         return;
     const double span = view.end - view.start;
     const double step = SampleStep * span / std::max(1.0, panels.capacitor.width());
@@ -654,16 +703,19 @@ QStringList TWavePlot::CursorParts(bool spoken) const
             reading = Decimal(capacitor, 2) + QStringLiteral(" V");
         else
             reading = tr("no voltage recorded");
-        parts << tr("%1 at %2: %3").arg(name, TimeText(at), reading);
+        // In the unit of the axis beside it.
+        parts << tr("%1 at %2: %3").arg(name, TimeText(at, view.Seconds()), reading);
     }
     const double between = tCursors.Between();
     const std::optional<double> inverse = FrequencyHz(std::abs(between));
+    // B before A: the inverse of a negative time is negative too.
+    const QString frequency = inverse ? (between < 0 ? QStringLiteral("-") : QString()) + FrequencyText(*inverse) : QString();
+    const QString time = TimeText(between, view.Seconds());
     if (spoken)
-        parts << (inverse ? tr("cursor B minus cursor A is %1, 1 over that is %2").arg(TimeText(between), FrequencyText(*inverse))
-                          : tr("cursor B minus cursor A is %1").arg(TimeText(between)));
+        parts << (inverse ? tr("cursor B minus cursor A is %1, 1 over that is %2").arg(time, frequency)
+                          : tr("cursor B minus cursor A is %1").arg(time));
     else
-        parts << (inverse ? tr("B − A = %1, 1/(B − A) = %2").arg(TimeText(between), FrequencyText(*inverse))
-                          : tr("B − A = %1").arg(TimeText(between)));
+        parts << (inverse ? tr("B − A = %1, 1/(B − A) = %2").arg(time, frequency) : tr("B − A = %1").arg(time));
     return parts;
 }
 

@@ -545,14 +545,6 @@ Hilfe mit „%1 --help“.
         <translation>%1 %2, berechnet %3, %4 % weniger</translation>
     </message>
     <message>
-        <source>The computer ran up to %1 ms late; the times above leave that out.</source>
-        <translation>Der Computer lief bis zu %1 ms zu spät; die Zeiten oben lassen das außer Acht.</translation>
-    </message>
-    <message>
-        <source>A phase of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
-        <translation>Eine Phase von %1 ist zu kurz für die Echtzeit, die in ganzen Millisekunden läuft; %2 zeigt sie.</translation>
-    </message>
-    <message>
         <source>No complete time period yet: the read-out measures the last one.</source>
         <translation>Noch keine vollständige Zeitdauer: Die Anzeige misst die letzte.</translation>
     </message>
@@ -635,6 +627,34 @@ Hilfe mit „%1 --help“.
     <message>
         <source>Duty cycle</source>
         <translation>Tastgrad</translation>
+    </message>
+    <message>
+        <source>The computer noticed a switch up to %1 ms late; the times above include that.</source>
+        <translation>Der Computer bemerkte einen Wechsel bis zu %1 ms zu spät; die Zeiten oben schließen das ein.</translation>
+    </message>
+    <message>
+        <source>The time period of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
+        <translation>Die Zeitdauer von %1 ist zu kurz für die Echtzeit, die in ganzen Millisekunden läuft; %2 zeigt sie.</translation>
+    </message>
+    <message>
+        <source>The time period of %1 is too short to show in %2, which steps 10 ms of the circuit at a time; %3 shows it.</source>
+        <translation>Die Zeitdauer von %1 ist zu kurz für den %2, der die Schaltung in Schritten von 10 ms laufen lässt; %3 zeigt sie.</translation>
+    </message>
+    <message>
+        <source>The mark of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
+        <translation>Der Impuls von %1 ist zu kurz für die Echtzeit, die in ganzen Millisekunden läuft; %2 zeigt ihn.</translation>
+    </message>
+    <message>
+        <source>The mark of %1 is too short to show in %2, which steps 10 ms of the circuit at a time; %3 shows it.</source>
+        <translation>Der Impuls von %1 ist zu kurz für den %2, der die Schaltung in Schritten von 10 ms laufen lässt; %3 zeigt ihn.</translation>
+    </message>
+    <message>
+        <source>The space of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
+        <translation>Die Pause von %1 ist zu kurz für die Echtzeit, die in ganzen Millisekunden läuft; %2 zeigt sie.</translation>
+    </message>
+    <message>
+        <source>The space of %1 is too short to show in %2, which steps 10 ms of the circuit at a time; %3 shows it.</source>
+        <translation>Die Pause von %1 ist zu kurz für den %2, der die Schaltung in Schritten von 10 ms laufen lässt; %3 zeigt sie.</translation>
     </message>
 </context>
 <context>

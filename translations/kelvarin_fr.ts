@@ -545,14 +545,6 @@ Essayez « %1 --help ».
         <translation>%1 %2, calculé %3, %4 % de moins</translation>
     </message>
     <message>
-        <source>The computer ran up to %1 ms late; the times above leave that out.</source>
-        <translation>L’ordinateur a pris jusqu’à %1 ms de retard ; les temps ci-dessus n’en tiennent pas compte.</translation>
-    </message>
-    <message>
-        <source>A phase of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
-        <translation>Une phase de %1 est trop courte pour le temps réel, qui compte en millisecondes entières ; %2 la montre.</translation>
-    </message>
-    <message>
         <source>No complete time period yet: the read-out measures the last one.</source>
         <translation>Pas encore de temporisation complète : les mesures portent sur la dernière.</translation>
     </message>
@@ -635,6 +627,34 @@ Essayez « %1 --help ».
     <message>
         <source>Duty cycle</source>
         <translation>Rapport cyclique</translation>
+    </message>
+    <message>
+        <source>The computer noticed a switch up to %1 ms late; the times above include that.</source>
+        <translation>L’ordinateur a remarqué une commutation jusqu’à %1 ms en retard ; les temps ci-dessus en tiennent compte.</translation>
+    </message>
+    <message>
+        <source>The time period of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
+        <translation>La durée de %1 est trop courte pour le temps réel, qui compte en millisecondes entières ; %2 la montre.</translation>
+    </message>
+    <message>
+        <source>The time period of %1 is too short to show in %2, which steps 10 ms of the circuit at a time; %3 shows it.</source>
+        <translation>La durée de %1 est trop courte pour le mode %2, qui avance le circuit par pas de 10 ms ; %3 la montre.</translation>
+    </message>
+    <message>
+        <source>The mark of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
+        <translation>La phase haute de %1 est trop courte pour le temps réel, qui compte en millisecondes entières ; %2 la montre.</translation>
+    </message>
+    <message>
+        <source>The mark of %1 is too short to show in %2, which steps 10 ms of the circuit at a time; %3 shows it.</source>
+        <translation>La phase haute de %1 est trop courte pour le mode %2, qui avance le circuit par pas de 10 ms ; %3 la montre.</translation>
+    </message>
+    <message>
+        <source>The space of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
+        <translation>La phase basse de %1 est trop courte pour le temps réel, qui compte en millisecondes entières ; %2 la montre.</translation>
+    </message>
+    <message>
+        <source>The space of %1 is too short to show in %2, which steps 10 ms of the circuit at a time; %3 shows it.</source>
+        <translation>La phase basse de %1 est trop courte pour le mode %2, qui avance le circuit par pas de 10 ms ; %3 la montre.</translation>
     </message>
 </context>
 <context>
