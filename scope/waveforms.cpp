@@ -184,7 +184,7 @@ TfWaveforms::TfWaveforms()
     connect(btSaveData, &QPushButton::clicked, this, Guarded(this, &TfWaveforms::btSaveDataClick));
     connect(cbTrigger, &QCheckBox::toggled, this, Guarded(this, &TfWaveforms::cbTriggerClick));
     connect(cobTimeScale, &QComboBox::activated, this, Guarded(this, &TfWaveforms::cobTimeScaleChange));
-    connect(imPlot, &TWavePlot::cursorsMoved, this, [this] { SetText(laCursors, ReadingsTogether(imPlot->CursorText())); });
+    connect(imPlot, &TWavePlot::cursorsMoved, this, [this] { ShowCursors(); });
     pListener = new TTraceListener(this);
     connect(btListen, &QPushButton::clicked, this, Guarded(this, &TfWaveforms::btListenClick));
     connect(pListener, &TTraceListener::sweepEnded, this, [this] { Announce(this, tr("End of the trace")); });
@@ -221,7 +221,7 @@ TfWaveforms::TfWaveforms()
     sFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (sFolder.isEmpty() || !QDir(sFolder).exists())
         sFolder = QDir::homePath();
-    SetText(laCursors, ReadingsTogether(imPlot->CursorText()));
+    ShowCursors();
     // The arrow keys move the cursors from the start.
     imPlot->setFocus();
     Follow(nullptr);
@@ -368,8 +368,12 @@ void TfWaveforms::ShowMeasured()
         tReadOut = {};
         tReadOut.heading = tr("The read-out measures the complete cycles of the circuit followed.");
     }
-    SetText(laMeasured, tReadOut.Text(true));
-    LayOut();
+    // Only a new text can change what the rows need.
+    const QString text = tReadOut.Text(true);
+    if (text != laMeasured->text()) {
+        laMeasured->setText(text);
+        LayOut();
+    }
     const QStringList spoken = tReadOut.Spoken();
     // Heard whole, the read-out is long: its name is its first line, and Up
     // and Down read the others one at a time.
@@ -423,6 +427,13 @@ void TfWaveforms::LayOut()
     const bool room = height() - below - hint >= 2 * height() / 5;
     if (laHint->isVisibleTo(this) != room)
         laHint->setVisible(room);
+}
+
+void TfWaveforms::ShowCursors()
+{
+    // Before the cursors are placed the text is a sentence, which may break anywhere.
+    const QString text = imPlot->CursorText();
+    SetText(laCursors, imPlot->CursorsShown() ? ReadingsTogether(text) : text);
 }
 
 void TfWaveforms::SetText(QLabel* label, const QString& text)
@@ -564,7 +575,7 @@ void TfWaveforms::btHoldClick()
 void TfWaveforms::cbTriggerClick(bool checked)
 {
     imPlot->SetTriggered(checked);
-    SetText(laCursors, ReadingsTogether(imPlot->CursorText()));
+    ShowCursors();
 }
 
 TfWaveforms::TSnapshot TfWaveforms::Snapshot() const

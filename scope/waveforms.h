@@ -98,6 +98,7 @@ private:
     const TWaveTrace* Trace() const;
     void LayOut();
     void SetText(QLabel* label, const QString& text);
+    void ShowCursors();
     // Keeps the read-out as tall as its longest form for the values followed.
     void ReserveReadOut();
     // No larger than the room on the screen, as far as the minimum size allows.

@@ -37,6 +37,9 @@ constexpr int CaptionLine = 20;
 constexpr int Divisions = 10;
 // 12 pixels at 96 dpi: readable from the back of a classroom.
 constexpr int TextSize = 15;
+// A plot taller than this (design pixels), maximised on a projector, writes
+// larger, up to 40 % more.
+constexpr int PlotDesignHeight = 480;
 constexpr int TraceWidth = 2;
 // One point of a curve every this many pixels.
 constexpr double SampleStep = 3;
@@ -71,6 +74,12 @@ const TTraceRow Traces[] = {
     {QT_TRANSLATE_NOOP("TWavePlot", "Trigger input, pin 2 (V)"), QT_TRANSLATE_NOOP("TWavePlot", "Trigger input, pin 2 (V)"),
      QT_TRANSLATE_NOOP("TWavePlot", "Trigger (V)"), &TWavePlot::TriggerColor, TPanelKind::Trigger, &TSample::trigger, false, true},
 };
+
+// The design size of the plot's text at a plot's size.
+int PlotTextSize(QSizeF size)
+{
+    return qRound(TextSize * std::clamp(size.height() / Px(PlotDesignHeight), 1.0, 1.4));
+}
 
 double PanelY(const QRectF& panel, double volts)
 {
@@ -254,13 +263,14 @@ TWavePlot::TPanels TWavePlot::Panels(QSizeF size, bool monostable) const
 {
     const double left = Px(MarginLeft);
     // Room for the legend's further lines, where it needs more than one.
-    const double top = Px(MarginTop) + (LegendLines(size.width(), monostable) - 1)
-                                           * QFontMetricsF(DesignFont(TextSize)).height();
+    const int text = PlotTextSize(size);
+    const double top = Px(MarginTop) * text / TextSize
+                       + (LegendLines(size, monostable) - 1) * QFontMetricsF(DesignFont(text)).height();
     const double right = std::max<double>(
-        Px(MarginRight), QFontMetricsF(DesignFont(TextSize)).horizontalAdvance(QString::fromUtf8("⅔ VS = 10 V")) + Px(12));
+        Px(MarginRight), QFontMetricsF(DesignFont(text)).horizontalAdvance(QString::fromUtf8("⅔ VS = 10 V")) + Px(12));
     const double width = std::max(1.0, size.width() - left - right);
     const int gaps = monostable ? 2 : 1;
-    const double total = std::max(3.0, size.height() - top - Px(MarginBottom) - gaps * Px(PanelGap));
+    const double total = std::max(3.0, size.height() - top - Px(MarginBottom) * text / TextSize - gaps * Px(PanelGap));
     TPanels panels;
     const double capacitorShare = monostable ? 0.6 : 0.7;
     panels.capacitor = {left, top, width, total * capacitorShare};
@@ -315,7 +325,7 @@ void TWavePlot::DrawBackground(QPainter& painter, QSizeF size, bool monostable) 
     painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
     painter.setPen(Qt::black);
     painter.drawRect(QRectF(QPointF(0, 0), size).adjusted(0, 0, -1, -1));
-    painter.setFont(DesignFont(TextSize));
+    painter.setFont(DesignFont(PlotTextSize(size)));
     const QFontMetrics metrics = painter.fontMetrics();
     const auto panel = [&](const QRectF& rect, const QString& title, const QColor& color,
                            std::initializer_list<double> ticks) {
@@ -348,7 +358,7 @@ void TWavePlot::DrawBackground(QPainter& painter, QSizeF size, bool monostable) 
         painter.setPen(ThresholdColor);
         painter.drawText(QPointF(capacitor.right() + Px(6), y + metrics.ascent() / 2.5), QString::fromUtf8(name));
     }
-    DrawLegend(painter, panels, monostable, size.width());
+    DrawLegend(painter, panels, monostable, size);
 }
 
 std::vector<std::pair<QColor, QString>> TWavePlot::LegendEntries(bool monostable) const
@@ -369,9 +379,9 @@ namespace {
 constexpr int LegendLine = 24;
 constexpr int LegendPad = 6;
 
-std::vector<int> LegendRows(const std::vector<std::pair<QColor, QString>>& entries, double width)
+std::vector<int> LegendRows(const std::vector<std::pair<QColor, QString>>& entries, double width, int textSize)
 {
-    const QFontMetricsF metrics(DesignFont(TextSize));
+    const QFontMetricsF metrics(DesignFont(textSize));
     std::vector<int> rows;
     double x = 0;
     int row = 0;
@@ -394,26 +404,26 @@ double LegendWidth(double plotWidth)
 
 } // namespace
 
-int TWavePlot::LegendLines(double plotWidth, bool monostable) const
+int TWavePlot::LegendLines(QSizeF plot, bool monostable) const
 {
-    const std::vector<int> rows = LegendRows(LegendEntries(monostable), LegendWidth(plotWidth));
+    const std::vector<int> rows = LegendRows(LegendEntries(monostable), LegendWidth(plot.width()), PlotTextSize(plot));
     return rows.empty() ? 1 : rows.back() + 1;
 }
 
-void TWavePlot::DrawLegend(QPainter& painter, const TPanels& panels, bool monostable, double plotWidth) const
+void TWavePlot::DrawLegend(QPainter& painter, const TPanels& panels, bool monostable, QSizeF plot) const
 {
     // Above the capacitor panel, in place of its title: each live trace by
     // name, the held one last, on as many lines as the width needs (the
     // panels move down for them). Its last line stands clear of the trigger
     // mark, which sits just above the panel.
     const std::vector<std::pair<QColor, QString>> entries = LegendEntries(monostable);
-    const std::vector<int> rows = LegendRows(entries, LegendWidth(plotWidth));
+    const std::vector<int> rows = LegendRows(entries, LegendWidth(plot.width()), PlotTextSize(plot));
     const int lines = rows.empty() ? 1 : rows.back() + 1;
     const QFontMetricsF metrics = painter.fontMetrics();
     const double line = Px(LegendLine);
     const double pad = Px(LegendPad);
     const QRectF& panel = panels.capacitor;
-    const double right = panel.left() + LegendWidth(plotWidth);
+    const double right = panel.left() + LegendWidth(plot.width());
     double x = panel.left();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto& [color, name] = entries[i];
@@ -456,7 +466,7 @@ void TWavePlot::DrawForeground(QPainter& painter, QSizeF size, const TPlotMoment
 {
     const TPlotView view = ViewAt(moment);
     const TPanels panels = Panels(size, Monostable(moment.trace));
-    painter.setFont(DesignFont(TextSize));
+    painter.setFont(DesignFont(PlotTextSize(size)));
     DrawTimeAxis(painter, panels, view, size.height());
     if (bHeld)
         DrawHeld(painter, panels, view);

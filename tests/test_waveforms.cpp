@@ -1391,6 +1391,16 @@ private slots:
         QVERIFY2(text.startsWith(QStringLiteral("No complete cycle yet")), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("late")), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("Mark")), qPrintable(text));
+        // Nor is the old run drawn as if it ran on the new values.
+        const QImage image = Picture();
+        int traced = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                traced += c == TWavePlot::OutputColor || c == TWavePlot::CapacitorColor;
+            }
+        // The legend's two short lines are all there is in those colours.
+        QVERIFY2(traced < 200, qPrintable(QString::number(traced)));
     }
 
     // 1 µF, 1 kΩ, 1 kΩ running, then fast forward: each 1 ms tick of the wall
