@@ -61,10 +61,11 @@ double TimePerDivisionMs(double wantedSpanMs, double leastMs)
 
 namespace {
 
-// A phase measured to its planned end, and how late its end was noticed.
-double PlannedMs(const TWaveTrace::TSegment& s)
+// A phase as the record draws it: from its start to the switch that ended
+// it, however late that came.
+double DrawnMs(const TWaveTrace::TSegment& s)
 {
-    return std::max(0.0, std::min(s.endMs, s.plannedEndMs) - s.startMs);
+    return std::max(0.0, s.endMs - s.startMs);
 }
 
 double LateMs(const TWaveTrace::TSegment& s)
@@ -78,12 +79,12 @@ TMeasured MeasurePeriod(const TWaveTrace& trace)
     const auto& segments = trace.Segments();
     for (std::size_t i = segments.size(); i-- > 0;) {
         const TWaveTrace::TSegment& s = segments[i];
-        if (s.startMs < trace.NewValuesMs())
+        if (s.section != trace.Section())
             break;
         if (s.phase != TWavePhase::Period || !s.complete)
             continue;
         measured.pulse = true;
-        measured.periodMs = PlannedMs(s);
+        measured.periodMs = DrawnMs(s);
         measured.lateMs = LateMs(s);
         const auto& pulses = trace.Pulses();
         auto it = std::upper_bound(pulses.begin(), pulses.end(), s.startMs,
@@ -104,33 +105,30 @@ TMeasured MeasureCycles(const TWaveTrace& trace, double fromMs, double toMs)
         return MeasurePeriod(trace);
     TMeasured measured;
     const auto& segments = trace.Segments();
-    // The current run: from its first phase, and from the latest values on.
+    // Only the current section: its phases follow each other at the end of the record.
     std::size_t first = segments.size();
-    while (first > 0 && !segments[first - 1].first)
-        --first;
-    if (first > 0)
+    while (first > 0 && segments[first - 1].section == trace.Section())
         --first;
     double mark = 0, space = 0;
     const TWaveTrace::TSegment* last[2] = {nullptr, nullptr};
     for (std::size_t i = first; i + 1 < segments.size(); ++i) {
         const TWaveTrace::TSegment& m = segments[i];
         const TWaveTrace::TSegment& s = segments[i + 1];
-        if (m.phase != TWavePhase::Mark || !m.complete || s.phase != TWavePhase::Space || !s.complete || s.first
-            || m.startMs < trace.NewValuesMs())
+        if (m.phase != TWavePhase::Mark || !m.complete || s.phase != TWavePhase::Space || !s.complete || s.first)
             continue;
         last[0] = &m;
         last[1] = &s;
         if (m.startMs < fromMs || s.endMs > toMs)
             continue;
         ++measured.cycles;
-        mark += PlannedMs(m);
-        space += PlannedMs(s);
+        mark += DrawnMs(m);
+        space += DrawnMs(s);
         measured.lateMs = std::max({measured.lateMs, LateMs(m), LateMs(s)});
     }
     if (measured.cycles == 0 && last[0]) {
         measured.cycles = 1;
-        mark = PlannedMs(*last[0]);
-        space = PlannedMs(*last[1]);
+        mark = DrawnMs(*last[0]);
+        space = DrawnMs(*last[1]);
         measured.lateMs = std::max(LateMs(*last[0]), LateMs(*last[1]));
     }
     if (measured.cycles == 0)
@@ -142,16 +140,27 @@ TMeasured MeasureCycles(const TWaveTrace& trace, double fromMs, double toMs)
     return measured;
 }
 
-std::optional<TTimeScale> SlowMotionToShow(double shortestPhaseMs)
+std::optional<TTimeScale> SlowMotionToShow(double phaseMs)
 {
-    if (!(shortestPhaseMs > 0))
+    if (!(phaseMs > 0))
         return std::nullopt;
-    if (std::abs(std::nearbyint(shortestPhaseMs) - shortestPhaseMs) <= 0.01 * shortestPhaseMs)
+    if (std::abs(std::nearbyint(phaseMs) - phaseMs) <= 0.01 * phaseMs)
         return std::nullopt;
     for (TTimeScale scale : {TTimeScale::Slow10, TTimeScale::Slow100})
-        if (shortestPhaseMs * WallPerCircuit(scale) >= SeenPhaseWallMs)
+        if (phaseMs * WallPerCircuit(scale) >= SeenPhaseWallMs)
             return scale;
     return TTimeScale::Slow1000;
+}
+
+bool ShownAt(double phaseMs, TTimeScale scale)
+{
+    if (!(phaseMs > 0))
+        return true;
+    switch (scale) {
+    case TTimeScale::RealTime: return !SlowMotionToShow(phaseMs);
+    case TTimeScale::Fast10: return phaseMs * WallPerCircuit(scale) >= SeenPhaseWallMs;
+    default: return true;
+    }
 }
 
 std::optional<double> FrequencyHz(double periodMs)

@@ -35,13 +35,12 @@ double TimePerDivisionMs(double wantedSpanMs, double leastMs = 1);
 // the wall clock, never more than 1 ms of the circuit.
 double LeastPerDivisionMs(TTimeScale scale);
 
-// What the complete cycles of the current run measured: of the astable, the
-// mean of the marks and spaces that lie whole between fromMs and toMs, or
-// where none does the last one; of the monostable, the last period that ran
-// to its end, and the trigger hold before it. Only what ran on the circuit's
-// latest values counts, and of the astable only its latest run. A phase is
-// measured to its planned end: a tick that noticed the end late measures the
-// computer, not the circuit, and is told apart as lateMs.
+// What the complete cycles of the current section of the run measured (see
+// TWaveTrace::Section): of the astable, the mean of the marks and spaces
+// that lie whole between fromMs and toMs, or where none does the last one;
+// of the monostable, the last period that ran to its end, and the trigger
+// hold before it. A phase is measured as the record draws it, to the switch
+// that ended it; how late that came after its planned end is lateMs.
 struct TMeasured {
     bool cycle = false;
     int cycles = 0;            // astable: how many the means are of
@@ -64,7 +63,11 @@ inline constexpr double SeenPhaseWallMs = 20;
 // Real time runs whole milliseconds: where that rounds a calculated phase by
 // more than 1 %, the least slow motion in which it lasts SeenPhaseWallMs
 // (or the slowest there is); none where real time shows it truly.
-std::optional<TTimeScale> SlowMotionToShow(double shortestPhaseMs);
+std::optional<TTimeScale> SlowMotionToShow(double phaseMs);
+// Whether a run at the scale shows a calculated phase as it is: real time
+// only whole milliseconds, fast forward only what lasts SeenPhaseWallMs on
+// the wall clock (its 1 ms tick is 10 ms of the circuit); slow motion all.
+bool ShownAt(double phaseMs, TTimeScale scale);
 
 // One row of the saved data: the time and the voltages there; the trigger
 // input is the monostable's pin 2 (none for the astable).

@@ -17,6 +17,7 @@ void TWaveTrace::StartAfresh(double atMs)
     if (later) {
         segments.clear();
         pulses.clear();
+        sectionStarts.clear();
     }
     if (dValuesMs > atMs)
         dValuesMs = -1e300;
@@ -34,6 +35,10 @@ void TWaveTrace::PhaseBegun(TWavePhase phase, double startMs, double plannedEndM
     } else {
         StartAfresh(startMs);
         dRunStart = startMs;
+        // The astable's Start begins a section; the monostable's read-out
+        // keeps its last period from one push to the next.
+        if (phase != TWavePhase::Period)
+            BeginSection(startMs, false);
     }
     const double duration = std::max(0.0, plannedEndMs - startMs);
     switch (phase) {
@@ -50,7 +55,7 @@ void TWaveTrace::PhaseBegun(TWavePhase phase, double startMs, double plannedEndM
         break;
     }
     bMonostable = phase == TWavePhase::Period;
-    segments.push_back({phase, startMs, plannedEndMs, plannedEndMs, true, first, false});
+    segments.push_back({phase, startMs, plannedEndMs, plannedEndMs, true, first, false, iSection});
     Forget(startMs - KeepSpans * SpanMs());
     ++iRevision;
 }
@@ -83,6 +88,30 @@ void TWaveTrace::TriggerReleased(double atMs)
         return;
     pulses.back().endMs = std::max(atMs, pulses.back().startMs);
     pulses.back().open = false;
+    ++iRevision;
+}
+
+void TWaveTrace::BeginSection(double atMs, bool running)
+{
+    ++iSection;
+    if (running)
+        sectionStarts.push_back(atMs);
+}
+
+void TWaveTrace::SetTimeScale(TTimeScale scale, double wallMs)
+{
+    const bool running = Running() || (!pulses.empty() && pulses.back().open);
+    if (scale != tClock.Scale())
+        BeginSection(tClock.CircuitMs(wallMs), Running());
+    tClock.SetScale(scale, wallMs, running);
+    ++iRevision;
+}
+
+void TWaveTrace::NewValues(double atMs)
+{
+    dValuesMs = atMs;
+    BeginSection(atMs, Running());
+    iValuesSection = iSection;
     ++iRevision;
 }
 
@@ -178,6 +207,8 @@ void TWaveTrace::Forget(double beforeMs)
 {
     while (segments.size() > 1 && (segments.front().endMs < beforeMs || segments.size() > MaxSegments))
         segments.pop_front();
+    while (!sectionStarts.empty() && (sectionStarts.front() < beforeMs || sectionStarts.size() > MaxSegments))
+        sectionStarts.pop_front();
     // A pulse goes with the phases it raised the output for.
     const double oldest = segments.empty() ? beforeMs : std::min(beforeMs, segments.front().startMs);
     while (pulses.size() > 1 && ((!pulses.front().open && pulses.front().endMs < oldest) || pulses.size() > MaxSegments))

@@ -23,6 +23,7 @@ public:
         bool open;
         bool first;       // it began its run
         bool complete;    // it ran to its end: the next phase began, or the period was over
+        int section;      // the section of the run it began in (see Section)
     };
     // The monostable's trigger input (pin 2) held low by the Set switch.
     struct TPulse {
@@ -47,15 +48,27 @@ public:
     bool Empty() const { return segments.empty() && pulses.empty(); }
     // The circuit's clock: how its time is read from the wall clock.
     const TCircuitClock& Clock() const { return tClock; }
-    void SetTimeScale(TTimeScale scale, double wallMs)
-    {
-        tClock.SetScale(scale, wallMs, Running() || (!pulses.empty() && pulses.back().open));
-        ++iRevision;
-    }
+    // A new scale begins a new section.
+    void SetTimeScale(TTimeScale scale, double wallMs);
     // The circuit was calculated anew at this time: what ran before ran on
-    // other values.
-    void NewValues(double atMs) { dValuesMs = atMs; ++iRevision; }
+    // other values, and a new section begins.
+    void NewValues(double atMs);
     double NewValuesMs() const { return dValuesMs; }
+    // The section of the run going on: a Start of the astable, new values
+    // and a change of time scale each begin one, so that what is measured
+    // ran on one set of values at one scale. Phases carry the section they
+    // began in; a phase that began in an earlier one is not measured.
+    int Section() const { return iSection; }
+    // Where sections began while a run went on, in the circuit's time: the
+    // picture marks them.
+    const std::deque<double>& SectionStarts() const { return sectionStarts; }
+    // No run goes on and the circuit was calculated anew since the last
+    // one: what the record holds ran on values no longer in force.
+    bool Superseded() const
+    {
+        return !Running() && !segments.empty() && segments.back().section < iValuesSection
+               && (pulses.empty() || !pulses.back().open);
+    }
     // The start of the current or last run.
     double RunStartMs() const { return dRunStart; }
     // The end of the last run, when none runs.
@@ -87,11 +100,15 @@ public:
 private:
     void StartAfresh(double atMs);
     void Forget(double beforeMs);
+    void BeginSection(double atMs, bool running);
     bool HeldHigh(double atMs, bool before) const;
 
     std::deque<TSegment> segments;
     std::deque<TPulse> pulses;
+    std::deque<double> sectionStarts;
     TCircuitClock tClock;
+    int iSection = 0;
+    int iValuesSection = 0;
     double dValuesMs = -1e300;
     double dRunStart = 0;
     double dRecordStart = 0;

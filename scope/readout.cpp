@@ -70,35 +70,73 @@ TReadOutLine Quantity(const QString& name, const QString& measured, const std::o
     return line;
 }
 
-void AddNotes(TReadOut& readOut, const TMeasured& measured, const TRunValues& values, TTimeScale scale,
-              bool seconds)
+// A calculated phase the run cannot show as it is: which one, and the
+// sentences that say so in real time and in fast forward.
+struct TUnshown {
+    double ms;
+    const char* realTime;
+    const char* fast;
+};
+
+void AddNotes(TReadOut& readOut, const TMeasured& measured, const TRunValues& values, TTimeScale scale)
 {
-    // Lateness is the computer's, on the wall clock.
+    // Lateness is the computer's, on the wall clock of the section measured.
     const double lateWallMs = measured.lateMs * WallPerCircuit(scale);
     if (std::round(lateWallMs) >= 1)
-        readOut.notes << Tr(QT_TRANSLATE_NOOP("TReadOut", "The computer ran up to %1 ms late; the times above leave that out."))
+        readOut.notes << Tr(QT_TRANSLATE_NOOP("TReadOut", "The computer noticed a switch up to %1 ms late; the times above include that."))
                              .arg(Decimal(std::round(lateWallMs), 0));
-    if (!values.calculated || scale != TTimeScale::RealTime)
+    if (!values.calculated)
         return;
-    const double shortest = values.monostable ? values.periodMs : std::min(values.markMs, values.spaceMs);
-    if (const std::optional<TTimeScale> slow = SlowMotionToShow(shortest))
-        readOut.notes << Tr(QT_TRANSLATE_NOOP("TReadOut", "A phase of %1 is too short to show in real time, which runs whole milliseconds; %2 "
-                            "shows it."))
-                             .arg(TimeText(shortest, seconds), TimeScaleName(*slow));
+    const std::vector<TUnshown> phases =
+        values.monostable
+            ? std::vector<TUnshown>{{values.periodMs,
+                                     QT_TRANSLATE_NOOP("TReadOut", "The time period of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it."),
+                                     QT_TRANSLATE_NOOP("TReadOut", "The time period of %1 is too short to show in %2, which steps 10 ms of the circuit at a time; %3 shows it.")}}
+            : std::vector<TUnshown>{{values.markMs,
+                                     QT_TRANSLATE_NOOP("TReadOut", "The mark of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it."),
+                                     QT_TRANSLATE_NOOP("TReadOut", "The mark of %1 is too short to show in %2, which steps 10 ms of the circuit at a time; %3 shows it.")},
+                                    {values.spaceMs,
+                                     QT_TRANSLATE_NOOP("TReadOut", "The space of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it."),
+                                     QT_TRANSLATE_NOOP("TReadOut", "The space of %1 is too short to show in %2, which steps 10 ms of the circuit at a time; %3 shows it.")}};
+    for (const TUnshown& phase : phases) {
+        if (ShownAt(phase.ms, scale))
+            continue;
+        // The phase in its own unit, whatever the axis of the last run read.
+        const QString length = TimeText(phase.ms);
+        const std::optional<TTimeScale> slow = SlowMotionToShow(phase.ms);
+        const QString shows = TimeScaleName(slow.value_or(TTimeScale::RealTime));
+        if (scale == TTimeScale::RealTime)
+            readOut.notes << Tr(phase.realTime).arg(length, shows);
+        else
+            readOut.notes << Tr(phase.fast).arg(length, TimeScaleName(scale), shows);
+    }
 }
 
 } // namespace
 
-QString TReadOut::Text() const
+namespace {
+
+// Spaces that do not break, but before an opening parenthesis.
+QString Together(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text.at(i) == QLatin1Char(' ') && !(i + 1 < text.size() && text.at(i + 1) == QLatin1Char('(')))
+            text[i] = QChar(0x00A0);
+    return text;
+}
+
+} // namespace
+
+QString TReadOut::Text(bool keepTogether) const
 {
     QStringList lines;
     if (quantities.empty() && !heading.isEmpty())
         lines << heading;
     QString line;
     for (const TReadOutLine& quantity : quantities) {
-        line += quantity.shown;
+        line += keepTogether && !quantity.sentence ? Together(quantity.shown) : quantity.shown;
         if (quantity.period && !besidePeriod.isEmpty())
-            line += QStringLiteral("   ") + besidePeriod;
+            line += QStringLiteral("   ") + (keepTogether ? Together(besidePeriod) : besidePeriod);
         if (quantity.besideNext) {
             line += QStringLiteral("   ");
         } else {
@@ -146,13 +184,14 @@ TReadOut MeasuredReadOut(const TMeasured& measured, const TRunValues& values, TT
                 Tr(QT_TRANSLATE_NOOP("TReadOut", "Pulse width %1: the output is high while Set is held (%2) and for the time period"))
                     .arg(TimeText(measured.pulseWidthMs, secondsAxis), TimeText(measured.holdMs, secondsAxis));
             readOut.quantities.push_back({pulse, pulse});
+            readOut.quantities.back().sentence = true;
         }
-        AddNotes(readOut, measured, values, scale, secondsAxis);
+        AddNotes(readOut, measured, values, scale);
         return readOut;
     }
     if (!measured.cycle) {
         readOut.heading = Tr(QT_TRANSLATE_NOOP("TReadOut", "No complete cycle yet: the read-out measures the complete cycles of this run."));
-        AddNotes(readOut, measured, values, scale, secondsAxis);
+        AddNotes(readOut, measured, values, scale);
         return readOut;
     }
     if (measured.cycles == 1)
@@ -190,6 +229,7 @@ TReadOut MeasuredReadOut(const TMeasured& measured, const TRunValues& values, TT
     } else {
         const QString none = Tr(QT_TRANSLATE_NOOP("TReadOut", "Frequency: none for a period of 0 ms"));
         readOut.quantities.push_back({none, none, true});
+        readOut.quantities.back().sentence = true;
     }
     if (const std::optional<double> duty = DutyCyclePercent(measured.markMs, measured.periodMs)) {
         const std::optional<double> calculatedDuty =
@@ -199,6 +239,6 @@ TReadOut MeasuredReadOut(const TMeasured& measured, const TRunValues& values, TT
             calculatedDuty ? std::optional<QString>(PercentText(*calculatedDuty)) : std::nullopt, *duty,
             calculatedDuty.value_or(0)));
     }
-    AddNotes(readOut, measured, values, scale, secondsAxis);
+    AddNotes(readOut, measured, values, scale);
     return readOut;
 }

@@ -26,6 +26,7 @@ struct TReadOutLine {
     QString spoken;
     bool besideNext = false;   // shown on one line with the next
     bool period = false;       // the heading's count goes beside it
+    bool sentence = false;     // a sentence, which may break anywhere
 };
 
 // The read-out: a heading, the quantities, and notes on what is not the
@@ -39,7 +40,9 @@ struct TReadOut {
     std::vector<TReadOutLine> quantities;
     QStringList notes;
 
-    QString Text() const;
+    // Shown, a quantity may break onto a new line before its calculated
+    // value only, never inside a number, a unit or a name.
+    QString Text(bool keepTogether = false) const;
     // One utterance a line, in the order shown.
     QStringList Spoken() const;
 };

@@ -9,6 +9,7 @@
 #include "scope/waveplot.h"
 #include "ui/accessible.h"
 #include "ui/design.h"
+#include "ui/flowlayout.h"
 #include "ui/messages.h"
 #include "ui/spoken.h"
 
@@ -28,6 +29,7 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QVBoxLayout>
 
 TfWaveforms* fWaveforms = nullptr;
 
@@ -38,10 +40,12 @@ constexpr int ClientHeight = 680;
 constexpr int MinWidth = 640;
 constexpr int MinHeight = 500;
 constexpr int Gap = 10;
+constexpr int RowGap = 4;
 constexpr int ButtonHeight = 31;
 constexpr int HintHeight = 42;
 constexpr int MeasuredHeight = 66;
 constexpr int CursorsHeight = 42;
+constexpr int PlotLeast = 160;
 constexpr int PauseWidth = 100;
 constexpr int HoldWidth = 90;
 constexpr int ListenWidth = 90;
@@ -52,7 +56,7 @@ constexpr int SaveDataWidth = 120;
 // About 30 pictures a second: smooth enough to follow, and cheap (see the benchmark).
 constexpr int RepaintMs = 33;
 
-// Where each control starts; resizeEvent keeps the rows at the bottom.
+// The controls and their least sizes; the window's layouts place them.
 const TDesignRow Design[] = {
     {"laHint", TKind::Label, 10, 420, 920, HintHeight, ""},
     {"laMeasured", TKind::Label, 10, 466, 920, MeasuredHeight, ""},
@@ -93,6 +97,18 @@ QString SvgFilter()
 QString CsvFilter()
 {
     return TfWaveforms::tr("CSV data (*.csv)");
+}
+
+// The cursors' readings, each kept on one line where the width allows:
+// they break after a colon or a comma only, and between readings.
+QString ReadingsTogether(const QString& text)
+{
+    QStringList parts = text.split(QStringLiteral("   "));
+    for (QString& part : parts)
+        for (qsizetype i = 1; i < part.size(); ++i)
+            if (part.at(i) == QLatin1Char(' ') && part.at(i - 1) != QLatin1Char(':') && part.at(i - 1) != QLatin1Char(','))
+                part[i] = QChar(0x00A0);
+    return parts.join(QStringLiteral("   "));
 }
 
 } // namespace
@@ -168,7 +184,7 @@ TfWaveforms::TfWaveforms()
     connect(btSaveData, &QPushButton::clicked, this, Guarded(this, &TfWaveforms::btSaveDataClick));
     connect(cbTrigger, &QCheckBox::toggled, this, Guarded(this, &TfWaveforms::cbTriggerClick));
     connect(cobTimeScale, &QComboBox::activated, this, Guarded(this, &TfWaveforms::cobTimeScaleChange));
-    connect(imPlot, &TWavePlot::cursorsMoved, this, [this] { SetText(laCursors, imPlot->CursorText()); });
+    connect(imPlot, &TWavePlot::cursorsMoved, this, [this] { ShowCursors(); });
     pListener = new TTraceListener(this);
     connect(btListen, &QPushButton::clicked, this, Guarded(this, &TfWaveforms::btListenClick));
     connect(pListener, &TTraceListener::sweepEnded, this, [this] { Announce(this, tr("End of the trace")); });
@@ -178,13 +194,36 @@ TfWaveforms::TfWaveforms()
     // Alt+L says the last notice again, as in the circuit windows.
     AddRepeatKey(this);
 
+    // The picture on top takes what the rows below leave; the controls'
+    // row wraps where a language's words do not fit in one.
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(Px(Gap), Px(Gap), Px(Gap), Px(Gap));
+    rows->setSpacing(Px(RowGap));
+    imPlot->setMinimumHeight(Px(PlotLeast));
+    rows->addWidget(imPlot, 1);
+    for (auto [label, least] : {std::pair{laHint, HintHeight}, std::pair{laMeasured, MeasuredHeight},
+                                std::pair{laCursors, CursorsHeight}}) {
+        label->setMinimumHeight(Px(least));
+        label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+        rows->addWidget(label);
+    }
+    pControls = new TFlowLayout(Px(Gap), Px(RowGap));
+    for (auto [control, least] : {std::pair<QWidget*, int>{cbTrigger, 0}, std::pair<QWidget*, int>{cobTimeScale, TimeScaleWidth},
+                                  std::pair<QWidget*, int>{btListen, ListenWidth}, std::pair<QWidget*, int>{btHold, HoldWidth},
+                                  std::pair<QWidget*, int>{btPause, PauseWidth}, std::pair<QWidget*, int>{btCopy, CopyWidth},
+                                  std::pair<QWidget*, int>{btSavePicture, SavePictureWidth},
+                                  std::pair<QWidget*, int>{btSaveData, SaveDataWidth}}) {
+        control->setMinimumSize(Px(least), Px(ButtonHeight));
+        pControls->addWidget(control);
+    }
+    rows->addLayout(pControls);
     setMinimumSize(Px(MinWidth), Px(MinHeight));
     resize(Px(ClientWidth), Px(ClientHeight));
     move(Px(340), Px(200));
     sFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (sFolder.isEmpty() || !QDir(sFolder).exists())
         sFolder = QDir::homePath();
-    SetText(laCursors, imPlot->CursorText());
+    ShowCursors();
     // The arrow keys move the cursors from the start.
     imPlot->setFocus();
     Follow(nullptr);
@@ -195,6 +234,10 @@ void TfWaveforms::Watch(TCircuitForm* circuit)
     connect(circuit, &TCircuitForm::windowActivated, this, [this, circuit] {
         if (circuit != pFollowed)
             Follow(circuit);
+        // Working the circuit must not bury the picture of its run: the
+        // scope, placed clear of the circuit's controls, stays on top.
+        if (isVisible() && !(windowState() & Qt::WindowMinimized))
+            raise();
     });
     connect(circuit, &TCircuitForm::waveformsWanted, this, [this, circuit] { ShowBeside(circuit); });
     connect(circuit, &TCircuitForm::timeScaleChanged, this, [this, circuit] {
@@ -271,18 +314,18 @@ void TfWaveforms::ShowBeside(TCircuitForm* circuit)
 {
     if (circuit != pFollowed)
         Follow(circuit);
-    if (!isVisible()) {
-        QScreen* screen = circuit->screen();
-        const QRect available = screen ? screen->availableGeometry() : QRect(circuit->frameGeometry());
-        // Before its first showing the window has no frame yet: the circuit's tells its size.
-        const QSize border = circuit->frameGeometry().size() - circuit->size();
-        const QSize wanted = QSize(Px(ClientWidth), Px(ClientHeight)).expandedTo(size()) + border;
-        const QRect place = PlaceBeside(circuit->frameGeometry(), wanted, minimumSize() + border, available,
-                                        ControlsOf(circuit));
-        resize(place.size() - border);
-        move(place.topLeft());
-    }
-    setWindowState(windowState() & ~Qt::WindowMinimized);
+    // Open or not, maximised or enlarged before, it goes beside the circuit
+    // by the one rule, at the size it was made for.
+    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    QScreen* screen = circuit->screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(circuit->frameGeometry());
+    // Before its first showing the window has no frame yet: the circuit's tells its size.
+    const QSize border = circuit->frameGeometry().size() - circuit->size();
+    const QSize wanted = QSize(Px(ClientWidth), Px(ClientHeight)) + border;
+    const QRect place = PlaceBeside(circuit->frameGeometry(), wanted, minimumSize() + border, available,
+                                    ControlsOf(circuit));
+    resize(place.size() - border);
+    move(place.topLeft());
     show();
     raise();
     activateWindow();
@@ -329,7 +372,12 @@ void TfWaveforms::ShowMeasured()
         tReadOut = {};
         tReadOut.heading = tr("The read-out measures the complete cycles of the circuit followed.");
     }
-    SetText(laMeasured, tReadOut.Text());
+    // Only a new text can change what the rows need.
+    const QString text = tReadOut.Text(true);
+    if (text != laMeasured->text()) {
+        laMeasured->setText(text);
+        LayOut();
+    }
     const QStringList spoken = tReadOut.Spoken();
     // Heard whole, the read-out is long: its name is its first line, and Up
     // and Down read the others one at a time.
@@ -370,78 +418,64 @@ void TfWaveforms::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
 }
 
-// The rows from the bottom up: the buttons (with the check box and the time
-// scale beside them, or above them when they leave them no room), the
-// cursors, the read-out and the hint, each as tall as its text needs; the
-// plot takes the rest.
+// The layouts place the rows; the hint gives way where the picture would
+// keep less than two fifths of the window: the picture is what it is for.
 void TfWaveforms::LayOut()
 {
-    const int w = width();
-    const int h = height();
-    const int gap = Px(Gap);
-    const int buttonTop = h - gap - Px(ButtonHeight);
-    int right = w - gap;
-    for (auto [button, width] : {std::pair{btSaveData, SaveDataWidth}, std::pair{btSavePicture, SavePictureWidth},
-                                 std::pair{btCopy, CopyWidth}, std::pair{btPause, PauseWidth},
-                                 std::pair{btHold, HoldWidth}}) {
-        const int buttonWidth = std::max(Px(width), button->sizeHint().width());
-        button->setGeometry(right - buttonWidth, buttonTop, buttonWidth, Px(ButtonHeight));
-        right = button->x() - gap;
-    }
-    const int scaleWidth = std::max(Px(TimeScaleWidth), cobTimeScale->sizeHint().width() + Px(12));
-    const int checkWidth = cbTrigger->sizeHint().width();
-    // Listen follows the time scale where there is room, else stands at the
-    // right of a row of its own above.
-    const int listenWidth = std::max(Px(ListenWidth), btListen->sizeHint().width());
-    const int row = Px(4) + Px(ButtonHeight);
-    int bottom = buttonTop;
-    if (checkWidth + scaleWidth + listenWidth + 3 * gap <= right) {
-        cbTrigger->setGeometry(gap, buttonTop, checkWidth, Px(ButtonHeight));
-        cobTimeScale->setGeometry(gap + checkWidth + gap, buttonTop, scaleWidth, Px(ButtonHeight));
-        btListen->setGeometry(cobTimeScale->geometry().right() + 1 + gap, buttonTop, listenWidth, Px(ButtonHeight));
-    } else if (checkWidth + gap + scaleWidth <= right - gap) {
-        cbTrigger->setGeometry(gap, buttonTop, checkWidth, Px(ButtonHeight));
-        cobTimeScale->setGeometry(gap + checkWidth + gap, buttonTop, scaleWidth, Px(ButtonHeight));
-        bottom -= row;
-        btListen->setGeometry(w - gap - listenWidth, bottom, listenWidth, Px(ButtonHeight));
-    } else {
-        bottom -= row;
-        cbTrigger->setGeometry(gap, bottom, std::min(checkWidth, w - 3 * gap - scaleWidth), Px(ButtonHeight));
-        cobTimeScale->setGeometry(w - gap - scaleWidth, bottom, scaleWidth, Px(ButtonHeight));
-        if (checkWidth + scaleWidth + listenWidth + 4 * gap <= w) {
-            btListen->setGeometry(cobTimeScale->x() - gap - listenWidth, bottom, listenWidth, Px(ButtonHeight));
-        } else {
-            bottom -= row;
-            btListen->setGeometry(w - gap - listenWidth, bottom, listenWidth, Px(ButtonHeight));
-        }
-    }
-    // The hint gives way where the picture would keep less than two fifths
-    // of the window: the picture is what the window is for.
-    const int hintHeight = std::max(Px(HintHeight), laHint->heightForWidth(w - 2 * gap));
-    int below = bottom;
-    for (auto [label, least] : {std::pair{laCursors, CursorsHeight}, std::pair{laMeasured, MeasuredHeight}})
-        below -= Px(4) + std::max(Px(least), label->heightForWidth(w - 2 * gap));
-    laHint->setVisible(below - Px(4) - hintHeight - gap >= 2 * h / 5);
-    for (auto [label, least] : {std::pair{laCursors, CursorsHeight}, std::pair{laMeasured, MeasuredHeight},
-                                std::pair{laHint, HintHeight}}) {
-        if (label->isHidden())
-            continue;
-        const int height = std::max(Px(least), label->heightForWidth(w - 2 * gap));
-        bottom -= Px(4) + height;
-        label->setGeometry(gap, bottom, w - 2 * gap, height);
-    }
-    imPlot->setGeometry(gap, gap, w - 2 * gap, std::max(1, bottom - 2 * gap + gap / 2));
+    const int w = width() - 2 * Px(Gap);
+    ReserveReadOut();
+    const int below = pControls->heightForWidth(w) + std::max(laCursors->minimumHeight(), laCursors->heightForWidth(w))
+                      + std::max(laMeasured->minimumHeight(), laMeasured->heightForWidth(w)) + 4 * Px(RowGap)
+                      + 2 * Px(Gap);
+    const int hint = std::max(Px(HintHeight), laHint->heightForWidth(w));
+    const bool room = height() - below - hint >= 2 * height() / 5;
+    if (laHint->isVisibleTo(this) != room)
+        laHint->setVisible(room);
+}
+
+void TfWaveforms::ShowCursors()
+{
+    // Before the cursors are placed the text is a sentence, which may break anywhere.
+    const QString text = imPlot->CursorText();
+    SetText(laCursors, imPlot->CursorsShown() ? ReadingsTogether(text) : text);
 }
 
 void TfWaveforms::SetText(QLabel* label, const QString& text)
 {
-    if (label->text() == text)
-        return;
-    const int before = label->heightForWidth(label->width());
-    label->setText(text);
-    // Only a text that needs more lines, or fewer, moves the rows.
-    if (label->heightForWidth(label->width()) != before)
-        LayOut();
+    if (label->text() != text)
+        label->setText(text);
+}
+
+void TfWaveforms::ReserveReadOut()
+{
+    // The read-out keeps the height of its longest form for the values
+    // followed, the lag and the notes included, so that the picture above
+    // it stays where it is while a run goes on.
+    QString longest = laMeasured->text();
+    if (pFollowed && pFollowed->Record()) {
+        const TRunValues values = pFollowed->RunValues();
+        const TTimeScale scale = pFollowed->Record()->Clock().Scale();
+        TMeasured sample;
+        sample.cycle = sample.pulse = true;
+        sample.cycles = 2;
+        sample.markMs = values.markMs;
+        sample.spaceMs = values.spaceMs;
+        sample.periodMs = values.periodMs;
+        sample.pulseWidthMs = values.periodMs;
+        sample.lateMs = 999 / WallPerCircuit(scale);
+        const QString full = MeasuredReadOut(sample, values, scale, values.monostable && imPlot->ViewAt(imPlot->Moment()).Seconds()).Text();
+        if (full.size() > longest.size())
+            longest = full;
+    }
+    const QMargins margins = laMeasured->contentsMargins();
+    const int width = std::max(1, laMeasured->width() - margins.left() - margins.right() - 2 * laMeasured->margin());
+    const int height = laMeasured->fontMetrics()
+                           .boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, longest)
+                           .height()
+                       + margins.top() + margins.bottom() + 2 * laMeasured->margin();
+    const int least = std::max(Px(MeasuredHeight), height);
+    if (laMeasured->minimumHeight() != least)
+        laMeasured->setMinimumHeight(least);
 }
 
 void TfWaveforms::showEvent(QShowEvent* event)
@@ -545,7 +579,7 @@ void TfWaveforms::btHoldClick()
 void TfWaveforms::cbTriggerClick(bool checked)
 {
     imPlot->SetTriggered(checked);
-    SetText(laCursors, imPlot->CursorText());
+    ShowCursors();
 }
 
 TfWaveforms::TSnapshot TfWaveforms::Snapshot() const
@@ -558,20 +592,22 @@ TfWaveforms::TSnapshot TfWaveforms::Snapshot() const
     return snapshot;
 }
 
-QStringList TfWaveforms::Caption(const TSnapshot& snapshot) const
+QStringList TfWaveforms::Caption(const TSnapshot& snapshot, bool withHeld) const
 {
     QStringList lines;
     if (!pFollowed || !pFollowed->Record())
         return lines;
     const TRunValues values = pFollowed->RunValues();
+    // The values given; what was calculated from them the read-out below
+    // tells, to the digits it is measured to.
     if (values.calculated)
-        lines << tr("%1: %2").arg(values.circuit, values.values.join(QStringLiteral(", ")));
+        lines << tr("%1: %2").arg(values.circuit, values.values.mid(0, values.monostable ? 2 : 3).join(QStringLiteral(", ")));
     else
         lines << tr("%1: no calculation yet").arg(values.circuit);
     const TTimeScale scale = snapshot.trace.Clock().Scale();
     if (scale != TTimeScale::RealTime)
         lines << tr("Run in %1; all times are the circuit's.").arg(TimeScaleName(scale));
-    if (imPlot->Holding())
+    if (imPlot->Holding() && withHeld)
         lines << tr("Pale: the sweep held for comparison (%1).").arg(imPlot->HeldName());
     if (snapshot.valid)
         lines << ReadOut({&snapshot.trace, snapshot.nowMs}).Text().split(QLatin1Char('\n'));
@@ -687,7 +723,8 @@ bool TfWaveforms::SaveData(const QString& fileName, const TSnapshot& snapshot)
     const TPlotView view = imPlot->ViewAt(moment);
     std::vector<std::string> header;
     header.push_back(tr("Kelvarin waveforms").toStdString());
-    for (const QString& line : Caption(snapshot))
+    // The data leave the held sweep out, and so does their header.
+    for (const QString& line : Caption(snapshot, false))
         header.push_back(line.toStdString());
     header.push_back((view.trigger ? tr("Times from the rising edge the sweep is triggered on, in ms")
                                    : tr("Times since the start of the run, in ms"))

@@ -12,6 +12,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTimer;
+class TFlowLayout;
 class TTraceListener;
 class TWavePlot;
 struct TPlotMoment;
@@ -86,7 +87,7 @@ private:
         bool valid = false;
     };
     TSnapshot Snapshot() const;
-    QStringList Caption(const TSnapshot& snapshot) const;
+    QStringList Caption(const TSnapshot& snapshot, bool withHeld = true) const;
     QImage Picture(const TSnapshot& snapshot) const;
     bool SavePicture(const QString& fileName, const TSnapshot& snapshot);
     bool SaveData(const QString& fileName, const TSnapshot& snapshot);
@@ -96,8 +97,10 @@ private:
     void ShowTimeScale();
     const TWaveTrace* Trace() const;
     void LayOut();
-    // Sets a label's text, and lays the rows out again when its height changes.
     void SetText(QLabel* label, const QString& text);
+    void ShowCursors();
+    // Keeps the read-out as tall as its longest form for the values followed.
+    void ReserveReadOut();
     // No larger than the room on the screen, as far as the minimum size allows.
     void FitInto(QSize room);
     void ShowHint();
@@ -111,6 +114,7 @@ private:
     TReadOut tReadOut;
     int iSpokenLine = 0;
     TTraceListener* pListener;
+    TFlowLayout* pControls;
 };
 
 extern TfWaveforms* fWaveforms;

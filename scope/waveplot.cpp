@@ -20,8 +20,9 @@ const QColor TWavePlot::CapacitorColor{0, 0, 255};
 const QColor TWavePlot::OutputColor{200, 0, 0};
 const QColor TWavePlot::TriggerColor{0, 130, 0};
 const QColor TWavePlot::CursorColor{160, 0, 160};
-// Pale, and unlike the grid, the live traces and the paper.
-const QColor TWavePlot::HeldColor{255, 185, 110};
+// Unlike the live traces, at least 3:1 against the paper, and in grey both
+// darker and wider than the grid.
+const QColor TWavePlot::HeldColor{190, 100, 0};
 
 namespace {
 
@@ -36,6 +37,9 @@ constexpr int CaptionLine = 20;
 constexpr int Divisions = 10;
 // 12 pixels at 96 dpi: readable from the back of a classroom.
 constexpr int TextSize = 15;
+// A plot taller than this (design pixels), maximised on a projector, writes
+// larger, up to 40 % more.
+constexpr int PlotDesignHeight = 480;
 constexpr int TraceWidth = 2;
 // One point of a curve every this many pixels.
 constexpr double SampleStep = 3;
@@ -70,6 +74,12 @@ const TTraceRow Traces[] = {
     {QT_TRANSLATE_NOOP("TWavePlot", "Trigger input, pin 2 (V)"), QT_TRANSLATE_NOOP("TWavePlot", "Trigger input, pin 2 (V)"),
      QT_TRANSLATE_NOOP("TWavePlot", "Trigger (V)"), &TWavePlot::TriggerColor, TPanelKind::Trigger, &TSample::trigger, false, true},
 };
+
+// The design size of the plot's text at a plot's size.
+int PlotTextSize(QSizeF size)
+{
+    return qRound(TextSize * std::clamp(size.height() / Px(PlotDesignHeight), 1.0, 1.4));
+}
 
 double PanelY(const QRectF& panel, double volts)
 {
@@ -252,12 +262,15 @@ void TWavePlot::Redescribe()
 TWavePlot::TPanels TWavePlot::Panels(QSizeF size, bool monostable) const
 {
     const double left = Px(MarginLeft);
-    const double top = Px(MarginTop);
+    // Room for the legend's further lines, where it needs more than one.
+    const int text = PlotTextSize(size);
+    const double top = Px(MarginTop) * text / TextSize
+                       + (LegendLines(size, monostable) - 1) * QFontMetricsF(DesignFont(text)).height();
     const double right = std::max<double>(
-        Px(MarginRight), QFontMetricsF(DesignFont(TextSize)).horizontalAdvance(QString::fromUtf8("⅔ VS = 10 V")) + Px(12));
+        Px(MarginRight), QFontMetricsF(DesignFont(text)).horizontalAdvance(QString::fromUtf8("⅔ VS = 10 V")) + Px(12));
     const double width = std::max(1.0, size.width() - left - right);
     const int gaps = monostable ? 2 : 1;
-    const double total = std::max(3.0, size.height() - top - Px(MarginBottom) - gaps * Px(PanelGap));
+    const double total = std::max(3.0, size.height() - top - Px(MarginBottom) * text / TextSize - gaps * Px(PanelGap));
     TPanels panels;
     const double capacitorShare = monostable ? 0.6 : 0.7;
     panels.capacitor = {left, top, width, total * capacitorShare};
@@ -312,7 +325,7 @@ void TWavePlot::DrawBackground(QPainter& painter, QSizeF size, bool monostable) 
     painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
     painter.setPen(Qt::black);
     painter.drawRect(QRectF(QPointF(0, 0), size).adjusted(0, 0, -1, -1));
-    painter.setFont(DesignFont(TextSize));
+    painter.setFont(DesignFont(PlotTextSize(size)));
     const QFontMetrics metrics = painter.fontMetrics();
     const auto panel = [&](const QRectF& rect, const QString& title, const QColor& color,
                            std::initializer_list<double> ticks) {
@@ -345,41 +358,86 @@ void TWavePlot::DrawBackground(QPainter& painter, QSizeF size, bool monostable) 
         painter.setPen(ThresholdColor);
         painter.drawText(QPointF(capacitor.right() + Px(6), y + metrics.ascent() / 2.5), QString::fromUtf8(name));
     }
-    DrawLegend(painter, panels, monostable);
+    DrawLegend(painter, panels, monostable, size);
 }
 
-void TWavePlot::DrawLegend(QPainter& painter, const TPanels& panels, bool monostable) const
+std::vector<std::pair<QColor, QString>> TWavePlot::LegendEntries(bool monostable) const
 {
-    // Above the capacitor panel, in place of its title: each live trace by
-    // name, the held one last, as many as the width holds (the lower panels
-    // carry their own titles too). Its line stands clear of the trigger
-    // mark, which sits just above the panel.
     std::vector<std::pair<QColor, QString>> entries;
     for (const TTraceRow& row : Traces)
         if (!row.held && (monostable || !row.monostableOnly))
             entries.push_back({*row.color, Tr(monostable ? row.monostableLegend : row.legend)});
     if (bHeld)
         entries.push_back({HeldColor, tr("held: %1").arg(tHeld.name)});
+    return entries;
+}
+
+namespace {
+
+// The legend's lines: of each entry the line it stands on, as many lines as
+// the width needs; an entry wider than the width stands alone, elided.
+constexpr int LegendLine = 24;
+constexpr int LegendPad = 6;
+
+std::vector<int> LegendRows(const std::vector<std::pair<QColor, QString>>& entries, double width, int textSize)
+{
+    const QFontMetricsF metrics(DesignFont(textSize));
+    std::vector<int> rows;
+    double x = 0;
+    int row = 0;
+    for (const auto& entry : entries) {
+        const double needed = Px(LegendLine) + Px(LegendPad) + metrics.horizontalAdvance(entry.second);
+        if (x > 0 && x + needed > width) {
+            ++row;
+            x = 0;
+        }
+        rows.push_back(row);
+        x += needed + 3 * Px(LegendPad);
+    }
+    return rows;
+}
+
+double LegendWidth(double plotWidth)
+{
+    return plotWidth - Px(MarginLeft) - Px(6);
+}
+
+} // namespace
+
+int TWavePlot::LegendLines(QSizeF plot, bool monostable) const
+{
+    const std::vector<int> rows = LegendRows(LegendEntries(monostable), LegendWidth(plot.width()), PlotTextSize(plot));
+    return rows.empty() ? 1 : rows.back() + 1;
+}
+
+void TWavePlot::DrawLegend(QPainter& painter, const TPanels& panels, bool monostable, QSizeF plot) const
+{
+    // Above the capacitor panel, in place of its title: each live trace by
+    // name, the held one last, on as many lines as the width needs (the
+    // panels move down for them). Its last line stands clear of the trigger
+    // mark, which sits just above the panel.
+    const std::vector<std::pair<QColor, QString>> entries = LegendEntries(monostable);
+    const std::vector<int> rows = LegendRows(entries, LegendWidth(plot.width()), PlotTextSize(plot));
+    const int lines = rows.empty() ? 1 : rows.back() + 1;
     const QFontMetricsF metrics = painter.fontMetrics();
-    const double line = Px(24);
-    const double pad = Px(6);
+    const double line = Px(LegendLine);
+    const double pad = Px(LegendPad);
     const QRectF& panel = panels.capacitor;
-    const double y = panel.top() - Px(12) - metrics.descent();
+    const double right = panel.left() + LegendWidth(plot.width());
     double x = panel.left();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const auto& [color, name] = entries[i];
-        const double width = line + pad + metrics.horizontalAdvance(name);
-        const double room = panel.right() + Px(MarginRight) - Px(6) - x;
-        if (i > 0 && width > room)
-            break;
+        if (i > 0 && rows[i] != rows[i - 1])
+            x = panel.left();
+        const double y = panel.top() - Px(12) - metrics.descent() - (lines - 1 - rows[i]) * metrics.height();
+        const double room = std::max(0.0, right - x - line - pad);
         painter.setPen(QPen(color, Px(TraceWidth)));
         const double mid = y - metrics.ascent() / 2.5;
         painter.drawLine(QPointF(x, mid), QPointF(x + line, mid));
         painter.setPen(color.darker(130));
-        painter.drawText(QRectF(x + line + pad, y - metrics.ascent(), std::max(0.0, room - line - pad), metrics.height()),
-                         Qt::AlignLeft | Qt::AlignTop,
-                         metrics.elidedText(name, Qt::ElideRight, std::max(0.0, room - line - pad)));
-        x += width + 3 * pad;
+        painter.drawText(QRectF(x + line + pad, y - metrics.ascent(), room, metrics.height()),
+                         Qt::AlignLeft | Qt::AlignTop, metrics.elidedText(name, Qt::ElideRight, room));
+        x += line + pad + metrics.horizontalAdvance(name) + 3 * pad;
     }
 }
 
@@ -408,7 +466,7 @@ void TWavePlot::DrawForeground(QPainter& painter, QSizeF size, const TPlotMoment
 {
     const TPlotView view = ViewAt(moment);
     const TPanels panels = Panels(size, Monostable(moment.trace));
-    painter.setFont(DesignFont(TextSize));
+    painter.setFont(DesignFont(PlotTextSize(size)));
     DrawTimeAxis(painter, panels, view, size.height());
     if (bHeld)
         DrawHeld(painter, panels, view);
@@ -553,7 +611,8 @@ void TWavePlot::DrawTraces(QPainter& painter, const TPanels& panels, const TPlot
                            const TPlotMoment& moment) const
 {
     const TWaveTrace* shown = moment.trace;
-    if (!shown || view.drawnUntil <= view.start)
+    // A run on values no longer in force would be read as theirs.
+    if (!shown || view.drawnUntil <= view.start || shown->Superseded())
         return;
     const double span = view.end - view.start;
     const double step = SampleStep * span / std::max(1.0, panels.capacitor.width());
@@ -654,20 +713,23 @@ QStringList TWavePlot::CursorParts(bool spoken) const
             reading = Decimal(capacitor, 2) + QStringLiteral(" V");
         else
             reading = tr("no voltage recorded");
+        // In the unit of the axis beside it.
         if (spoken)
             //: what a screen reader says for a cursor: its letter, its time, the voltage there
-            parts << tr("cursor %1 at %2: %3").arg(name, TimeText(at), reading);
+            parts << tr("cursor %1 at %2: %3").arg(name, TimeText(at, view.Seconds()), reading);
         else
-            parts << tr("%1 at %2: %3").arg(name, TimeText(at), reading);
+            parts << tr("%1 at %2: %3").arg(name, TimeText(at, view.Seconds()), reading);
     }
     const double between = tCursors.Between();
     const std::optional<double> inverse = FrequencyHz(std::abs(between));
+    // B before A: the inverse of a negative time is negative too.
+    const QString frequency = inverse ? (between < 0 ? QStringLiteral("-") : QString()) + FrequencyText(*inverse) : QString();
+    const QString time = TimeText(between, view.Seconds());
     if (spoken)
-        parts << (inverse ? tr("cursor B minus cursor A is %1, 1 over that is %2").arg(TimeText(between), FrequencyText(*inverse))
-                          : tr("cursor B minus cursor A is %1").arg(TimeText(between)));
+        parts << (inverse ? tr("cursor B minus cursor A is %1, 1 over that is %2").arg(time, frequency)
+                          : tr("cursor B minus cursor A is %1").arg(time));
     else
-        parts << (inverse ? tr("B − A = %1, 1/(B − A) = %2").arg(TimeText(between), FrequencyText(*inverse))
-                          : tr("B − A = %1").arg(TimeText(between)));
+        parts << (inverse ? tr("B − A = %1, 1/(B − A) = %2").arg(time, frequency) : tr("B − A = %1").arg(time));
     return parts;
 }
 

@@ -8,6 +8,8 @@
 #include <QWidget>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -148,7 +150,10 @@ private:
     void DrawTraces(QPainter& painter, const TPanels& panels, const TPlotView& view, const TPlotMoment& moment) const;
     void DrawHeld(QPainter& painter, const TPanels& panels, const TPlotView& view) const;
     void DrawCursors(QPainter& painter, const TPanels& panels, const TPlotView& view) const;
-    void DrawLegend(QPainter& painter, const TPanels& panels, bool monostable) const;
+    void DrawLegend(QPainter& painter, const TPanels& panels, bool monostable, QSizeF plot) const;
+    // The traces the legend names, the held one last; how many lines it takes.
+    std::vector<std::pair<QColor, QString>> LegendEntries(bool monostable) const;
+    int LegendLines(QSizeF plot, bool monostable) const;
     double AxisMsAt(double x) const;
     // A's reading, B's reading, and what lies between them.
     QStringList CursorParts(bool spoken) const;

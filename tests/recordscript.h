@@ -3,7 +3,9 @@
 // A record written as a line of events, so a table row can hold one:
 // "M0,77" a mark from 0 planned to 77, "S" a space, "P" a period; "C135"
 // the run ends complete (the period over), "E100" it is cut short; "D0" the
-// Set switch pushed, "U25" let go; "V100" the circuit calculated anew.
+// Set switch pushed, "U25" let go; "V100" the circuit calculated anew;
+// "X3,500" the time scale set to the fourth of TTimeScale (1/1000) at 500 ms
+// of the wall clock.
 
 #include "core/wavetrace.h"
 
@@ -42,6 +44,9 @@ inline TWaveTrace Record(const QString& script)
             break;
         case 'V':
             trace.NewValues(a);
+            break;
+        case 'X':
+            trace.SetTimeScale(static_cast<TTimeScale>(static_cast<int>(a)), b);
             break;
         default:
             qFatal("unknown record event %s", qPrintable(event));

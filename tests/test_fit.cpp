@@ -3,6 +3,7 @@
 #include "guitest.h"
 #include "pseudolanguage.h"
 
+#include "scope/placement.h"
 #include "scope/waveforms.h"
 
 #include <QComboBox>
@@ -186,6 +187,38 @@ private slots:
         fWaveforms->show();
         QVERIFY(QTest::qWaitForWindowExposed(fWaveforms));
         CheckTextsFit(fWaveforms);
+        // At its least size, and at the sizes it is given beside each
+        // circuit on a 1280×800 projector screen.
+        QList<QPair<QString, QSize>> sizes{{QStringLiteral("at its minimum"), fWaveforms->minimumSize()}};
+        for (TForm* circuit : {static_cast<TForm*>(fMonoStable), static_cast<TForm*>(fAstable)}) {
+            const QRect frame(QPoint(0, 0), circuit->frameGeometry().size());
+            const QSize border = fWaveforms->frameGeometry().size() - fWaveforms->size();
+            const QRect place = PlaceBeside(frame, fWaveforms->size() + border, fWaveforms->minimumSize() + border,
+                                            QRect(0, 0, 1280, 800), QRect());
+            sizes.append({QStringLiteral("beside %1 on 1280×800").arg(circuit->objectName()), place.size() - border});
+        }
+        for (const auto& entry : sizes) {
+            const QString where = entry.first;
+            const QSize size = entry.second;
+            fWaveforms->resize(size);
+            QVERIFY(WaitFor([&] { return fWaveforms->size() == size.expandedTo(fWaveforms->minimumSize()); }));
+            QCoreApplication::processEvents();
+            CheckTextsFit(fWaveforms);
+            // Every control whole inside the window, none over another.
+            QList<QWidget*> controls;
+            for (QWidget* child : fWaveforms->findChildren<QWidget*>())
+                if (child->isVisibleTo(fWaveforms) && child->parentWidget() == fWaveforms)
+                    controls << child;
+            for (QWidget* control : controls) {
+                QVERIFY2(fWaveforms->rect().contains(control->geometry()),
+                         qPrintable(Language() + QStringLiteral(" %1 %2: %3 cut off").arg(where, control->objectName()).arg(size.width())));
+                for (QWidget* other : controls)
+                    QVERIFY2(other == control || !control->geometry().intersects(other->geometry()),
+                             qPrintable(Language() + QStringLiteral(" %1: %2 over %3").arg(where, control->objectName(), other->objectName())));
+            }
+            if (QTest::currentTestFailed())
+                return;
+        }
         fWaveforms->close();
     }
 };

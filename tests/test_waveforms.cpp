@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QLabel>
@@ -65,6 +66,12 @@ bool TraceAt(const QImage& image, QPointF at, const QColor& color)
                 return true;
         }
     return false;
+}
+
+// The read-out as it reads, its unbreakable spaces as spaces.
+QString MeasuredText()
+{
+    return fWaveforms->laMeasured->text().replace(QChar(0x00A0), QLatin1Char(' '));
 }
 
 TWavePlot* Plot()
@@ -155,6 +162,13 @@ bool CalculateAstable(const QString& c, const QString& r1, const QString& r2)
     return fAstable->View().bCalcDone;
 }
 
+// The first whole millisecond of the wall clock at or after a circuit's
+// time; 1.4 ms at 1/1000 is 1400 ms, not 1401 for a rounding of the product.
+double WholeWallMs(const TCircuitClock& clock, double circuitMs)
+{
+    return std::ceil(clock.WallMs(circuitMs) - 1e-6);
+}
+
 // Runs the oscillator on in its own time, each phase ended on time on the
 // wall clock, whatever the time scale.
 [[nodiscard]] bool RunAstableToCircuitMs(double ms)
@@ -162,12 +176,12 @@ bool CalculateAstable(const QString& c, const QString& r1, const QString& r2)
     return Checked([&] {
         const TCircuitClock& clock = fAstable->View().Wave.Clock();
         for (double end = AstablePhaseEnd(); end <= ms;) {
-            QVERIFY(ClockTo(Ticks(fAstable), std::ceil(clock.WallMs(end))));
+            QVERIFY(ClockTo(Ticks(fAstable), WholeWallMs(clock, end)));
             const double next = AstablePhaseEnd();
             QVERIFY2(next > end, qPrintable(QStringLiteral("the phase planned to end at %1 ms goes on").arg(end)));
             end = next;
         }
-        QVERIFY(ClockTo(Ticks(fAstable), std::ceil(clock.WallMs(ms))));
+        QVERIFY(ClockTo(Ticks(fAstable), WholeWallMs(clock, ms)));
     });
 }
 
@@ -209,12 +223,57 @@ bool Paused()
 
 } // namespace
 
+// What a circuit window's fields, unit boxes and options hold at start-up,
+// put back before every case: a case that types 100 µF must not find the
+// calculation, the units or the time scale an earlier case left.
+struct TFreshState {
+    QWidget* form;
+    QString calc;
+    bool warnings;
+    QList<QPair<QLineEdit*, QString>> texts;
+    QList<QPair<QComboBox*, int>> units;
+};
+
+template <class TCircuit>
+TFreshState FreshState(TCircuit* form)
+{
+    TFreshState state{form, form->sCalc, form->bWarnings, {}, {}};
+    for (QLineEdit* edit : form->template findChildren<QLineEdit*>())
+        state.texts.append({edit, edit->text()});
+    for (QComboBox* box : form->template findChildren<QComboBox*>())
+        state.units.append({box, box->currentIndex()});
+    return state;
+}
+
+template <class TCircuit>
+void Restore(TCircuit* form, const TFreshState& state)
+{
+    form->SetTimeScale(TTimeScale::RealTime);
+    form->sCalc = state.calc;
+    form->bWarnings = state.warnings;
+    for (const auto& [box, index] : state.units)
+        box->setCurrentIndex(index);
+    for (const auto& [edit, text] : state.texts)
+        edit->setText(text);
+}
+
 class TestWaveforms : public QObject {
     Q_OBJECT
+    TFreshState tMonostable{}, tAstable{};
+
 private slots:
+    void initTestCase()
+    {
+        tMonostable = FreshState(fMonoStable);
+        tAstable = FreshState(fAstable);
+    }
+
     void init()
     {
         SetClockSource(nullptr);
+        Restore(fMonoStable, tMonostable);
+        Restore(fAstable, tAstable);
+        QVERIFY(fMonoStable->acTimeScale1->isChecked() && fAstable->acTimeScale1->isChecked());
         if (!fWaveforms->cbTrigger->isChecked())
             fWaveforms->cbTrigger->click();
         QVERIFY(OpenWaveforms());
@@ -355,6 +414,104 @@ private slots:
                  qPrintable(text));
     }
 
+    // What the read-out says beside the measured figures: the computer's
+    // lag on the wall clock of the scale measured, and each calculated
+    // phase the scale cannot show, with the slow motion that shows it.
+    void readOutNotes_data()
+    {
+        QTest::addColumn<bool>("monostable");
+        QTest::addColumn<double>("markMs");   // the astable's mark, or the monostable's period
+        QTest::addColumn<double>("spaceMs");
+        QTest::addColumn<double>("lateMs");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<double>("calculatedMarkMs");
+        QTest::addColumn<double>("calculatedSpaceMs");
+        QTest::addColumn<QString>("expected");   // lines that must be there, split by "|"
+        QTest::addColumn<QString>("absent");
+        // 1 µF, 1 kΩ, 1 kΩ in fast forward: the 1 ms tick ends each phase
+        // 10 ms of the circuit after its start; that is what is drawn.
+        QTest::newRow("fast forward, 1.4 ms and 0.7 ms drawn as 10 ms")
+            << false << 10.0 << 10.0 << 9.3 << int(TTimeScale::Fast10) << 1.4 << 0.7
+            << "Mark 10.0 ms (calculated 1.40 ms, +614.3 %)   Space 10.0 ms (calculated 0.700 ms, +1328.6 %)|"
+               "The computer noticed a switch up to 1 ms late; the times above include that.|"
+               "The mark of 1.40 ms is too short to show in fast forward 10×, which steps 10 ms of the circuit at a "
+               "time; slow motion 1/100 shows it.|"
+               "The space of 0.700 ms is too short to show in fast forward 10×, which steps 10 ms of the circuit at "
+               "a time; slow motion 1/100 shows it."
+            << "+0.0 %";
+        QTest::newRow("fast forward, 77 ms: real time shows it")
+            << false << 80.0 << 70.0 << 0.0 << int(TTimeScale::Fast10) << 77.0 << 70.0
+            << "The mark of 77.0 ms is too short to show in fast forward 10×, which steps 10 ms of the circuit at a "
+               "time; real time shows it."
+            << "The computer";
+        // Real time rounds both phases of 1 µF, 1 kΩ, 1 kΩ: both are explained.
+        QTest::newRow("real time, both phases rounded")
+            << false << 1.0 << 1.0 << 0.0 << int(TTimeScale::RealTime) << 1.4 << 0.7
+            << "Mark 1.00 ms (calculated 1.40 ms, -28.6 %)|"
+               "The mark of 1.40 ms is too short to show in real time, which runs whole milliseconds; slow motion "
+               "1/100 shows it.|"
+               "The space of 0.700 ms is too short to show in real time, which runs whole milliseconds; slow motion "
+               "1/100 shows it."
+            << "+0.0 %";
+        // A lag of 0.05 ms of the circuit at 1/100 took 5 ms of the wall clock.
+        QTest::newRow("1/100, late by 5 ms of the wall clock")
+            << false << 1.45 << 0.7 << 0.05 << int(TTimeScale::Slow100) << 1.4 << 0.7
+            << "Mark 1.45 ms (calculated 1.40 ms, +3.6 %)|"
+               "The computer noticed a switch up to 5 ms late; the times above include that."
+            << "too short";
+        QTest::newRow("1/10, late by 2 ms of the wall clock")
+            << false << 77.2 << 70.0 << 0.2 << int(TTimeScale::Slow10) << 77.0 << 70.0
+            << "The computer noticed a switch up to 2 ms late; the times above include that." << "too short";
+        QTest::newRow("fast forward, late by 1 ms of the wall clock")
+            << false << 7710.0 << 7000.0 << 10.0 << int(TTimeScale::Fast10) << 7700.0 << 7000.0
+            << "The computer noticed a switch up to 1 ms late; the times above include that." << "too short";
+        QTest::newRow("real time, on time") << false << 77.0 << 70.0 << 0.4 << int(TTimeScale::RealTime) << 77.0
+                                            << 70.0 << "Mark 77.0 ms (calculated 77.0 ms, +0.0 %)" << "The computer";
+        // 1.1 s run, its axis in seconds, then 10 nF calculated: the new
+        // period in its own unit, not in the seconds of the last run's axis.
+        QTest::newRow("monostable, 0.11 ms after a run in seconds")
+            << true << 0.0 << 0.0 << 0.0 << int(TTimeScale::RealTime) << 0.11 << 0.0
+            << "The time period of 0.110 ms is too short to show in real time, which runs whole milliseconds; slow "
+               "motion 1/1000 shows it."
+            << "0.000 s";
+    }
+
+    void readOutNotes()
+    {
+        QFETCH(bool, monostable);
+        QFETCH(double, markMs);
+        QFETCH(double, spaceMs);
+        QFETCH(double, lateMs);
+        QFETCH(int, scale);
+        QFETCH(double, calculatedMarkMs);
+        QFETCH(double, calculatedSpaceMs);
+        QFETCH(QString, expected);
+        QFETCH(QString, absent);
+        TMeasured measured;
+        measured.lateMs = lateMs;
+        TRunValues values;
+        values.monostable = monostable;
+        values.calculated = true;
+        if (monostable) {
+            measured.pulse = markMs > 0;   // none yet on the new values
+            measured.periodMs = measured.pulseWidthMs = markMs;
+            values.periodMs = calculatedMarkMs;
+        } else {
+            measured.cycle = true;
+            measured.cycles = 2;
+            measured.markMs = markMs;
+            measured.spaceMs = spaceMs;
+            measured.periodMs = markMs + spaceMs;
+            values.markMs = calculatedMarkMs;
+            values.spaceMs = calculatedSpaceMs;
+            values.periodMs = calculatedMarkMs + calculatedSpaceMs;
+        }
+        const QString text = MeasuredReadOut(measured, values, static_cast<TTimeScale>(scale), monostable).Text();
+        for (const QString& part : expected.split(QLatin1Char('|')))
+            QVERIFY2(text.contains(part), qPrintable(text + QStringLiteral("\n lacks: ") + part));
+        QVERIFY2(!text.contains(absent), qPrintable(text));
+    }
+
     void placeBeside_data()
     {
         QTest::addColumn<QRect>("circuit");
@@ -392,6 +549,24 @@ private slots:
         QTest::newRow("1280×800, controls on the left: at the right edge")
             << QRect(0, 0, 1010, 560) << QSize(760, 560) << QRect(0, 0, 1280, 800) << QRect(20, 30, 300, 500)
             << QRect(768, 0, 512, 560);
+        // Each choice holds to the pixel, and the next choice would differ.
+        QTest::newRow("right and left to the pixel: right")
+            << QRect(800, 100, 320, 730) << QSize(800, 600) << screen << QRect() << QRect(1120, 100, 800, 600);
+        QTest::newRow("left to the pixel, room below: left")
+            << QRect(800, 100, 1000, 300) << QSize(800, 600) << screen << QRect() << QRect(0, 100, 800, 600);
+        QTest::newRow("below to the pixel, room above: below")
+            << QRect(300, 600, 1300, 100) << QSize(800, 600) << QRect(0, 0, 1920, 1300) << QRect()
+            << QRect(300, 700, 800, 600);
+        QTest::newRow("above to the pixel, a narrow side: above")
+            << QRect(300, 500, 1100, 580) << QSize(800, 500) << screen << QRect() << QRect(300, 0, 800, 500);
+        QTest::newRow("shrunk to the minimum width to the pixel: right")
+            << QRect(0, 0, 1408, 600) << QSize(800, 600) << screen << QRect() << QRect(1408, 0, 512, 600);
+        QTest::newRow("shrunk to the minimum height to the pixel: below")
+            << QRect(0, 0, 1500, 660) << QSize(800, 600) << screen << QRect() << QRect(0, 660, 800, 420);
+        QTest::newRow("shrunk, as much room right as left: right")
+            << QRect(600, 0, 720, 1080) << QSize(800, 600) << screen << QRect() << QRect(1320, 0, 600, 600);
+        QTest::newRow("shrunk, as much room below as above: below")
+            << QRect(0, 440, 1920, 200) << QSize(800, 600) << screen << QRect() << QRect(0, 640, 800, 440);
         QTest::newRow("screen with an offset") << QRect(1920, 0, 1300, 700) << QSize(700, 500) << QRect(1920, 0, 2560, 1400)
                                                << QRect() << QRect(3220, 0, 700, 500);
         QTest::newRow("larger than the screen") << QRect(0, 0, 800, 600) << QSize(900, 700) << QRect(0, 0, 800, 600)
@@ -626,18 +801,18 @@ private slots:
     }
 
     // The read-out of the complete cycles against the calculation; an end
-    // noticed late is the computer's lag, told apart, and the curve waits at
-    // the threshold meanwhile.
+    // noticed late is measured as the curve draws it, waiting at the
+    // threshold meanwhile, and the computer's lag is told apart.
     void readOut()
     {
         QVERIFY(StartAstable(0));
         QVERIFY(WaitFor([] {
-            return fWaveforms->laMeasured->text()
+            return MeasuredText()
                    == QStringLiteral("No complete cycle yet: the read-out measures the complete cycles of this run.");
         }));
         QVERIFY(RunAstableTo(150));
-        QVERIFY(WaitFor([] { return fWaveforms->laMeasured->text().startsWith(QStringLiteral("Mark")); }));
-        QCOMPARE(fWaveforms->laMeasured->text(),
+        QVERIFY(WaitFor([] { return MeasuredText().startsWith(QStringLiteral("Mark")); }));
+        QCOMPARE(MeasuredText(),
                  QStringLiteral("Mark 77.0 ms (calculated 77.0 ms, +0.0 %)   Space 70.0 ms (calculated 70.0 ms, +0.0 %)\n"
                                 "Period 147.0 ms (calculated 147.0 ms, +0.0 %)   one cycle\n"
                                 "Frequency 6.803 Hz (calculated 6.803 Hz, +0.0 %)   "
@@ -661,13 +836,14 @@ private slots:
         // Where the curve would be had it gone on past the threshold.
         QVERIFY(!TraceAt(late, Plot()->CapacitorPoint(238, 15 - 10 * std::exp2(-91.0 / 77)), TWavePlot::CapacitorColor));
         QVERIFY(ClockTo(Ticks(fAstable), 309));
-        QVERIFY(WaitFor([] { return fWaveforms->laMeasured->text().contains(QStringLiteral("mean of 2")); }));
-        QCOMPARE(fWaveforms->laMeasured->text(),
-                 QStringLiteral("Mark 77.0 ms (calculated 77.0 ms, +0.0 %)   Space 70.0 ms (calculated 70.0 ms, +0.0 %)\n"
-                                "Period 147.0 ms (calculated 147.0 ms, +0.0 %)   mean of 2 cycles\n"
-                                "Frequency 6.803 Hz (calculated 6.803 Hz, +0.0 %)   "
-                                "Duty cycle 52.38 % (calculated 52.38 %, +0.0 %)\n"
-                                "The computer ran up to 15 ms late; the times above leave that out."));
+        QVERIFY(WaitFor([] { return MeasuredText().contains(QStringLiteral("mean of 2")); }));
+        // The late mark is measured as drawn, 92 ms: what the read-out says is what the picture shows.
+        QCOMPARE(MeasuredText(),
+                 QStringLiteral("Mark 84.5 ms (calculated 77.0 ms, +9.7 %)   Space 70.0 ms (calculated 70.0 ms, +0.0 %)\n"
+                                "Period 154.5 ms (calculated 147.0 ms, +5.1 %)   mean of 2 cycles\n"
+                                "Frequency 6.472 Hz (calculated 6.803 Hz, -4.9 %)   "
+                                "Duty cycle 54.69 % (calculated 52.38 %, +4.4 %)\n"
+                                "The computer noticed a switch up to 15 ms late; the times above include that."));
     }
 
     // The monostable triggers on its Set switch; its pin 2 is drawn; the
@@ -705,8 +881,8 @@ private slots:
         QVERIFY(FakeClock::readings.isEmpty());
         FakeClock::now = 5300;
         fWaveforms->tiRepaint->start();
-        QVERIFY(WaitFor([] { return fWaveforms->laMeasured->text().startsWith(QStringLiteral("Time period")); }));
-        QCOMPARE(fWaveforms->laMeasured->text(),
+        QVERIFY(WaitFor([] { return MeasuredText().startsWith(QStringLiteral("Time period")); }));
+        QCOMPARE(MeasuredText(),
                  QStringLiteral("Time period 110.0 ms (calculated 110.0 ms, +0.0 %)\n"
                                 "Pulse width 135.0 ms: the output is high while Set is held (25.0 ms) and for the "
                                 "time period"));
@@ -740,7 +916,7 @@ private slots:
         FakeClock::now = 1200;
         QVERIFY(Activate(fWaveforms));
         QVERIFY(TraceAt(Picture(), Plot()->OutputPoint(1070, 0), TWavePlot::OutputColor));
-        QCOMPARE(fWaveforms->laMeasured->text(),
+        QCOMPARE(MeasuredText(),
                  QStringLiteral("No complete time period yet: the read-out measures the last one."));
     }
 
@@ -765,7 +941,7 @@ private slots:
         QCOMPARE(Plot()->CursorMs(1), 200.0);
         QTest::keyClick(Plot(), Qt::Key_Left, Qt::ShiftModifier);
         QCOMPARE(Plot()->CursorMs(1), 150.0);
-        QCOMPARE(fWaveforms->laCursors->text(),
+        QCOMPARE(fWaveforms->laCursors->text().replace(QChar(0x00A0), QLatin1Char(' ')),
                  QStringLiteral("A at 25.0 ms: %1 V   B at 150.0 ms: %2 V   B − A = 125.0 ms, 1/(B − A) = 8.000 Hz")
                      .arg(QString::number(CapacitorVolts(TWavePhase::Mark, 77, 25), 'f', 2),
                           QString::number(CapacitorVolts(TWavePhase::Mark, 77, 3), 'f', 2)));
@@ -790,7 +966,7 @@ private slots:
         QCOMPARE(Plot()->ActiveCursor(), 0);
         const double msPerPixel = Plot()->ViewSpanMs() / Plot()->width();
         QVERIFY2(std::abs(Plot()->CursorMs(0) - 77) <= msPerPixel, qPrintable(QString::number(Plot()->CursorMs(0))));
-        QVERIFY(fWaveforms->laCursors->text().startsWith(QStringLiteral("A at 7")));
+        QVERIFY(fWaveforms->laCursors->text().replace(QChar(0x00A0), QLatin1Char(' ')).startsWith(QStringLiteral("A at 7")));
     }
 
     // Tab comes round to the plot, which a screen reader describes.
@@ -826,8 +1002,9 @@ private slots:
         QVERIFY(data.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(data.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.value(0), QStringLiteral("# Kelvarin waveforms"));
-        QVERIFY2(lines.value(1).startsWith(QStringLiteral("# Astable circuit, standard: C = 10 µF, R₁ = 1 kΩ, R₂ = 10 kΩ")),
-                 qPrintable(lines.value(1)));
+        // The values given; the calculated ones, rounded in the circuit's
+        // fields, would stand beside the read-out's own digits.
+        QCOMPARE(lines.value(1), QStringLiteral("# Astable circuit, standard: C = 10 µF, R₁ = 1 kΩ, R₂ = 10 kΩ"));
         QVERIFY(lines.contains(
             QStringLiteral("# Mark 77.0 ms (calculated 77.0 ms, +0.0 %)   Space 70.0 ms (calculated 70.0 ms, +0.0 %)")));
         const int columns = lines.indexOf(QStringLiteral("Time (ms),Capacitor (V),Output (V)"));
@@ -890,7 +1067,7 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         const QString file = folder.filePath(QStringLiteral("blocked/run.") + (picture ? "png" : "csv"));
-        const QString measured = fWaveforms->laMeasured->text();
+        const QString measured = MeasuredText();
         TBoxAnswerer answerer;
         QVERIFY(!(picture ? fWaveforms->SavePicture(file) : fWaveforms->SaveData(file)));
         QCOMPARE(answerer.boxes.size(), 1);
@@ -902,7 +1079,7 @@ private slots:
         QVERIFY(answerer.boxes[0].text.length() > file.length() + 40);
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"blocked"});
         QVERIFY(!Paused());
-        QCOMPARE(fWaveforms->laMeasured->text(), measured);
+        QCOMPARE(MeasuredText(), measured);
         QCOMPARE(fAstable->btStart->text(), QStringLiteral("Stop"));
     }
 
@@ -917,13 +1094,15 @@ private slots:
         FakeClock::Start(0);
         fAstable->btStart->click();
         QVERIFY(RunAstableTo(12));
-        QVERIFY(WaitFor([] { return fWaveforms->laMeasured->text().startsWith(QStringLiteral("Mark")); }));
-        const QString text = fWaveforms->laMeasured->text();
+        QVERIFY(WaitFor([] { return MeasuredText().startsWith(QStringLiteral("Mark")); }));
+        const QString text = MeasuredText();
         for (const char* part : {"Mark 1.00 ms (calculated 1.40 ms, -28.6 %)", "Space 1.00 ms (calculated 0.700 ms, +42.9 %)",
                                  "Period 2.00 ms (calculated 2.10 ms, -4.8 %)",
                                  "Frequency 500.0 Hz (calculated 476.2 Hz, +5.0 %)",
                                  "Duty cycle 50.00 % (calculated 66.67 %, -25.0 %)",
-                                 "A phase of 0.700 ms is too short to show in real time, which runs whole milliseconds; "
+                                 "The mark of 1.40 ms is too short to show in real time, which runs whole milliseconds; "
+                                 "slow motion 1/100 shows it.",
+                                 "The space of 0.700 ms is too short to show in real time, which runs whole milliseconds; "
                                  "slow motion 1/100 shows it."})
             QVERIFY2(text.contains(QString::fromUtf8(part)), qPrintable(text + QStringLiteral("\n lacks: ") + part));
     }
@@ -952,8 +1131,8 @@ private slots:
         // 1.4 ms of the circuit last 140 ms of the wall clock.
         QVERIFY(std::abs(fAstable->View().dChargeEnd - start - 1.4) < 1e-9);
         QVERIFY(RunAstableToCircuitMs(start + 8));
-        QVERIFY(WaitFor([] { return fWaveforms->laMeasured->text().startsWith(QStringLiteral("Mark")); }));
-        const QString text = fWaveforms->laMeasured->text();
+        QVERIFY(WaitFor([] { return MeasuredText().startsWith(QStringLiteral("Mark")); }));
+        const QString text = MeasuredText();
         QVERIFY2(text.contains(QStringLiteral("Period 2.10 ms (calculated 2.10 ms, +0.0 %)")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("in circuit time (slow motion 1/100)")), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("too short")), qPrintable(text));
@@ -988,10 +1167,10 @@ private slots:
         FakeClock::now = 10025 + 1100;
         QVERIFY(WaitFor([] { return !fMonoStable->View().bRunning; }));
         FakeClock::now = 12000;
-        QVERIFY(WaitFor([] { return fWaveforms->laMeasured->text().startsWith(QStringLiteral("Time period")); }));
-        QVERIFY2(fWaveforms->laMeasured->text().startsWith(
+        QVERIFY(WaitFor([] { return MeasuredText().startsWith(QStringLiteral("Time period")); }));
+        QVERIFY2(MeasuredText().startsWith(
                      QStringLiteral("Time period 110.0 ms (calculated 110.0 ms, +0.0 %)   in circuit time (slow motion 1/10)")),
-                 qPrintable(fWaveforms->laMeasured->text()));
+                 qPrintable(MeasuredText()));
     }
 
     // Stopped, calculated anew and started: the old run is neither measured
@@ -1008,7 +1187,7 @@ private slots:
         fAstable->btStart->click();
         QVERIFY(ClockTo(Ticks(fAstable), 2100));
         QVERIFY(WaitFor([] {
-            return fWaveforms->laMeasured->text()
+            return MeasuredText()
                    == QStringLiteral("No complete cycle yet: the read-out measures the complete cycles of this run.");
         }));
         QCOMPARE(Plot()->TriggerMs(), std::optional<double>(2000));
@@ -1017,10 +1196,10 @@ private slots:
             QVERIFY(!TraceAt(image, Plot()->CapacitorPoint(Plot()->ViewStartMs() + 100, volts), TWavePlot::CapacitorColor));
         QVERIFY(!TraceAt(image, Plot()->OutputPoint(Plot()->ViewStartMs() + 100, 15), TWavePlot::OutputColor));
         QVERIFY(RunAstableTo(2000 + 7700 + 7000 + 100));
-        QVERIFY(WaitFor([] { return fWaveforms->laMeasured->text().startsWith(QStringLiteral("Mark 7.700 s")); }));
-        QVERIFY2(fWaveforms->laMeasured->text().startsWith(
+        QVERIFY(WaitFor([] { return MeasuredText().startsWith(QStringLiteral("Mark 7.700 s")); }));
+        QVERIFY2(MeasuredText().startsWith(
                      QStringLiteral("Mark 7.700 s (calculated 7.700 s, +0.0 %)   Space 7.000 s (calculated 7.000 s, +0.0 %)")),
-                 qPrintable(fWaveforms->laMeasured->text()));
+                 qPrintable(MeasuredText()));
     }
 
     // Hold keeps the sweep as a pale trace named in the legend; pressed
@@ -1037,6 +1216,31 @@ private slots:
         QCOMPARE(Plot()->HeldName(), QStringLiteral("C 10 µF, R₁ 1 kΩ, R₂ 10 kΩ"));
         QCOMPARE(LastAnnouncement(fWaveforms), QStringLiteral("Sweep held for comparison"));
         QVERIFY(fWaveforms->Caption().contains(QStringLiteral("Pale: the sweep held for comparison (C 10 µF, R₁ 1 kΩ, R₂ 10 kΩ).")));
+        // However narrow the window, the legend names the held sweep: its
+        // line in the held colour stands above the capacitor panel.
+        fWaveforms->resize(fWaveforms->minimumSize());
+        QVERIFY(WaitFor([] { return fWaveforms->size() == fWaveforms->minimumSize(); }));
+        {
+            const QImage narrow = Picture();
+            const int panelTop = qRound(Plot()->CapacitorPoint(0, 15).y());
+            bool named = false;
+            for (int y = 0; y < panelTop - 2 && !named; ++y)
+                for (int x = 0; x < narrow.width() && !named; ++x) {
+                    const QColor c = narrow.pixelColor(x, y);
+                    named = std::abs(c.red() - TWavePlot::HeldColor.red()) < 20
+                            && std::abs(c.green() - TWavePlot::HeldColor.green()) < 20
+                            && std::abs(c.blue() - TWavePlot::HeldColor.blue()) < 20;
+                }
+            QVERIFY2(named, qPrintable(QStringLiteral("no held entry in the legend at %1 px").arg(fWaveforms->width())));
+        }
+        // The saved data leave the held sweep out, and their header does not name it.
+        QTemporaryDir folder;
+        const QString csv = folder.filePath(QStringLiteral("held.csv"));
+        QVERIFY(fWaveforms->SaveData(csv));
+        QFile data(csv);
+        QVERIFY(data.open(QIODevice::ReadOnly));
+        const QString saved = QString::fromUtf8(data.readAll());
+        QVERIFY2(!saved.contains(QStringLiteral("held")), qPrintable(saved.left(400)));
         // R₂ doubled: the live space lasts twice as long, the held one stays.
         fAstable->btStart->click();
         QVERIFY(CalculateAstable("10", "1", "20"));
@@ -1048,10 +1252,28 @@ private slots:
         const QImage held = Picture();
         const QPointF shifted = Plot()->CapacitorPoint(1000 + 77 + 35, CapacitorVolts(TWavePhase::Space, 70, 35));
         QVERIFY(TraceAt(held, shifted, TWavePlot::HeldColor));
+        // 177 ms after the trigger the held output is high in its second
+        // mark, the live one low in its longer space: each in its own panel.
+        QVERIFY(TraceAt(held, Plot()->OutputPoint(1000 + 177, 15), TWavePlot::HeldColor));
+        QVERIFY(!TraceAt(held, Plot()->OutputPoint(1000 + 177, 15), TWavePlot::OutputColor));
+        QVERIFY(!TraceAt(held, Plot()->CapacitorPoint(1000 + 177, 15), TWavePlot::HeldColor));
         Q_UNUSED(mid);
         fWaveforms->btHold->click();
         QVERIFY(!Plot()->Holding());
         QVERIFY(!TraceAt(Picture(), shifted, TWavePlot::HeldColor));
+    }
+
+    // The held trace stands out from the white paper, and from the grid in grey.
+    void heldTraceContrast()
+    {
+        const auto luminance = [](const QColor& color) {
+            const auto channel = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+        };
+        const double held = luminance(TWavePlot::HeldColor);
+        QVERIFY2((1.0 + 0.05) / (held + 0.05) >= 3, qPrintable(QString::number(held)));
+        // The grid's grey is 175: the held trace's grey is well apart from it.
+        QVERIFY(std::abs(qGray(TWavePlot::HeldColor.rgb()) - 175) >= 40);
     }
 
     // Escape closes the window, as it closes a circuit window.
@@ -1114,7 +1336,7 @@ private slots:
             QVERIFY(Plot()->CursorMs(which) <= Plot()->ViewEndMs() - Plot()->OriginMs());
         }
         QVERIFY(Plot()->CursorMs(0) != Plot()->CursorMs(1));
-        QVERIFY2(!fWaveforms->laCursors->text().contains(QStringLiteral("no voltage")), qPrintable(fWaveforms->laCursors->text()));
+        QVERIFY2(!fWaveforms->laCursors->text().replace(QChar(0x00A0), QLatin1Char(' ')).contains(QStringLiteral("no voltage")), qPrintable(fWaveforms->laCursors->text().replace(QChar(0x00A0), QLatin1Char(' '))));
     }
 
     // Before its first run the monostable's legend and panels are its own,
@@ -1143,10 +1365,100 @@ private slots:
         FakeClock::now = 1025 + 1100;
         QVERIFY(WaitFor([] { return !fMonoStable->View().bRunning; }));
         FakeClock::now = 3000;
-        QVERIFY(WaitFor([] { return fWaveforms->laMeasured->text().startsWith(QStringLiteral("Time period")); }));
-        QVERIFY2(fWaveforms->laMeasured->text().startsWith(
+        QVERIFY(WaitFor([] { return MeasuredText().startsWith(QStringLiteral("Time period")); }));
+        QVERIFY2(MeasuredText().startsWith(
                      QStringLiteral("Time period 1.100 s (calculated 1.100 s, +0.0 %)")),
-                 qPrintable(fWaveforms->laMeasured->text()));
+                 qPrintable(MeasuredText()));
+    }
+
+    // 100 µF, 10 kΩ, 100 kΩ in fast forward, stopped; real time chosen while
+    // stopped, then 1 µF, 1 kΩ, 1 kΩ calculated: nothing of the old run is
+    // measured against the new values, nor its lag at the new scale.
+    void fastRunThenNewValuesInRealTime()
+    {
+        QVERIFY(CalculateAstable("100", "10", "100"));
+        fAstable->acTimeScaleFast10->trigger();
+        FakeClock::Start(1000);
+        fAstable->btStart->click();
+        const double start = fAstable->View().dChargeStart;
+        QVERIFY(RunAstableToCircuitMs(start + 40000));
+        QVERIFY(WaitFor([] { return MeasuredText().startsWith(QStringLiteral("Mark 7.700 s")); }));
+        fAstable->btStart->click();
+        fAstable->acTimeScale1->trigger();
+        QVERIFY(WaitFor([] { return MeasuredText().startsWith(QStringLiteral("No complete cycle yet")); }));
+        QVERIFY(CalculateAstable("1", "1", "1"));
+        QVERIFY(Activate(fWaveforms));
+        WaitMs(50);
+        const QString text = MeasuredText();
+        QVERIFY2(text.startsWith(QStringLiteral("No complete cycle yet")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("late")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("Mark")), qPrintable(text));
+        // Nor is the old run drawn as if it ran on the new values.
+        const QImage image = Picture();
+        int traced = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                traced += c == TWavePlot::OutputColor || c == TWavePlot::CapacitorColor;
+            }
+        // The legend's two short lines are all there is in those colours.
+        QVERIFY2(traced < 200, qPrintable(QString::number(traced)));
+    }
+
+    // 1 µF, 1 kΩ, 1 kΩ running, then fast forward: each 1 ms tick of the wall
+    // clock ends a phase 10 ms of the circuit long, and so the picture draws
+    // it and the read-out measures it, saying why.
+    void fastForwardMeasuresWhatIsDrawn()
+    {
+        QVERIFY(CalculateAstable("1", "1", "1"));
+        FakeClock::Start(0);
+        fAstable->btStart->click();
+        QVERIFY(RunAstableTo(20));
+        fAstable->acTimeScaleFast10->trigger();
+        for (int ms = 21; ms <= 32; ++ms)
+            QVERIFY(ClockTo(Ticks(fAstable), ms));
+        QVERIFY(WaitFor([] { return MeasuredText().startsWith(QStringLiteral("Mark")); }));
+        const QString text = MeasuredText();
+        for (const char* part : {"Mark 10.0 ms (calculated 1.40 ms, +614.3 %)",
+                                 "Space 10.0 ms (calculated 0.700 ms, +1328.6 %)",
+                                 "in circuit time (fast forward 10×)",
+                                 "The mark of 1.40 ms is too short to show in fast forward 10×",
+                                 "The space of 0.700 ms is too short to show in fast forward 10×"})
+            QVERIFY2(text.contains(QString::fromUtf8(part)), qPrintable(text + QStringLiteral("\n lacks: ") + part));
+        QVERIFY2(!text.contains(QStringLiteral("+0.0 %")), qPrintable(text));
+        // The picture draws the output high for the whole 10 ms of a mark in view.
+        const QImage image = Picture();
+        const auto& phases = fAstable->View().Wave.Segments();
+        auto mark = std::find_if(phases.rbegin(), phases.rend(), [](const TWaveTrace::TSegment& s) {
+            return s.phase == TWavePhase::Mark && s.complete && s.startMs >= Plot()->ViewStartMs()
+                   && s.endMs <= Plot()->DrawnUntilMs();
+        });
+        QVERIFY(mark != phases.rend());
+        QCOMPARE(mark->endMs - mark->startMs, 10.0);
+        for (double at : {0.2, 0.5, 0.8})
+            QVERIFY(TraceAt(image, Plot()->OutputPoint(mark->startMs + at * 10, 15), TWavePlot::OutputColor));
+    }
+
+    // 1 µF, 1 kΩ, 1 kΩ running in real time, then slow motion 1/1000: the
+    // whole-millisecond cycles of real time are not measured as slow motion's;
+    // the first cycle whole in slow motion is, as calculated.
+    void slowMotionWhileRunningBeginsAfresh()
+    {
+        QVERIFY(CalculateAstable("1", "1", "1"));
+        FakeClock::Start(0);
+        fAstable->btStart->click();
+        QVERIFY(RunAstableTo(20));
+        QVERIFY(WaitFor([] { return MeasuredText().startsWith(QStringLiteral("Mark 1.00 ms")); }));
+        fAstable->acTimeScale1000->trigger();
+        QVERIFY(WaitFor([] { return MeasuredText().startsWith(QStringLiteral("No complete cycle yet")); }));
+        const double from = fAstable->View().Wave.Clock().CircuitMs(FakeClock::now);
+        QCOMPARE(from, 20.0);
+        QVERIFY(RunAstableToCircuitMs(from + 4));
+        QVERIFY(WaitFor([] { return MeasuredText().startsWith(QStringLiteral("Mark 1.40 ms")); }));
+        QVERIFY2(MeasuredText().startsWith(
+                     QStringLiteral("Mark 1.40 ms (calculated 1.40 ms, +0.0 %)   Space 0.700 ms (calculated 0.700 ms, +0.0 %)\n"
+                                    "Period 2.10 ms (calculated 2.10 ms, +0.0 %)   one cycle, in circuit time (slow motion 1/1000)")),
+                 qPrintable(MeasuredText()));
     }
 
     // Phases of 0 ms: the shortest sweep, and the capacitor at the thresholds only.

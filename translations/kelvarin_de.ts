@@ -698,6 +698,33 @@ help.html: %2
 </source>
         <translation>kelvarin: %1
 </translation>
+    <message>
+        <source>The computer noticed a switch up to %1 ms late; the times above include that.</source>
+        <translation>Der Computer bemerkte einen Wechsel bis zu %1 ms zu spät; die Zeiten oben schließen das ein.</translation>
+    </message>
+    <message>
+        <source>The time period of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
+        <translation>Die Zeitdauer von %1 ist zu kurz für die Echtzeit, die in ganzen Millisekunden läuft; %2 zeigt sie.</translation>
+    </message>
+    <message>
+        <source>The time period of %1 is too short to show in %2, which steps 10 ms of the circuit at a time; %3 shows it.</source>
+        <translation>Die Zeitdauer von %1 ist zu kurz für den %2, der die Schaltung in Schritten von 10 ms laufen lässt; %3 zeigt sie.</translation>
+    </message>
+    <message>
+        <source>The mark of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
+        <translation>Der Impuls von %1 ist zu kurz für die Echtzeit, die in ganzen Millisekunden läuft; %2 zeigt ihn.</translation>
+    </message>
+    <message>
+        <source>The mark of %1 is too short to show in %2, which steps 10 ms of the circuit at a time; %3 shows it.</source>
+        <translation>Der Impuls von %1 ist zu kurz für den %2, der die Schaltung in Schritten von 10 ms laufen lässt; %3 zeigt ihn.</translation>
+    </message>
+    <message>
+        <source>The space of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
+        <translation>Die Pause von %1 ist zu kurz für die Echtzeit, die in ganzen Millisekunden läuft; %2 zeigt sie.</translation>
+    </message>
+    <message>
+        <source>The space of %1 is too short to show in %2, which steps 10 ms of the circuit at a time; %3 shows it.</source>
+        <translation>Die Pause von %1 ist zu kurz für den %2, der die Schaltung in Schritten von 10 ms laufen lässt; %3 zeigt sie.</translation>
     </message>
 </context>
 <context>

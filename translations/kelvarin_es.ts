@@ -573,14 +573,6 @@ Pruebe «%1 --help».
         <translation>%1 %2, cálculo: %3, un %4 % menos</translation>
     </message>
     <message>
-        <source>The computer ran up to %1 ms late; the times above leave that out.</source>
-        <translation>El ordenador se retrasó hasta %1 ms; los tiempos de arriba no lo incluyen.</translation>
-    </message>
-    <message>
-        <source>A phase of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
-        <translation>Una fase de %1 es demasiado corta para el tiempo real, que cuenta milisegundos enteros; %2 la muestra.</translation>
-    </message>
-    <message>
         <source>No complete time period yet: the read-out measures the last one.</source>
         <translation>Todavía no hay una temporización completa: las medidas se refieren a la última.</translation>
     </message>
@@ -698,6 +690,33 @@ help.html: %2
 </source>
         <translation>kelvarin: %1
 </translation>
+    <message>
+        <source>The computer noticed a switch up to %1 ms late; the times above include that.</source>
+        <translation>El ordenador notó un cambio hasta %1 ms tarde; los tiempos de arriba lo incluyen.</translation>
+    </message>
+    <message>
+        <source>The time period of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
+        <translation>El tiempo de %1 es demasiado corto para el tiempo real, que cuenta milisegundos enteros; %2 lo muestra.</translation>
+    </message>
+    <message>
+        <source>The time period of %1 is too short to show in %2, which steps 10 ms of the circuit at a time; %3 shows it.</source>
+        <translation>El tiempo de %1 es demasiado corto para el %2, que avanza el circuito en pasos de 10 ms; %3 lo muestra.</translation>
+    </message>
+    <message>
+        <source>The mark of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
+        <translation>La fase alta de %1 es demasiado corta para el tiempo real, que cuenta milisegundos enteros; %2 la muestra.</translation>
+    </message>
+    <message>
+        <source>The mark of %1 is too short to show in %2, which steps 10 ms of the circuit at a time; %3 shows it.</source>
+        <translation>La fase alta de %1 es demasiado corta para el %2, que avanza el circuito en pasos de 10 ms; %3 la muestra.</translation>
+    </message>
+    <message>
+        <source>The space of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
+        <translation>La fase baja de %1 es demasiado corta para el tiempo real, que cuenta milisegundos enteros; %2 la muestra.</translation>
+    </message>
+    <message>
+        <source>The space of %1 is too short to show in %2, which steps 10 ms of the circuit at a time; %3 shows it.</source>
+        <translation>La fase baja de %1 es demasiado corta para el %2, que avanza el circuito en pasos de 10 ms; %3 la muestra.</translation>
     </message>
 </context>
 <context>

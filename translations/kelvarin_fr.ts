@@ -698,6 +698,33 @@ help.html&#xa0;: %2
 </source>
         <translation>kelvarin&#xa0;: %1
 </translation>
+    <message>
+        <source>The computer noticed a switch up to %1 ms late; the times above include that.</source>
+        <translation>L’ordinateur a remarqué une commutation jusqu’à %1&#xa0;ms en retard&#x202f;; les temps ci-dessus en tiennent compte.</translation>
+    </message>
+    <message>
+        <source>The time period of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
+        <translation>La durée de %1 est trop courte pour le temps réel, qui compte en millisecondes entières&#x202f;; %2 la montre.</translation>
+    </message>
+    <message>
+        <source>The time period of %1 is too short to show in %2, which steps 10 ms of the circuit at a time; %3 shows it.</source>
+        <translation>La durée de %1 est trop courte pour le mode %2, qui avance le circuit par pas de 10&#xa0;ms&#x202f;; %3 la montre.</translation>
+    </message>
+    <message>
+        <source>The mark of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
+        <translation>La phase haute de %1 est trop courte pour le temps réel, qui compte en millisecondes entières&#x202f;; %2 la montre.</translation>
+    </message>
+    <message>
+        <source>The mark of %1 is too short to show in %2, which steps 10 ms of the circuit at a time; %3 shows it.</source>
+        <translation>La phase haute de %1 est trop courte pour le mode %2, qui avance le circuit par pas de 10&#xa0;ms&#x202f;; %3 la montre.</translation>
+    </message>
+    <message>
+        <source>The space of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
+        <translation>La phase basse de %1 est trop courte pour le temps réel, qui compte en millisecondes entières&#x202f;; %2 la montre.</translation>
+    </message>
+    <message>
+        <source>The space of %1 is too short to show in %2, which steps 10 ms of the circuit at a time; %3 shows it.</source>
+        <translation>La phase basse de %1 est trop courte pour le mode %2, qui avance le circuit par pas de 10&#xa0;ms&#x202f;; %3 la montre.</translation>
     </message>
 </context>
 <context>
