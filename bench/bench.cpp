@@ -1,6 +1,6 @@
 // Figures for the real-time simulations, CPU use, start-up and memory, run
 // with the real windows on the offscreen platform. One "name: value" line per
-// figure. kelvarin_bench [--soak MINUTES | --waveforms | --oscillator | --speaker]
+// figure. kelvarin_bench [--soak MINUTES | --waveforms | --oscillator | --speaker | --tolerance]
 #include "app/orvex.h"
 #include "app/startup.h"
 #include "circuits/astable.h"
@@ -8,6 +8,7 @@
 #include "circuits/phaseclock.h"
 #include "scope/waveforms.h"
 #include "core/clock.h"
+#include "core/tolerance.h"
 #include "drive/drive.h"
 #include "ui/deadline.h"
 #include "ui/soundoutput.h"
@@ -530,6 +531,22 @@ void ZeroMsPhases()
     Print("cpu_zero_ms_phases_percent_of_core", 100 * cpuShare);
 }
 
+// The draw behind the Tolerances window: 100,000 circuits and their
+// histogram, on the one core this thread runs on; the median of ten.
+void Spread()
+{
+    std::vector<double> times;
+    // Read, so that no optimiser drops the draw.
+    static volatile int middle = 0;
+    for (int i = 0; i < 10; ++i) {
+        const double start = PreciseMs();
+        const TSpread spread = DrawSpread({TTimingCircuit::AstableStandard, 1e3, 10e3, 10e-6}, {0.05, 0.10, 0.0225});
+        times.push_back(PreciseMs() - start);
+        middle = spread.bins[kSpreadBins / 2];
+    }
+    Print("spread_100k_ms", Percentile(times, 0.5));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -562,6 +579,10 @@ int main(int argc, char** argv)
         Soak(std::atoi(argv[2]));
         return 0;
     }
+    if (argc == 2 && std::strcmp(argv[1], "--tolerance") == 0) {
+        Spread();
+        return 0;
+    }
     Startup(QCoreApplication::applicationFilePath(), 5);
     Idle(10000);
     Oscillator(QCoreApplication::applicationFilePath());
@@ -569,5 +590,6 @@ int main(int argc, char** argv)
     Waveforms(4);
     Speaker(4);
     ZeroMsPhases();
+    Spread();
     return oneShotEnded ? 0 : 1;
 }

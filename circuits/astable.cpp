@@ -99,6 +99,7 @@ void TfAstable::BuildContents()
     connect(pPhase, &TPhaseClock::tick, this, Guarded(this, &TfAstable::tiCapacitorTimer));
 
     AddWaveformsAction();
+    AddToleranceAction();
     AddSpeakerAction();
     AddTimeScaleActions();
     setAccessibleDescription(tr("F8 shows the Waveforms; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 "
@@ -163,6 +164,10 @@ void TfAstable::btCalcClick()
         tValues.markMs = dMarkMs;
         tValues.spaceMs = dSpaceMs;
         tValues.periodMs = dMarkMs + dSpaceMs;
+        tValues.r1 = result.r1;
+        tValues.r2 = result.r2;
+        tValues.c = result.c;
+        tValues.diode = sCircuit != QLatin1String("standard");
         emit runValuesChanged();
     }
 }

@@ -109,6 +109,7 @@ void TfMonoStable::BuildContents()
                                 "Escape closes the window."));
 
     AddWaveformsAction();
+    AddToleranceAction();
     AddSpeakerAction();
     AddTimeScaleActions();
     tValues.circuit = tr("Monostable circuit");
@@ -151,7 +152,10 @@ void TfMonoStable::btCalcClick()
                                      FieldValue("T", "edT", "cobUT")};
         tValues.calculated = true;
         tValues.periodMs = dPeriodMs;
+        tValues.r1 = result.r;
+        tValues.c = result.c;
         pPeriod->NewValues();
+        emit runValuesChanged();
     }
 }
 
