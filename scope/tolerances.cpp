@@ -54,19 +54,14 @@ const QColor WorstColor(90, 90, 90);
 const QColor CentralColor(30, 150, 60);
 const QColor MeasuredColor(220, 120, 0);
 
-QString Tr(const char* text, const char* disambiguation = nullptr)
-{
-    return TfTolerance::tr(text, disambiguation);
-}
-
 QString WithUnit(const QString& number, const QString& unit)
 {
-    return Tr("%1 %2", "a number and its unit").arg(number, unit);
+    return TfTolerance::tr("%1 %2", "a number and its unit").arg(number, unit);
 }
 
 QString Percent(const QString& number)
 {
-    return Tr("%1 %", "a percentage").arg(number);
+    return TfTolerance::tr("%1 %", "a percentage").arg(number);
 }
 
 // "+15.5 %", "−14.5 %": a difference from the calculator's value.
@@ -117,11 +112,11 @@ TValueStyle StyleFor(Q quantity, double reference)
 QString QuantityName(Q quantity, bool monostable)
 {
     switch (quantity) {
-    case Q::Mark: return Tr("Mark time Tm");
-    case Q::Space: return Tr("Space time Ts");
-    case Q::Period: return monostable ? Tr("Time period T") : Tr("Period T");
-    case Q::Frequency: return Tr("Frequency f");
-    case Q::DutyCycle: return Tr("Duty cycle");
+    case Q::Mark: return TfTolerance::tr("Mark time Tm");
+    case Q::Space: return TfTolerance::tr("Space time Ts");
+    case Q::Period: return monostable ? TfTolerance::tr("Time period T") : TfTolerance::tr("Period T");
+    case Q::Frequency: return TfTolerance::tr("Frequency f");
+    case Q::DutyCycle: return TfTolerance::tr("Duty cycle");
     case Q::Count: break;
     }
     return QString();
@@ -134,11 +129,11 @@ QString Symbol(Q quantity)
 
 QString PngFilter()
 {
-    return Tr("PNG picture (*.png)");
+    return TfTolerance::tr("PNG picture (*.png)");
 }
 QString SvgFilter()
 {
-    return Tr("SVG drawing (*.svg)");
+    return TfTolerance::tr("SVG drawing (*.svg)");
 }
 
 // Where the circuit's fields and buttons are on the screen: not to be covered.
@@ -199,6 +194,7 @@ TfTolerance::TfTolerance()
     tbFigures->setHorizontalHeaderLabels({tr("Quantity"), tr("Calculator"), tr("Ideal chip"), tr("Worst case"),
                                           tr("Central 95 %"), tr("Mean, deviation")});
     tbFigures->verticalHeader()->hide();
+    tbFigures->horizontalHeader()->setStretchLastSection(true);
     tbFigures->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tbFigures->setSelectionMode(QAbstractItemView::SingleSelection);
     tbFigures->setWordWrap(true);
@@ -558,9 +554,9 @@ QStringList TfTolerance::Caption() const
         return lines;
     lines << laCircuit->text();
     const QString chip = tTolerances.chip > 0 ? Plusminus(tTolerances.chip) : tr("not included");
-    lines << tr("Resistors %1, capacitor %2, the chip's own timing error %3; %n circuits drawn.", nullptr,
-                tSpread.draws)
-                 .arg(Plusminus(tTolerances.r), Plusminus(tTolerances.c), chip);
+    lines << tr("Resistors %1, capacitor %2, the chip's own timing error %3.")
+                     .arg(Plusminus(tTolerances.r), Plusminus(tTolerances.c), chip)
+                 + QLatin1Char(' ') + tr("%n circuits drawn.", nullptr, tSpread.draws);
     lines << laReadOut->text();
     if (!sPlace.isEmpty())
         lines << sPlace;
