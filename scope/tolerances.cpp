@@ -26,8 +26,11 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -147,6 +150,20 @@ QRect ControlsOf(const TCircuitForm* circuit)
     return area;
 }
 
+// Wide enough for its widest item beside the arrow, whatever the style pads.
+void FitItems(QComboBox* box)
+{
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i)
+        widest = std::max(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.subControls = QStyle::SC_All;
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    const int padding = box->width() - field.width();
+    box->setMinimumWidth(std::max(box->sizeHint().width(), widest + padding + Px(6)));
+}
+
 QLabel* LabelFor(const QString& text, QWidget* buddy, QWidget* parent, const char* name)
 {
     auto* label = new QLabel(text, parent);
@@ -178,11 +195,13 @@ TfTolerance::TfTolerance()
     for (double choice : ResistorChoices)
         cobToleranceR->addItem(choice == 0.05 ? tr("%1 (E24 series)").arg(Plusminus(choice)) : Plusminus(choice));
     cobToleranceR->setCurrentIndex(DefaultResistor);
+    FitItems(cobToleranceR);
     cobToleranceR->setAccessibleName(tr("Tolerance of the resistors"));
     cobToleranceC = named(new QComboBox(this), "cobToleranceC");
     for (double choice : CapacitorChoices)
         cobToleranceC->addItem(choice == 0.20 ? tr("%1 (electrolytic)").arg(Plusminus(choice)) : Plusminus(choice));
     cobToleranceC->setCurrentIndex(DefaultCapacitor);
+    FitItems(cobToleranceC);
     cobToleranceC->setAccessibleName(tr("Tolerance of the capacitor"));
     cbChipError = named(new QCheckBox(this), "cbChipError");
     cbChipError->setChecked(true);
@@ -244,8 +263,14 @@ TfTolerance::TfTolerance()
     buttons->addWidget(btCopy);
     buttons->addWidget(btSavePicture);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(Px(10), Px(10), Px(10), Px(10));
+    // On a small screen, or at a large font, the figures scroll; the buttons stay.
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("client"));
+    auto* scroller = named(new QScrollArea(this), "sbClient");
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(Px(10), Px(10), Px(10), Px(4));
     layout->setSpacing(Px(8));
     layout->addWidget(laCircuit);
     layout->addLayout(choices);
@@ -254,7 +279,12 @@ TfTolerance::TfTolerance()
     layout->addWidget(laReadOut);
     layout->addLayout(measured);
     layout->addWidget(laPlace);
-    layout->addLayout(buttons);
+    scroller->setWidget(content);
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, Px(10), Px(10));
+    window->setSpacing(Px(4));
+    window->addWidget(scroller, 1);
+    window->addLayout(buttons);
 
     setTabOrder(cobToleranceR, cobToleranceC);
     setTabOrder(cobToleranceC, cbChipError);
@@ -279,6 +309,7 @@ TfTolerance::TfTolerance()
     sFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (sFolder.isEmpty() || !QDir(sFolder).exists())
         sFolder = QDir::homePath();
+    setMinimumSize(Px(480), Px(360));
     resize(Px(900), Px(860));
     Follow(nullptr);
 }
@@ -326,6 +357,7 @@ void TfTolerance::FillUnits()
     const int count = monostable ? FirstFrequencyUnit : static_cast<int>(std::size(MeasuredUnits));
     for (int i = 0; i < count; ++i)
         cobUMeasured->addItem(QString::fromUtf8(MeasuredUnits[i].name));
+    FitItems(cobUMeasured);
     // An oscillator is measured by its frequency, a one-shot by its period.
     if (monostable)
         cobUMeasured->setCurrentIndex(bValid && IdealTiming(tParts)[Q::Period] < 1 ? kMilliseconds : kSeconds);
@@ -340,8 +372,12 @@ void TfTolerance::ShowBeside(TCircuitForm* circuit)
         QScreen* screen = circuit->screen();
         const QRect available = screen ? screen->availableGeometry() : QRect(circuit->frameGeometry());
         const QSize border = circuit->frameGeometry().size() - circuit->size();
-        const QSize wanted = sizeHint().expandedTo(size()) + border;
-        const QRect place = PlaceBeside(circuit->frameGeometry(), wanted, minimumSizeHint() + border, available,
+        // All of it without scrolling, where the screen has room.
+        const QWidget* content = findChild<QScrollArea*>(QStringLiteral("sbClient"))->widget();
+        const QSize whole(content->sizeHint().width() + Px(10),
+                          content->sizeHint().height() + btCopy->sizeHint().height() + Px(14));
+        const QSize wanted = whole.expandedTo(QSize(Px(760), Px(600))) + border;
+        const QRect place = PlaceBeside(circuit->frameGeometry(), wanted, minimumSize() + border, available,
                                         ControlsOf(circuit));
         resize(place.size() - border);
         move(place.topLeft());

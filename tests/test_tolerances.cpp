@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QRandomGenerator>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTranslator>
 
@@ -401,6 +403,19 @@ private slots:
         for (int row = 0; row < table->rowCount(); ++row)
             for (int column = 0; column < table->columnCount(); ++column)
                 QVERIFY(!table->item(row, column)->text().isEmpty());
+        // The choices' lists show their whole items beside the arrow.
+        for (QComboBox* box : {fTolerance->cobToleranceR, fTolerance->cobToleranceC, fTolerance->cobUMeasured}) {
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            option.subControls = QStyle::SC_All;
+            const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+            for (int i = 0; i < box->count(); ++i)
+                QVERIFY2(box->fontMetrics().horizontalAdvance(box->itemText(i)) <= field.width() - 2,
+                         qPrintable(QStringLiteral("%1 \"%2\": %3 px in %4 px")
+                                        .arg(box->objectName(), box->itemText(i))
+                                        .arg(box->fontMetrics().horizontalAdvance(box->itemText(i)))
+                                        .arg(field.width())));
+        }
     }
 
     // A seeded walk over the choices and measurements, checked against the

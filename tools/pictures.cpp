@@ -182,7 +182,9 @@ int main(int argc, char** argv)
              fAstable->acTolerance->trigger();
              fTolerance->edMeasured->setText(QStringLiteral("7.3"));
              fTolerance->edMeasuredChange();
-             fTolerance->resize(fTolerance->minimumSizeHint().expandedTo(QSize(Px(900), Px(820))));
+             // Whole, though the offscreen screen is small; on a display as placed.
+             if (!qEnvironmentVariableIsSet("KELVARIN_PICTURES_HOLD_MS"))
+                 fTolerance->resize(Px(900), Px(880));
              Save(fTolerance, out.filePath(QStringLiteral("tolerances.png")));
              // Left open for a look at the screen when the tool runs on a display.
              if (!qEnvironmentVariableIsSet("KELVARIN_PICTURES_HOLD_MS")) {
