@@ -168,6 +168,8 @@ QLabel* LabelFor(const QString& text, QWidget* buddy, QWidget* parent, const cha
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
+    // Never narrower than the caption, access-key sign and all.
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(text));
     label->setBuddy(buddy);
     return label;
 }
