@@ -3,6 +3,10 @@
 #include "core/tolerance.h"
 #include "scope/spreadplot.h"
 #include "scope/tolerances.h"
+#include "ui/accessible.h"
+#include "ui/spoken.h"
+
+#include <QAccessible>
 
 #include <QAction>
 #include <QCheckBox>
@@ -213,6 +217,32 @@ private slots:
         QVERIFY(CalculateAstable("10", "1", "10"));
         QCOMPARE(fTolerance->Parts().circuit, TTimingCircuit::AstableDiode);
         fOrvex->mSettingsAstableStd->trigger();
+    }
+
+    // What a screen reader is given: the read-out in words as the label's
+    // name, told again when a choice changes it, and a measurement's place.
+    void spokenReadOut()
+    {
+        QVERIFY(CalculateMonostable("100", "10"));
+        QVERIFY(OpenTolerances(fMonoStable));
+        QAccessibleInterface* readOut = QAccessible::queryAccessibleInterface(fTolerance->laReadOut);
+        QVERIFY(readOut);
+        QCOMPARE(readOut->text(QAccessible::Name), SpokenText(fTolerance->ReadOut()));
+        QVERIFY2(readOut->text(QAccessible::Name).contains(QStringLiteral("between 0.93 seconds and 1.28 seconds")),
+                 qPrintable(readOut->text(QAccessible::Name)));
+        QCOMPARE(QAccessible::queryAccessibleInterface(fTolerance->imHistogram)->text(QAccessible::Name),
+                 QStringLiteral("Histogram of T of 100000 circuits"));
+        Pick(fTolerance->cobToleranceC, 4);
+        QCOMPARE(LastAnnouncement(fTolerance), SpokenText(fTolerance->ReadOut()));
+        QVERIFY(LastAnnouncement(fTolerance).contains(QStringLiteral("seconds")));
+        fTolerance->edMeasured->clear();
+        QTest::keyClicks(fTolerance->edMeasured, QStringLiteral("1.1"));
+        QVERIFY2(LastAnnouncement(fTolerance).contains(QStringLiteral("1.10 seconds lies within the central 95 percent")),
+                 qPrintable(LastAnnouncement(fTolerance)));
+        QCOMPARE(QAccessible::queryAccessibleInterface(fTolerance->laPlace)->text(QAccessible::Name),
+                 LastAnnouncement(fTolerance));
+        Pick(fTolerance->cobToleranceC, 3);
+        fTolerance->edMeasured->clear();
     }
 
     // Each choice, picked with the keys, changes the figures to its own.
