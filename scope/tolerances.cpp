@@ -312,7 +312,7 @@ TfTolerance::TfTolerance()
     if (sFolder.isEmpty() || !QDir(sFolder).exists())
         sFolder = QDir::homePath();
     setMinimumSize(Px(480), Px(360));
-    resize(Px(900), Px(860));
+    resize(Px(900), Px(880));
     Follow(nullptr);
 }
 
@@ -378,7 +378,8 @@ void TfTolerance::ShowBeside(TCircuitForm* circuit)
         const QWidget* content = findChild<QScrollArea*>(QStringLiteral("sbClient"))->widget();
         const QSize whole(content->sizeHint().width() + Px(10),
                           content->sizeHint().height() + btCopy->sizeHint().height() + Px(14));
-        const QSize wanted = whole.expandedTo(QSize(Px(760), Px(600))) + border;
+        // Before its first showing the content has not laid its texts out: the design size at least.
+        const QSize wanted = whole.expandedTo(QSize(Px(900), Px(880))) + border;
         const QRect place = PlaceBeside(circuit->frameGeometry(), wanted, minimumSize() + border, available,
                                         ControlsOf(circuit));
         resize(place.size() - border);
