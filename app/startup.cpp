@@ -6,6 +6,7 @@
 #include "circuits/astable.h"
 #include "circuits/bistable.h"
 #include "circuits/monostable.h"
+#include "scope/tolerances.h"
 #include "scope/waveforms.h"
 #include "core/formatting.h"
 #include "ui/errortext.h"
@@ -120,6 +121,9 @@ void CreateForms()
     fWaveforms = new TfWaveforms;
     fWaveforms->Watch(fMonoStable);
     fWaveforms->Watch(fAstable);
+    fTolerance = new TfTolerance;
+    fTolerance->Watch(fMonoStable);
+    fTolerance->Watch(fAstable);
 }
 
 void BuildCircuitWindows()

@@ -1,13 +1,15 @@
 // Figures for the real-time simulations, CPU use, start-up and memory, run
 // with the real windows on the offscreen platform. One "name: value" line per
-// figure. kelvarin_bench [--soak MINUTES | --waveforms | --oscillator | --speaker]
+// figure. kelvarin_bench [--soak MINUTES | --waveforms | --oscillator | --speaker | --tolerance]
 #include "app/orvex.h"
 #include "app/startup.h"
 #include "circuits/astable.h"
 #include "circuits/monostable.h"
 #include "circuits/phaseclock.h"
+#include "scope/tolerances.h"
 #include "scope/waveforms.h"
 #include "core/clock.h"
+#include "core/tolerance.h"
 #include "drive/drive.h"
 #include "ui/deadline.h"
 #include "ui/soundoutput.h"
@@ -33,6 +35,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <ctime>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -530,6 +533,60 @@ void ZeroMsPhases()
     Print("cpu_zero_ms_phases_percent_of_core", 100 * cpuShare);
 }
 
+// The processor time this thread has used, in ms: the work of one core,
+// whatever else the machine runs meanwhile.
+double ThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+}
+
+// The draw behind the Tolerances window: 100,000 circuits and their
+// histogram, on one core (its processor time; the wall-clock time beside it);
+// the median of ten. Then the window opened with F7 and a choice changed,
+// each until painted.
+void Spread()
+{
+    std::vector<double> times, walls;
+    // Read, so that no optimiser drops the draw.
+    long middle = 0;
+    for (int i = 0; i < 10; ++i) {
+        const double start = ThreadCpuMs();
+        const double wall = PreciseMs();
+        const TSpread spread = DrawSpread({TTimingCircuit::AstableStandard, 1e3, 10e3, 10e-6}, {0.05, 0.10, 0.0225});
+        times.push_back(ThreadCpuMs() - start);
+        walls.push_back(PreciseMs() - wall);
+        middle += spread.bins[kSpreadBins / 2];
+    }
+    if (middle == 0)
+        std::printf("spread: the histogram is empty in its middle\n");
+    Print("spread_100k_ms", Percentile(times, 0.5));
+    Print("spread_100k_wall_ms", Percentile(walls, 0.5));
+
+    fOrvex->btMonostable->click();
+    WaitMs(100);
+    Type(fMonoStable, "edC", "100");
+    Type(fMonoStable, "edR", "10");
+    Click(fMonoStable, "btCalc");
+    std::vector<double> opens, choices;
+    for (int i = 0; i < 5; ++i) {
+        const double start = PreciseMs();
+        fMonoStable->acTolerance->trigger();
+        fTolerance->repaint();
+        opens.push_back(PreciseMs() - start);
+        const double choice = PreciseMs();
+        fTolerance->cobToleranceC->setCurrentIndex(i % 2 ? 3 : 4);
+        fTolerance->repaint();
+        choices.push_back(PreciseMs() - choice);
+        fTolerance->close();
+        WaitMs(50);
+    }
+    Print("tolerance_open_ms", Percentile(opens, 0.5));
+    Print("tolerance_choice_ms", Percentile(choices, 0.5));
+    Click(fMonoStable, "btClose");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -562,6 +619,10 @@ int main(int argc, char** argv)
         Soak(std::atoi(argv[2]));
         return 0;
     }
+    if (argc == 2 && std::strcmp(argv[1], "--tolerance") == 0) {
+        Spread();
+        return 0;
+    }
     Startup(QCoreApplication::applicationFilePath(), 5);
     Idle(10000);
     Oscillator(QCoreApplication::applicationFilePath());
@@ -569,5 +630,6 @@ int main(int argc, char** argv)
     Waveforms(4);
     Speaker(4);
     ZeroMsPhases();
+    Spread();
     return oneShotEnded ? 0 : 1;
 }

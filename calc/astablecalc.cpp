@@ -28,6 +28,7 @@ TAstableResult Calculate(const TAstableInput& input, const TResistorTable& table
 
     double tm = 0.0;
     double ts = 0.0;
+    double r1Used = 0.0, r2Used = 0.0;
     if (input.calc == "resistance") {
         tm = ReadValue(input.Text(F::Tm));
         ts = ReadValue(input.Text(F::Ts));
@@ -56,6 +57,8 @@ TAstableResult Calculate(const TAstableInput& input, const TResistorTable& table
             tm = standard ? FMul(FMul(FAdd(r1s, r2s), 0.7), c) : FMul(FMul(0.7, r1s), c);
             ts = FMul(FMul(0.7, r2s), c);
         }
+        r1Used = r1s;
+        r2Used = r2s;
         result.Write(F::R1, ResistorText(r1s), ResistorUnit(r1s));
         result.Write(F::R2, ResistorText(r2s), ResistorUnit(r2s));
     } else {
@@ -83,6 +86,8 @@ TAstableResult Calculate(const TAstableInput& input, const TResistorTable& table
             return TooLong(TCalcError::SpaceTooLong);
         tm = standard ? FMul(FMul(FAdd(r1, r2), 0.7), c) : FMul(FMul(0.7, r1), c);
         ts = FMul(FMul(0.7, r2), c);
+        r1Used = r1;
+        r2Used = r2;
         result.Write(F::Tm, SecondsText(tm, TimeUnit(tm)), TimeUnit(tm));
         result.Write(F::Ts, SecondsText(ts, TimeUnit(ts)), TimeUnit(ts));
     }
@@ -108,6 +113,9 @@ TAstableResult Calculate(const TAstableInput& input, const TResistorTable& table
     result.Write(F::DutyCycle, RFormat(FMul(100.0, d), 2));
 
     result.tm = tm;
+    result.r1 = r1Used;
+    result.r2 = r2Used;
+    result.c = c;
     result.ts = ts;
     result.markMs = static_cast<int>(markMs);
     result.spaceMs = static_cast<int>(spaceMs);

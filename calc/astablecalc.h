@@ -9,6 +9,7 @@ using TAstableInput = TCalcInput;
 // T comes with a time unit (ms or s), F and the duty cycle without one.
 struct TAstableResult : TCalcResult {
     double tm = 0, ts = 0;                              // seconds
+    double r1 = 0, r2 = 0, c = 0;                       // the parts: ohms, farads
     int markMs = 0, spaceMs = 0;
 };
 

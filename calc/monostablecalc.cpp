@@ -19,6 +19,7 @@ TMonostableResult MonostableCalculate(const TMonostableInput& input)
     c = FMul(c, CapacitanceFactor(input.Unit(F::C)));
 
     double t = 0.0;
+    double parts = 0.0;
     if (input.calc != "resistance") {
         double r = ReadValue(input.Text(F::R));
         if (r <= 0)
@@ -32,6 +33,7 @@ TMonostableResult MonostableCalculate(const TMonostableInput& input)
         if (!(1.1 * r * c * 1000.0 < kDurationMsLimit))
             return TooLong(TCalcError::PeriodTooLong);
         t = FMul(FMul(1.1, r), c);
+        parts = r;
         result.Write(F::T, SecondsText(t, TimeUnit(t)), TimeUnit(t));
     } else {
         t = ReadValue(input.Text(F::T));
@@ -54,12 +56,15 @@ TMonostableResult MonostableCalculate(const TMonostableInput& input)
         if (result.adapted)
             result.Write(F::T, SecondsText(t, input.Unit(F::T)));
         result.Write(F::R, ResistorText(rs), ResistorUnit(rs));
+        parts = rs;
     }
 
     const long long periodMs = DurationMs(t);
     if (periodMs < 0)
         return TooLong(TCalcError::PeriodTooLong);
     result.t = t;
+    result.r = parts;
+    result.c = c;
     result.periodMs = static_cast<int>(periodMs);
     return result;
 }

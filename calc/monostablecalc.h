@@ -7,6 +7,7 @@ using TMonostableInput = TCalcInput;
 
 struct TMonostableResult : TCalcResult {
     double t = 0;   // seconds
+    double r = 0, c = 0;   // the parts it was calculated with: ohms, farads
     int periodMs = 0;
 };
 

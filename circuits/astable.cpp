@@ -103,6 +103,7 @@ void TfAstable::BuildContents()
     connect(pPhase, &TPhaseClock::tick, this, Guarded(this, &TfAstable::tiCapacitorTimer));
 
     AddWaveformsAction();
+    AddToleranceAction();
     AddSpeakerAction();
     AttachSpeaker(this);
     AddTimeScaleActions();
@@ -170,6 +171,10 @@ void TfAstable::btCalcClick()
         tValues.markMs = dMarkMs;
         tValues.spaceMs = dSpaceMs;
         tValues.periodMs = dMarkMs + dSpaceMs;
+        tValues.r1 = result.r1;
+        tValues.r2 = result.r2;
+        tValues.c = result.c;
+        tValues.diode = sCircuit != QLatin1String("standard");
         emit runValuesChanged();
     }
 }

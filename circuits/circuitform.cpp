@@ -4,6 +4,7 @@
 #include "core/formatting.h"
 #include "ui/accessible.h"
 #include "ui/design.h"
+#include "ui/messages.h"
 #include "ui/shape.h"
 #include "ui/spoken.h"
 
@@ -98,6 +99,23 @@ void TCircuitForm::AddWaveformsAction()
     addAction(acWaveforms);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(acWaveforms, &QAction::triggered, this, &TCircuitForm::waveformsWanted);
+}
+
+void TCircuitForm::AddToleranceAction()
+{
+    acTolerance = new QAction(tr("Tolerances of real parts…"), this);
+    acTolerance->setObjectName(QStringLiteral("acTolerance"));
+    acTolerance->setShortcut(QKeySequence(Qt::Key_F7));
+    acTolerance->setShortcutContext(Qt::WindowShortcut);
+    acTolerance->setShortcutVisibleInContextMenu(true);
+    addAction(acTolerance);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(acTolerance, &QAction::triggered, this, [this] {
+        if (RunValues().calculated)
+            emit toleranceWanted();
+        else
+            ShowMessage(this, tr("Input error"), tr("Circuit calculation has not yet been done!"), TMessageKind::Error);
+    });
 }
 
 void TCircuitForm::AddSpeakerAction()

@@ -29,6 +29,7 @@ public:
     TShape* shLed1;
     TShape* shLed2;
     QAction* acWaveforms = nullptr;
+    QAction* acTolerance = nullptr;
     // Real time, slow motion 1/10, 1/100, 1/1000 and fast forward 10×.
     QAction* acTimeScale1 = nullptr;
     QAction* acTimeScale10 = nullptr;
@@ -54,6 +55,8 @@ signals:
     // It became the active window, whether or not that was an activation.
     void windowActivated();
     void waveformsWanted();
+    // The Tolerances window is asked for after a successful calculation.
+    void toleranceWanted();
     void timeScaleChanged();
     // The output (pin 3) switched, just after its LEDs were set.
     void outputSwitched(bool high);
@@ -65,6 +68,9 @@ protected:
     bool event(QEvent* event) override;
     // The context-menu item "Waveforms" with its key.
     void AddWaveformsAction();
+    // The context-menu item "Tolerances of real parts…" with its key; before a
+    // calculation it says there is none yet.
+    void AddToleranceAction();
     // The context-menu items of the time scale, one checked.
     void AddTimeScaleActions();
     // The circuit's clock takes the new scale.

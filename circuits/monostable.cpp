@@ -112,6 +112,7 @@ void TfMonoStable::BuildContents()
                                 "Escape closes the window."));
 
     AddWaveformsAction();
+    AddToleranceAction();
     AddSpeakerAction();
     AttachSpeaker(this);
     AddTimeScaleActions();
@@ -155,7 +156,10 @@ void TfMonoStable::btCalcClick()
                                      FieldValue("T", "edT", "cobUT")};
         tValues.calculated = true;
         tValues.periodMs = dPeriodMs;
+        tValues.r1 = result.r;
+        tValues.c = result.c;
         pPeriod->NewValues();
+        emit runValuesChanged();
     }
 }
 

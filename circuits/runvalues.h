@@ -13,4 +13,8 @@ struct TRunValues {
     // The calculated durations, exact, in ms of circuit time (not rounded
     // to the whole milliseconds a real-time run is timed by).
     double markMs = 0, spaceMs = 0, periodMs = 0;
+    // The parts the calculation used, ohms and farads (r1 is the monostable's R),
+    // and whether the oscillator has the diode.
+    double r1 = 0, r2 = 0, c = 0;
+    bool diode = false;
 };

@@ -15,6 +15,7 @@
 #include "circuits/monostable.h"
 #include "core/clock.h"
 #include "core/formatting.h"
+#include "scope/tolerances.h"
 #include "scope/waveforms.h"
 #include "drive/drive.h"
 #include "ui/form.h"
@@ -176,7 +177,8 @@ inline QList<TProgramWindow> ProgramWindows()
             {fBistable, fOrvex->btBistable, fBistable, [] { return fBistable->View().Timer555; }},
             {fMonoStable, fOrvex->btMonostable, fMonoStable, [] { return fMonoStable->View().Timer555; }},
             {fAstable, fOrvex->btAstable, fAstable, [] { return fAstable->View().Timer555; }},
-            {fWaveforms}};
+            {fWaveforms},
+            {fTolerance}};
 }
 
 inline QList<TProgramWindow> CircuitWindows()

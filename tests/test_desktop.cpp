@@ -133,6 +133,7 @@ private slots:
             {"astable standard time", "fAstable"},
             {"astable diode resistance", "fAstable"},
             {"waveforms", "fWaveforms"},
+            {"tolerances", "fTolerance"},
         };
         QStringList shown;
         for (const auto& [scene, window] : scenes) {
@@ -185,6 +186,16 @@ private slots:
                 window = fWaveforms;
                 QVERIFY(WaitFor([] { return fWaveforms->laMeasured->text().startsWith(QStringLiteral("Mark")); }));
             }
+        } else if (scene == "tolerances") {
+            // The spread of the one-shot C 100 µF, R 10 kΩ, opened with F7.
+            fOrvex->btMonostable->click();
+            QVERIFY(QTest::qWaitForWindowActive(fMonoStable));
+            Type(fMonoStable, "edC", "100");
+            Type(fMonoStable, "edR", "10");
+            Click(fMonoStable, "btCalc");
+            fMonoStable->acTolerance->trigger();
+            window = fTolerance;
+            QVERIFY(QTest::qWaitForWindowExposed(fTolerance));
         } else if (scene != "main") {
             const TProgramWindow listed = ProgramWindow(scene);
             QVERIFY2(listed.opener, qPrintable(scene + " has no button to open it: give it a scene above"));
@@ -223,8 +234,12 @@ private slots:
             QVERIFY(measured.contains("edLeds") && measured.contains("Label4") && measured.contains("laR1"));
         if (window == fWaveforms)
             QVERIFY(measured.contains("laHint") && measured.contains("laMeasured") && measured.contains("laCursors"));
+        if (window == fTolerance)
+            QVERIFY(measured.contains("laCircuit") && measured.contains("laReadOut"));
         if (window == fWaveforms)
             Click(fAstable, "btClose");
+        if (window == fTolerance)
+            Click(fMonoStable, "btClose");
         if (window != fOrvex)
             window->close();
     }

@@ -220,6 +220,17 @@ private slots:
                 return;
         }
         fWaveforms->close();
+        // The Tolerances window with the figures of a calculated one-shot.
+        DriveWindow(fMonoStable, fOrvex->btMonostable);
+        QVERIFY(OpenWindow());
+        Type(fMonoStable, "edC", "100");
+        Type(fMonoStable, "edR", "10");
+        fMonoStable->btCalc->click();
+        fMonoStable->acTolerance->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(fTolerance));
+        CheckTextsFit(fTolerance);
+        fTolerance->close();
+        fMonoStable->close();
     }
 };
 

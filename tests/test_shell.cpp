@@ -1167,7 +1167,7 @@ private slots:
             QWidget* window = listed.window;
             // The Waveforms window is placed beside its circuit as it is
             // shown, which test_waveforms checks.
-            if (window == fWaveforms)
+            if (window == fWaveforms || window == fTolerance)
                 continue;
             const QRect frame = window->frameGeometry();
             QVERIFY2(area.contains(frame.topLeft()), qPrintable(window->objectName()));

@@ -5,6 +5,7 @@
 #include "circuits/astable.h"
 #include "circuits/bistable.h"
 #include "circuits/monostable.h"
+#include "scope/tolerances.h"
 #include "scope/waveforms.h"
 #include "scope/waveplot.h"
 #include "ui/design.h"
@@ -12,6 +13,7 @@
 #include "drive/drive.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QDir>
 #include <QPushButton>
 
@@ -41,7 +43,9 @@ double PictureClock()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless a display is asked for, to look at the windows on it.
+    if (!qEnvironmentVariableIsSet("KELVARIN_PICTURES_HOLD_MS"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     const auto application = StartProgram(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     const QDir out(args.value(1, QStringLiteral(".")));
@@ -163,9 +167,35 @@ int main(int argc, char** argv)
              fWaveforms->close();
              SetClockSource(nullptr);
          }},
+        {QStringLiteral("tolerances"), [&] {
+             // The README's oscillator, C 10 µF, R₁ 1 kΩ, R₂ 10 kΩ, with the
+             // default tolerances and a measurement of 7.3 Hz placed in its spread.
+             fOrvex->mSettingsAstableStd->trigger();
+             fOrvex->mSettingsAstableCalcT->trigger();
+             fOrvex->show();
+             fOrvex->btAstable->click();
+             Settle();
+             Type(fAstable, "edC", "10");
+             Type(fAstable, "edR1", "1");
+             Type(fAstable, "edR2", "10");
+             Click(fAstable, "btCalc");
+             fAstable->acTolerance->trigger();
+             fTolerance->edMeasured->setText(QStringLiteral("7.3"));
+             fTolerance->edMeasuredChange();
+             // Whole, though the offscreen screen is small; on a display as placed.
+             if (!qEnvironmentVariableIsSet("KELVARIN_PICTURES_HOLD_MS"))
+                 fTolerance->resize(Px(900), Px(880));
+             Save(fTolerance, out.filePath(QStringLiteral("tolerances.png")));
+             // Left open for a look at the screen when the tool runs on a display.
+             if (!qEnvironmentVariableIsSet("KELVARIN_PICTURES_HOLD_MS")) {
+                 Click(fAstable, "btClose");
+                 fTolerance->close();
+             }
+         }},
     };
     for (const auto& [name, scene] : scenes)
         if (wanted.isEmpty() || wanted.contains(name))
             scene();
+    WaitMs(qEnvironmentVariableIntValue("KELVARIN_PICTURES_HOLD_MS"));
     return 0;
 }

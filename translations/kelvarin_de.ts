@@ -403,6 +403,16 @@
     <message>
         <source>Time scale: %1</source>
         <translation>Zeitmaßstab: %1</translation>
+        <source>Tolerances of real parts…</source>
+        <translation>Toleranzen realer Bauteile…</translation>
+    </message>
+    <message>
+        <source>Input error</source>
+        <translation>Eingabefehler</translation>
+    </message>
+    <message>
+        <source>Circuit calculation has not yet been done!</source>
+        <translation>Die Schaltung wurde noch nicht berechnet!</translation>
     </message>
 </context>
 <context>
@@ -1767,6 +1777,284 @@ Bistabile, monostabile und astabile Schaltungen.</translation>
     <message>
         <source>The help page %1 could not be opened: it is not there. Install Kelvarin again, then choose Help again.</source>
         <translation>Die Hilfeseite %1 konnte nicht geöffnet werden: Sie ist nicht vorhanden. Bitte Kelvarin neu installieren und dann erneut Hilfe wählen.</translation>
+    </message>
+</context>
+<context>
+    <name>TfTolerance</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a number and its unit</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a percentage</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Mark time Tm</source>
+        <translation>Impulsdauer Tm</translation>
+    </message>
+    <message>
+        <source>Space time Ts</source>
+        <translation>Pausendauer Ts</translation>
+    </message>
+    <message>
+        <source>Time period T</source>
+        <translation>Impulsdauer T</translation>
+    </message>
+    <message>
+        <source>Period T</source>
+        <translation>Periodendauer T</translation>
+    </message>
+    <message>
+        <source>Frequency f</source>
+        <translation>Frequenz f</translation>
+    </message>
+    <message>
+        <source>Duty cycle</source>
+        <translation>Tastgrad</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>Tolerances of real parts</source>
+        <translation>Toleranzen realer Bauteile</translation>
+    </message>
+    <message>
+        <source>%1 (E24 series)</source>
+        <translation>%1 (Reihe E24)</translation>
+    </message>
+    <message>
+        <source>Tolerance of the resistors</source>
+        <translation>Toleranz der Widerstände</translation>
+    </message>
+    <message>
+        <source>%1 (electrolytic)</source>
+        <translation>%1 (Elko)</translation>
+    </message>
+    <message>
+        <source>Tolerance of the capacitor</source>
+        <translation>Toleranz des Kondensators</translation>
+    </message>
+    <message>
+        <source>A real chip times within about 1 % of ideal in the monostable circuit and 2.25 % in the astable</source>
+        <translation>Ein realer Chip weicht in der monostabilen Schaltung um etwa 1 % vom Idealwert ab, in der astabilen um 2,25 %</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>Ideal chip</source>
+        <translation>Idealer Chip</translation>
+    </message>
+    <message>
+        <source>Worst case</source>
+        <translation>Ungünstigster Fall</translation>
+    </message>
+    <message>
+        <source>Central 95 %</source>
+        <translation>Mittlere 95 %</translation>
+    </message>
+    <message>
+        <source>Mean, deviation</source>
+        <translation>Mittelwert, Streuung</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Kennwerte</translation>
+    </message>
+    <message>
+        <source>Each quantity as the calculator gives it and as real parts give it, with the difference from the calculator&apos;s value</source>
+        <translation>Jede Größe, wie der Rechner sie angibt und wie reale Bauteile sie ergeben, mit der Abweichung vom Rechenwert</translation>
+    </message>
+    <message>
+        <source>Unit of the measurement</source>
+        <translation>Einheit der Messung</translation>
+    </message>
+    <message>
+        <source>&amp;Copy picture</source>
+        <translation>Bild &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Puts the histogram with the figures and the choices on the clipboard</source>
+        <translation>Legt das Histogramm mit den Kennwerten und der Auswahl in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Save p&amp;icture…</source>
+        <translation>B&amp;ild speichern…</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>Saves the histogram with the figures and the choices as PNG or SVG</source>
+        <translation>Speichert das Histogramm mit den Kennwerten und der Auswahl als PNG oder SVG</translation>
+    </message>
+    <message>
+        <source>&amp;Resistors:</source>
+        <translation>&amp;Widerstände:</translation>
+    </message>
+    <message>
+        <source>C&amp;apacitor:</source>
+        <translation>Kon&amp;densator:</translation>
+    </message>
+    <message>
+        <source>Your &amp;measurement:</source>
+        <translation>Ihre &amp;Messung:</translation>
+    </message>
+    <message>
+        <source>Tolerances of real parts – monostable circuit</source>
+        <translation>Toleranzen realer Bauteile – monostabile Schaltung</translation>
+    </message>
+    <message>
+        <source>Tolerances of real parts – astable circuit</source>
+        <translation>Toleranzen realer Bauteile – astabile Schaltung</translation>
+    </message>
+    <message>
+        <source>Include the c&amp;hip&apos;s own timing error (±1 %)</source>
+        <translation>&amp;Eigenen Zeitfehler des Chips einbeziehen (±1 %)</translation>
+    </message>
+    <message>
+        <source>Include the c&amp;hip&apos;s own timing error (±2.25 %)</source>
+        <translation>&amp;Eigenen Zeitfehler des Chips einbeziehen (±2,25 %)</translation>
+    </message>
+    <message>
+        <source>Include the chip&apos;s own timing error, 1 %</source>
+        <translation>Eigenen Zeitfehler des Chips einbeziehen, 1 %</translation>
+    </message>
+    <message>
+        <source>Include the chip&apos;s own timing error, 2.25 %</source>
+        <translation>Eigenen Zeitfehler des Chips einbeziehen, 2,25 %</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Calculate in the monostable or astable window, then open this window there with F7 or the context menu.</source>
+        <translation>Berechnen Sie im Fenster der monostabilen oder astabilen Schaltung und öffnen Sie dieses Fenster dort mit F7 oder über das Kontextmenü.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>σ %1 (%2)</source>
+        <translation>σ %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Histogram</source>
+        <translation>Histogramm</translation>
+    </message>
+    <message>
+        <source>central 95 %</source>
+        <translation>mittlere 95 %</translation>
+    </message>
+    <message>
+        <source>worst case</source>
+        <translation>ungünstigster Fall</translation>
+    </message>
+    <message>
+        <source>ideal chip</source>
+        <translation>idealer Chip</translation>
+    </message>
+    <message>
+        <source>calculator</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>your measurement</source>
+        <translation>Ihre Messung</translation>
+    </message>
+    <message numerus="yes">
+        <source>Histogram of T of %n circuits</source>
+        <translation>
+            <numerusform>Histogramm von T aus %n Schaltung</numerusform>
+            <numerusform>Histogramm von T aus %n Schaltungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Histogram of f of %n circuits</source>
+        <translation>
+            <numerusform>Histogramm von f aus %n Schaltung</numerusform>
+            <numerusform>Histogramm von f aus %n Schaltungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Read-out</source>
+        <translation>Ergebnis in Worten</translation>
+    </message>
+    <message>
+        <source>95 % of such circuits give %1 between %2 and %3; every one between %4 and %5.</source>
+        <translation>95 % solcher Schaltungen ergeben %1 zwischen %2 und %3; jede einzelne zwischen %4 und %5.</translation>
+    </message>
+    <message>
+        <source>The calculator gives %1 = %2; an ideal chip gives %3 (%4).</source>
+        <translation>Der Rechner ergibt %1 = %2; ein idealer Chip ergibt %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Your measurement %1 = %2 lies within the central 95 % of such circuits; %3 of them give less.</source>
+        <translation>Ihre Messung %1 = %2 liegt in den mittleren 95 % solcher Schaltungen; %3 davon ergeben weniger.</translation>
+    </message>
+    <message>
+        <source>Your measurement %1 = %2 lies in the outer 5 %, but within what these parts can give; %3 of such circuits give less.</source>
+        <translation>Ihre Messung %1 = %2 liegt in den äußeren 5 %, aber innerhalb dessen, was diese Bauteile ergeben können; %3 solcher Schaltungen ergeben weniger.</translation>
+    </message>
+    <message>
+        <source>Your measurement %1 = %2 is outside what these parts can give (%3 of such circuits give less): check the values, the wiring or the supply.</source>
+        <translation>Ihre Messung %1 = %2 liegt außerhalb dessen, was diese Bauteile ergeben können (%3 solcher Schaltungen ergeben weniger): Prüfen Sie die Werte, die Verdrahtung oder die Versorgung.</translation>
+    </message>
+    <message>
+        <source>Type the measured value as a number, its unit after it or in the box beside.</source>
+        <translation>Geben Sie den Messwert als Zahl ein, die Einheit dahinter oder im Feld daneben.</translation>
+    </message>
+    <message>
+        <source>Where your measurement lies</source>
+        <translation>Wo Ihre Messung liegt</translation>
+    </message>
+    <message>
+        <source>not included</source>
+        <translation>nicht einbezogen</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Bild kopiert</translation>
+    </message>
+    <message>
+        <source>Picture saved as %1</source>
+        <translation>Bild gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as &quot;%1&quot;: %2.</source>
+        <translation>Das Bild konnte nicht als „%1“ gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Resistors %1, capacitor %2, the chip&apos;s own timing error %3.</source>
+        <translation>Widerstände %1, Kondensator %2, eigener Zeitfehler des Chips %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n circuits drawn.</source>
+        <translation>
+            <numerusform>%n Schaltung gezogen.</numerusform>
+            <numerusform>%n Schaltungen gezogen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -403,6 +403,16 @@
     <message>
         <source>Time scale: %1</source>
         <translation>Escala de tiempo: %1</translation>
+        <source>Tolerances of real parts…</source>
+        <translation>Tolerancias de componentes reales…</translation>
+    </message>
+    <message>
+        <source>Input error</source>
+        <translation>Error de entrada</translation>
+    </message>
+    <message>
+        <source>Circuit calculation has not yet been done!</source>
+        <translation>¡Todavía no se ha calculado el circuito!</translation>
     </message>
 </context>
 <context>
@@ -1755,6 +1765,284 @@ circuitos biestables, monoestables y astables.</translation>
     <message>
         <source>The help page %1 could not be opened: it is not there. Install Kelvarin again, then choose Help again.</source>
         <translation>No se ha podido abrir la página de ayuda %1: no está. Vuelva a instalar Kelvarin y elija de nuevo Ayuda.</translation>
+    </message>
+</context>
+<context>
+    <name>TfTolerance</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a number and its unit</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a percentage</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Mark time Tm</source>
+        <translation>Tiempo en alto Tm</translation>
+    </message>
+    <message>
+        <source>Space time Ts</source>
+        <translation>Tiempo en bajo Ts</translation>
+    </message>
+    <message>
+        <source>Time period T</source>
+        <translation>Duración T</translation>
+    </message>
+    <message>
+        <source>Period T</source>
+        <translation>Periodo T</translation>
+    </message>
+    <message>
+        <source>Frequency f</source>
+        <translation>Frecuencia f</translation>
+    </message>
+    <message>
+        <source>Duty cycle</source>
+        <translation>Ciclo de trabajo</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dibujo SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Tolerances of real parts</source>
+        <translation>Tolerancias de componentes reales</translation>
+    </message>
+    <message>
+        <source>%1 (E24 series)</source>
+        <translation>%1 (serie E24)</translation>
+    </message>
+    <message>
+        <source>Tolerance of the resistors</source>
+        <translation>Tolerancia de las resistencias</translation>
+    </message>
+    <message>
+        <source>%1 (electrolytic)</source>
+        <translation>%1 (electrolítico)</translation>
+    </message>
+    <message>
+        <source>Tolerance of the capacitor</source>
+        <translation>Tolerancia del condensador</translation>
+    </message>
+    <message>
+        <source>A real chip times within about 1 % of ideal in the monostable circuit and 2.25 % in the astable</source>
+        <translation>Un chip real se aparta de lo ideal alrededor de un 1 % en el monoestable y un 2,25 % en el astable</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Magnitud</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Cálculo</translation>
+    </message>
+    <message>
+        <source>Ideal chip</source>
+        <translation>Chip ideal</translation>
+    </message>
+    <message>
+        <source>Worst case</source>
+        <translation>Peor caso</translation>
+    </message>
+    <message>
+        <source>Central 95 %</source>
+        <translation>95 % central</translation>
+    </message>
+    <message>
+        <source>Mean, deviation</source>
+        <translation>Media, desviación</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Valores</translation>
+    </message>
+    <message>
+        <source>Each quantity as the calculator gives it and as real parts give it, with the difference from the calculator&apos;s value</source>
+        <translation>Cada magnitud tal como la da el cálculo y tal como la dan los componentes reales, con la diferencia respecto al valor calculado</translation>
+    </message>
+    <message>
+        <source>Unit of the measurement</source>
+        <translation>Unidad de la medida</translation>
+    </message>
+    <message>
+        <source>&amp;Copy picture</source>
+        <translation>&amp;Copiar imagen</translation>
+    </message>
+    <message>
+        <source>Puts the histogram with the figures and the choices on the clipboard</source>
+        <translation>Pone el histograma con los valores y las opciones en el portapapeles</translation>
+    </message>
+    <message>
+        <source>Save p&amp;icture…</source>
+        <translation>Guardar &amp;imagen…</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>Saves the histogram with the figures and the choices as PNG or SVG</source>
+        <translation>Guarda el histograma con los valores y las opciones como PNG o SVG</translation>
+    </message>
+    <message>
+        <source>&amp;Resistors:</source>
+        <translation>&amp;Resistencias:</translation>
+    </message>
+    <message>
+        <source>C&amp;apacitor:</source>
+        <translation>Con&amp;densador:</translation>
+    </message>
+    <message>
+        <source>Your &amp;measurement:</source>
+        <translation>Su &amp;medida:</translation>
+    </message>
+    <message>
+        <source>Tolerances of real parts – monostable circuit</source>
+        <translation>Tolerancias de componentes reales – circuito monoestable</translation>
+    </message>
+    <message>
+        <source>Tolerances of real parts – astable circuit</source>
+        <translation>Tolerancias de componentes reales – circuito astable</translation>
+    </message>
+    <message>
+        <source>Include the c&amp;hip&apos;s own timing error (±1 %)</source>
+        <translation>Incluir el &amp;error de temporización propio del chip (±1 %)</translation>
+    </message>
+    <message>
+        <source>Include the c&amp;hip&apos;s own timing error (±2.25 %)</source>
+        <translation>Incluir el &amp;error de temporización propio del chip (±2,25 %)</translation>
+    </message>
+    <message>
+        <source>Include the chip&apos;s own timing error, 1 %</source>
+        <translation>Incluir el error de temporización propio del chip, 1 %</translation>
+    </message>
+    <message>
+        <source>Include the chip&apos;s own timing error, 2.25 %</source>
+        <translation>Incluir el error de temporización propio del chip, 2,25 %</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Calculate in the monostable or astable window, then open this window there with F7 or the context menu.</source>
+        <translation>Calcule en la ventana del monoestable o del astable y abra allí esta ventana con F7 o el menú contextual.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>σ %1 (%2)</source>
+        <translation>σ %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Histogram</source>
+        <translation>Histograma</translation>
+    </message>
+    <message>
+        <source>central 95 %</source>
+        <translation>95 % central</translation>
+    </message>
+    <message>
+        <source>worst case</source>
+        <translation>peor caso</translation>
+    </message>
+    <message>
+        <source>ideal chip</source>
+        <translation>chip ideal</translation>
+    </message>
+    <message>
+        <source>calculator</source>
+        <translation>cálculo</translation>
+    </message>
+    <message>
+        <source>your measurement</source>
+        <translation>su medida</translation>
+    </message>
+    <message numerus="yes">
+        <source>Histogram of T of %n circuits</source>
+        <translation>
+            <numerusform>Histograma de T de %n circuito</numerusform>
+            <numerusform>Histograma de T de %n circuitos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Histogram of f of %n circuits</source>
+        <translation>
+            <numerusform>Histograma de f de %n circuito</numerusform>
+            <numerusform>Histograma de f de %n circuitos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Read-out</source>
+        <translation>Resultado en palabras</translation>
+    </message>
+    <message>
+        <source>95 % of such circuits give %1 between %2 and %3; every one between %4 and %5.</source>
+        <translation>El 95 % de estos circuitos da %1 entre %2 y %3; todos ellos entre %4 y %5.</translation>
+    </message>
+    <message>
+        <source>The calculator gives %1 = %2; an ideal chip gives %3 (%4).</source>
+        <translation>El cálculo da %1 = %2; un chip ideal da %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Your measurement %1 = %2 lies within the central 95 % of such circuits; %3 of them give less.</source>
+        <translation>Su medida %1 = %2 está dentro del 95 % central de estos circuitos; el %3 de ellos da menos.</translation>
+    </message>
+    <message>
+        <source>Your measurement %1 = %2 lies in the outer 5 %, but within what these parts can give; %3 of such circuits give less.</source>
+        <translation>Su medida %1 = %2 está en el 5 % exterior, pero dentro de lo que estos componentes pueden dar; el %3 de estos circuitos da menos.</translation>
+    </message>
+    <message>
+        <source>Your measurement %1 = %2 is outside what these parts can give (%3 of such circuits give less): check the values, the wiring or the supply.</source>
+        <translation>Su medida %1 = %2 está fuera de lo que estos componentes pueden dar (el %3 de estos circuitos da menos): compruebe los valores, el cableado o la alimentación.</translation>
+    </message>
+    <message>
+        <source>Type the measured value as a number, its unit after it or in the box beside.</source>
+        <translation>Escriba el valor medido como un número, con su unidad detrás o en la lista de al lado.</translation>
+    </message>
+    <message>
+        <source>Where your measurement lies</source>
+        <translation>Dónde está su medida</translation>
+    </message>
+    <message>
+        <source>not included</source>
+        <translation>no incluido</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Imagen copiada</translation>
+    </message>
+    <message>
+        <source>Picture saved as %1</source>
+        <translation>Imagen guardada como %1</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as &quot;%1&quot;: %2.</source>
+        <translation>No se ha podido guardar la imagen como «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Resistors %1, capacitor %2, the chip&apos;s own timing error %3.</source>
+        <translation>Resistencias %1, condensador %2, error de temporización propio del chip %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n circuits drawn.</source>
+        <translation>
+            <numerusform>%n circuito sorteado.</numerusform>
+            <numerusform>%n circuitos sorteados.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

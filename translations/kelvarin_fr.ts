@@ -403,6 +403,16 @@
     <message>
         <source>Time scale: %1</source>
         <translation>Vitesse&#xa0;: %1</translation>
+        <source>Tolerances of real parts…</source>
+        <translation>Tolérances des composants réels…</translation>
+    </message>
+    <message>
+        <source>Input error</source>
+        <translation>Erreur de saisie</translation>
+    </message>
+    <message>
+        <source>Circuit calculation has not yet been done!</source>
+        <translation>Le calcul du montage n’a pas encore été fait&#x202f;!</translation>
     </message>
 </context>
 <context>
@@ -1767,6 +1777,284 @@ montages bistables, monostables et astables.</translation>
     <message>
         <source>The help page %1 could not be opened: it is not there. Install Kelvarin again, then choose Help again.</source>
         <translation>La page d’aide %1 n’a pas pu être ouverte&#xa0;: elle est absente. Réinstallez Kelvarin, puis choisissez à nouveau Aide.</translation>
+    </message>
+</context>
+<context>
+    <name>TfTolerance</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a number and its unit</comment>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a percentage</comment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Mark time Tm</source>
+        <translation>Durée haute Tm</translation>
+    </message>
+    <message>
+        <source>Space time Ts</source>
+        <translation>Durée basse Ts</translation>
+    </message>
+    <message>
+        <source>Time period T</source>
+        <translation>Durée T</translation>
+    </message>
+    <message>
+        <source>Period T</source>
+        <translation>Période T</translation>
+    </message>
+    <message>
+        <source>Frequency f</source>
+        <translation>Fréquence f</translation>
+    </message>
+    <message>
+        <source>Duty cycle</source>
+        <translation>Rapport cyclique</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Tolerances of real parts</source>
+        <translation>Tolérances des composants réels</translation>
+    </message>
+    <message>
+        <source>%1 (E24 series)</source>
+        <translation>%1 (série E24)</translation>
+    </message>
+    <message>
+        <source>Tolerance of the resistors</source>
+        <translation>Tolérance des résistances</translation>
+    </message>
+    <message>
+        <source>%1 (electrolytic)</source>
+        <translation>%1 (électrolytique)</translation>
+    </message>
+    <message>
+        <source>Tolerance of the capacitor</source>
+        <translation>Tolérance du condensateur</translation>
+    </message>
+    <message>
+        <source>A real chip times within about 1 % of ideal in the monostable circuit and 2.25 % in the astable</source>
+        <translation>Un circuit réel s’écarte d’environ 1&#xa0;% de l’idéal en monostable et de 2,25&#xa0;% en astable</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Grandeur</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calcul</translation>
+    </message>
+    <message>
+        <source>Ideal chip</source>
+        <translation>Circuit idéal</translation>
+    </message>
+    <message>
+        <source>Worst case</source>
+        <translation>Pire cas</translation>
+    </message>
+    <message>
+        <source>Central 95 %</source>
+        <translation>95&#xa0;% centraux</translation>
+    </message>
+    <message>
+        <source>Mean, deviation</source>
+        <translation>Moyenne, écart type</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Valeurs</translation>
+    </message>
+    <message>
+        <source>Each quantity as the calculator gives it and as real parts give it, with the difference from the calculator&apos;s value</source>
+        <translation>Chaque grandeur telle que le calcul la donne et telle que les composants réels la donnent, avec l’écart par rapport à la valeur calculée</translation>
+    </message>
+    <message>
+        <source>Unit of the measurement</source>
+        <translation>Unité de la mesure</translation>
+    </message>
+    <message>
+        <source>&amp;Copy picture</source>
+        <translation>&amp;Copier l’image</translation>
+    </message>
+    <message>
+        <source>Puts the histogram with the figures and the choices on the clipboard</source>
+        <translation>Place l’histogramme avec les valeurs et les choix dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Save p&amp;icture…</source>
+        <translation>Enregistrer l’&amp;image…</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>Saves the histogram with the figures and the choices as PNG or SVG</source>
+        <translation>Enregistre l’histogramme avec les valeurs et les choix en PNG ou SVG</translation>
+    </message>
+    <message>
+        <source>&amp;Resistors:</source>
+        <translation>&amp;Résistances&#xa0;:</translation>
+    </message>
+    <message>
+        <source>C&amp;apacitor:</source>
+        <translation>Con&amp;densateur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Your &amp;measurement:</source>
+        <translation>Votre &amp;mesure&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Tolerances of real parts – monostable circuit</source>
+        <translation>Tolérances des composants réels – montage monostable</translation>
+    </message>
+    <message>
+        <source>Tolerances of real parts – astable circuit</source>
+        <translation>Tolérances des composants réels – montage astable</translation>
+    </message>
+    <message>
+        <source>Include the c&amp;hip&apos;s own timing error (±1 %)</source>
+        <translation>Inclure l’&amp;erreur de temporisation propre du circuit (±1&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>Include the c&amp;hip&apos;s own timing error (±2.25 %)</source>
+        <translation>Inclure l’&amp;erreur de temporisation propre du circuit (±2,25&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>Include the chip&apos;s own timing error, 1 %</source>
+        <translation>Inclure l’erreur de temporisation propre du circuit, 1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Include the chip&apos;s own timing error, 2.25 %</source>
+        <translation>Inclure l’erreur de temporisation propre du circuit, 2,25&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Calculate in the monostable or astable window, then open this window there with F7 or the context menu.</source>
+        <translation>Calculez dans la fenêtre du montage monostable ou astable, puis ouvrez-y cette fenêtre avec F7 ou le menu contextuel.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>σ %1 (%2)</source>
+        <translation>σ %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Histogram</source>
+        <translation>Histogramme</translation>
+    </message>
+    <message>
+        <source>central 95 %</source>
+        <translation>95&#xa0;% centraux</translation>
+    </message>
+    <message>
+        <source>worst case</source>
+        <translation>pire cas</translation>
+    </message>
+    <message>
+        <source>ideal chip</source>
+        <translation>circuit idéal</translation>
+    </message>
+    <message>
+        <source>calculator</source>
+        <translation>calcul</translation>
+    </message>
+    <message>
+        <source>your measurement</source>
+        <translation>votre mesure</translation>
+    </message>
+    <message numerus="yes">
+        <source>Histogram of T of %n circuits</source>
+        <translation>
+            <numerusform>Histogramme de T sur %n montage</numerusform>
+            <numerusform>Histogramme de T sur %n montages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Histogram of f of %n circuits</source>
+        <translation>
+            <numerusform>Histogramme de f sur %n montage</numerusform>
+            <numerusform>Histogramme de f sur %n montages</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Read-out</source>
+        <translation>Résultat en mots</translation>
+    </message>
+    <message>
+        <source>95 % of such circuits give %1 between %2 and %3; every one between %4 and %5.</source>
+        <translation>95&#xa0;% de ces montages donnent %1 entre %2 et %3&#x202f;; tous sans exception entre %4 et %5.</translation>
+    </message>
+    <message>
+        <source>The calculator gives %1 = %2; an ideal chip gives %3 (%4).</source>
+        <translation>Le calcul donne %1 = %2&#x202f;; un circuit idéal donne %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Your measurement %1 = %2 lies within the central 95 % of such circuits; %3 of them give less.</source>
+        <translation>Votre mesure %1 = %2 se trouve dans les 95&#xa0;% centraux de ces montages&#x202f;; %3 d’entre eux donnent moins.</translation>
+    </message>
+    <message>
+        <source>Your measurement %1 = %2 lies in the outer 5 %, but within what these parts can give; %3 of such circuits give less.</source>
+        <translation>Votre mesure %1 = %2 se trouve dans les 5&#xa0;% extérieurs, mais dans ce que ces composants peuvent donner&#x202f;; %3 de ces montages donnent moins.</translation>
+    </message>
+    <message>
+        <source>Your measurement %1 = %2 is outside what these parts can give (%3 of such circuits give less): check the values, the wiring or the supply.</source>
+        <translation>Votre mesure %1 = %2 est hors de ce que ces composants peuvent donner (%3 de ces montages donnent moins)&#xa0;: vérifiez les valeurs, le câblage ou l’alimentation.</translation>
+    </message>
+    <message>
+        <source>Type the measured value as a number, its unit after it or in the box beside.</source>
+        <translation>Tapez la valeur mesurée comme un nombre, son unité après elle ou dans la liste à côté.</translation>
+    </message>
+    <message>
+        <source>Where your measurement lies</source>
+        <translation>Où se trouve votre mesure</translation>
+    </message>
+    <message>
+        <source>not included</source>
+        <translation>non inclus</translation>
+    </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Image copiée</translation>
+    </message>
+    <message>
+        <source>Picture saved as %1</source>
+        <translation>Image enregistrée sous %1</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as &quot;%1&quot;: %2.</source>
+        <translation>L’image n’a pas pu être enregistrée sous «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Resistors %1, capacitor %2, the chip&apos;s own timing error %3.</source>
+        <translation>Résistances %1, condensateur %2, erreur de temporisation propre du circuit %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n circuits drawn.</source>
+        <translation>
+            <numerusform>%n montage tiré.</numerusform>
+            <numerusform>%n montages tirés.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
