@@ -403,6 +403,8 @@
     <message>
         <source>Time scale: %1</source>
         <translation>Zeitmaßstab: %1</translation>
+    </message>
+    <message>
         <source>Tolerances of real parts…</source>
         <translation>Toleranzen realer Bauteile…</translation>
     </message>
@@ -583,14 +585,6 @@ Hilfe mit „%1 --help“.
         <translation>%1 %2, berechnet %3, %4 % weniger</translation>
     </message>
     <message>
-        <source>The computer ran up to %1 ms late; the times above leave that out.</source>
-        <translation>Der Computer hing bis zu %1 ms hinterher; die Zeiten oben rechnen das heraus.</translation>
-    </message>
-    <message>
-        <source>A phase of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
-        <translation>Eine Phase von %1 ist zu kurz für die Echtzeit, die in ganzen Millisekunden läuft; %2 zeigt sie.</translation>
-    </message>
-    <message>
         <source>No complete time period yet: the read-out measures the last one.</source>
         <translation>Noch keine vollständige Impulsdauer: Die Anzeige misst die letzte.</translation>
     </message>
@@ -658,6 +652,34 @@ Hilfe mit „%1 --help“.
         <source>Duty cycle</source>
         <translation>Tastgrad</translation>
     </message>
+    <message>
+        <source>The computer noticed a switch up to %1 ms late; the times above include that.</source>
+        <translation>Der Computer bemerkte einen Wechsel bis zu %1 ms zu spät; die Zeiten oben schließen das ein.</translation>
+    </message>
+    <message>
+        <source>The time period of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
+        <translation>Die Zeitdauer von %1 ist zu kurz für die Echtzeit, die in ganzen Millisekunden läuft; %2 zeigt sie.</translation>
+    </message>
+    <message>
+        <source>The time period of %1 is too short to show in %2, which steps 10 ms of the circuit at a time; %3 shows it.</source>
+        <translation>Die Zeitdauer von %1 ist zu kurz für den %2, der die Schaltung in Schritten von 10 ms laufen lässt; %3 zeigt sie.</translation>
+    </message>
+    <message>
+        <source>The mark of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
+        <translation>Der Impuls von %1 ist zu kurz für die Echtzeit, die in ganzen Millisekunden läuft; %2 zeigt ihn.</translation>
+    </message>
+    <message>
+        <source>The mark of %1 is too short to show in %2, which steps 10 ms of the circuit at a time; %3 shows it.</source>
+        <translation>Der Impuls von %1 ist zu kurz für den %2, der die Schaltung in Schritten von 10 ms laufen lässt; %3 zeigt ihn.</translation>
+    </message>
+    <message>
+        <source>The space of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
+        <translation>Die Pause von %1 ist zu kurz für die Echtzeit, die in ganzen Millisekunden läuft; %2 zeigt sie.</translation>
+    </message>
+    <message>
+        <source>The space of %1 is too short to show in %2, which steps 10 ms of the circuit at a time; %3 shows it.</source>
+        <translation>Die Pause von %1 ist zu kurz für den %2, der die Schaltung in Schritten von 10 ms laufen lässt; %3 zeigt sie.</translation>
+    </message>
     <message numerus="yes">
         <source>Mean of %n complete cycles:</source>
         <translation>
@@ -708,33 +730,6 @@ help.html: %2
 </source>
         <translation>kelvarin: %1
 </translation>
-    <message>
-        <source>The computer noticed a switch up to %1 ms late; the times above include that.</source>
-        <translation>Der Computer bemerkte einen Wechsel bis zu %1 ms zu spät; die Zeiten oben schließen das ein.</translation>
-    </message>
-    <message>
-        <source>The time period of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
-        <translation>Die Zeitdauer von %1 ist zu kurz für die Echtzeit, die in ganzen Millisekunden läuft; %2 zeigt sie.</translation>
-    </message>
-    <message>
-        <source>The time period of %1 is too short to show in %2, which steps 10 ms of the circuit at a time; %3 shows it.</source>
-        <translation>Die Zeitdauer von %1 ist zu kurz für den %2, der die Schaltung in Schritten von 10 ms laufen lässt; %3 zeigt sie.</translation>
-    </message>
-    <message>
-        <source>The mark of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
-        <translation>Der Impuls von %1 ist zu kurz für die Echtzeit, die in ganzen Millisekunden läuft; %2 zeigt ihn.</translation>
-    </message>
-    <message>
-        <source>The mark of %1 is too short to show in %2, which steps 10 ms of the circuit at a time; %3 shows it.</source>
-        <translation>Der Impuls von %1 ist zu kurz für den %2, der die Schaltung in Schritten von 10 ms laufen lässt; %3 zeigt ihn.</translation>
-    </message>
-    <message>
-        <source>The space of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
-        <translation>Die Pause von %1 ist zu kurz für die Echtzeit, die in ganzen Millisekunden läuft; %2 zeigt sie.</translation>
-    </message>
-    <message>
-        <source>The space of %1 is too short to show in %2, which steps 10 ms of the circuit at a time; %3 shows it.</source>
-        <translation>Die Pause von %1 ist zu kurz für den %2, der die Schaltung in Schritten von 10 ms laufen lässt; %3 zeigt sie.</translation>
     </message>
 </context>
 <context>
@@ -1179,8 +1174,6 @@ R₁ und R₂ sollten zwischen 1 kΩ und 1 MΩ liegen.</translation>
         <translation>Die Schaltung wurde noch nicht berechnet!</translation>
     </message>
     <message>
-        <source>F8 shows the Waveforms; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
-        <translation>F8 zeigt die Signalverläufe; Strg+1 lässt die Schaltung in Echtzeit laufen, Strg+2 bis Strg+4 langsamer, Strg+5 schneller; Alt+L sagt die letzte Meldung noch einmal; Esc schließt das Fenster.</translation>
         <source>Enter in a field calculates, and a unit may be typed after the number (10n, 4k7, 1M); F8 shows the Waveforms; F9 switches the loudspeaker on or off; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
         <translation>Die Eingabetaste in einem Feld berechnet, und nach der Zahl kann eine Einheit folgen (10n, 4k7, 1M); F8 zeigt die Signalverläufe; F9 schaltet den Lautsprecher ein oder aus; Strg+1 lässt die Schaltung in Echtzeit laufen, Strg+2 bis Strg+4 langsamer, Strg+5 schneller; Alt+L sagt die letzte Meldung noch einmal; Escape schließt das Fenster.</translation>
     </message>
@@ -1525,14 +1518,12 @@ Der high-aktive Schwellwert-Eingang (Pin 6) überwacht die Spannung an C; erreic
         <translation>Taster, der einen Impuls sofort beendet</translation>
     </message>
     <message>
-        <source>Alt+S pushes the Set switch; Alt+R the Reset switch, where the circuit has one (Settings, Monostable circuits); F8 shows the Waveforms; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
-        <translation>Alt+S drückt den Taster Set; Alt+R den Taster Reset, wo die Schaltung einen hat (Einstellungen, Monostabile Schaltungen); F8 zeigt die Signalverläufe; Strg+1 lässt die Schaltung in Echtzeit laufen, Strg+2 bis Strg+4 langsamer, Strg+5 schneller; Alt+L sagt die letzte Meldung noch einmal; Esc schließt das Fenster.</translation>
-        <source>Alt+S pushes the Set switch; Alt+R the Reset switch, where the circuit has one (Settings, Monostable circuits); Enter in a field calculates, and a unit may be typed after the number (10n, 4k7, 1M); F8 shows the Waveforms; F9 switches the loudspeaker on or off; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
-        <translation>Alt+S drückt den Taster Set; Alt+R den Taster Reset, wo die Schaltung einen hat (Einstellungen, Monostabile Schaltungen); Die Eingabetaste in einem Feld berechnet, und nach der Zahl kann eine Einheit folgen (10n, 4k7, 1M); F8 zeigt die Signalverläufe; F9 schaltet den Lautsprecher ein oder aus; Strg+1 lässt die Schaltung in Echtzeit laufen, Strg+2 bis Strg+4 langsamer, Strg+5 schneller; Alt+L sagt die letzte Meldung noch einmal; Escape schließt das Fenster.</translation>
-    </message>
-    <message>
         <source>This circuit has no Reset switch. Settings, Monostable circuits, Trigger and Reset switches gives it one.</source>
         <translation>Diese Schaltung hat keinen Reset-Taster. Unter Einstellungen › Monostabile Schaltungen › Trigger- und Reset-Taster lässt er sich hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Alt+S pushes the Set switch; Alt+R the Reset switch, where the circuit has one (Settings, Monostable circuits); Enter in a field calculates, and a unit may be typed after the number (10n, 4k7, 1M); F8 shows the Waveforms; F9 switches the loudspeaker on or off; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
+        <translation>Alt+S drückt den Taster Set; Alt+R den Taster Reset, wo die Schaltung einen hat (Einstellungen, Monostabile Schaltungen); Die Eingabetaste in einem Feld berechnet, und nach der Zahl kann eine Einheit folgen (10n, 4k7, 1M); F8 zeigt die Signalverläufe; F9 schaltet den Lautsprecher ein oder aus; Strg+1 lässt die Schaltung in Echtzeit laufen, Strg+2 bis Strg+4 langsamer, Strg+5 schneller; Alt+L sagt die letzte Meldung noch einmal; Escape schließt das Fenster.</translation>
     </message>
     <message>
         <source>Set pushed during the time period: nothing changes</source>
@@ -2284,10 +2275,6 @@ Bistabile, monostabile und astabile Schaltungen.</translation>
         <translation>Zeit (ms)</translation>
     </message>
     <message>
-        <source>Li&amp;sten</source>
-        <translation>An&amp;hören</translation>
-    </message>
-    <message>
         <source>Listen</source>
         <translation>Anhören</translation>
     </message>
@@ -2310,6 +2297,10 @@ Bistabile, monostabile und astabile Schaltungen.</translation>
     <message>
         <source>Listening to the trace: the pitch follows the capacitor voltage, a tick marks each switch of the output</source>
         <translation>Die Kurve wird abgespielt: Die Tonhöhe folgt der Kondensatorspannung, ein Ticken markiert jedes Umschalten des Ausgangs</translation>
+    </message>
+    <message>
+        <source>Li&amp;sten</source>
+        <translation>An&amp;hören</translation>
     </message>
     <message>
         <source>monostable-waveforms</source>

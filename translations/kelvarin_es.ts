@@ -403,6 +403,8 @@
     <message>
         <source>Time scale: %1</source>
         <translation>Escala de tiempo: %1</translation>
+    </message>
+    <message>
         <source>Tolerances of real parts…</source>
         <translation>Tolerancias de componentes reales…</translation>
     </message>
@@ -650,6 +652,34 @@ Pruebe «%1 --help».
         <source>Duty cycle</source>
         <translation>Ciclo de trabajo</translation>
     </message>
+    <message>
+        <source>The computer noticed a switch up to %1 ms late; the times above include that.</source>
+        <translation>El ordenador notó un cambio hasta %1 ms tarde; los tiempos de arriba lo incluyen.</translation>
+    </message>
+    <message>
+        <source>The time period of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
+        <translation>El tiempo de %1 es demasiado corto para el tiempo real, que cuenta milisegundos enteros; %2 lo muestra.</translation>
+    </message>
+    <message>
+        <source>The time period of %1 is too short to show in %2, which steps 10 ms of the circuit at a time; %3 shows it.</source>
+        <translation>El tiempo de %1 es demasiado corto para el %2, que avanza el circuito en pasos de 10 ms; %3 lo muestra.</translation>
+    </message>
+    <message>
+        <source>The mark of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
+        <translation>La fase alta de %1 es demasiado corta para el tiempo real, que cuenta milisegundos enteros; %2 la muestra.</translation>
+    </message>
+    <message>
+        <source>The mark of %1 is too short to show in %2, which steps 10 ms of the circuit at a time; %3 shows it.</source>
+        <translation>La fase alta de %1 es demasiado corta para el %2, que avanza el circuito en pasos de 10 ms; %3 la muestra.</translation>
+    </message>
+    <message>
+        <source>The space of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
+        <translation>La fase baja de %1 es demasiado corta para el tiempo real, que cuenta milisegundos enteros; %2 la muestra.</translation>
+    </message>
+    <message>
+        <source>The space of %1 is too short to show in %2, which steps 10 ms of the circuit at a time; %3 shows it.</source>
+        <translation>La fase baja de %1 es demasiado corta para el %2, que avanza el circuito en pasos de 10 ms; %3 la muestra.</translation>
+    </message>
     <message numerus="yes">
         <source>Mean of %n complete cycles:</source>
         <translation>
@@ -700,33 +730,6 @@ help.html: %2
 </source>
         <translation>kelvarin: %1
 </translation>
-    <message>
-        <source>The computer noticed a switch up to %1 ms late; the times above include that.</source>
-        <translation>El ordenador notó un cambio hasta %1 ms tarde; los tiempos de arriba lo incluyen.</translation>
-    </message>
-    <message>
-        <source>The time period of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
-        <translation>El tiempo de %1 es demasiado corto para el tiempo real, que cuenta milisegundos enteros; %2 lo muestra.</translation>
-    </message>
-    <message>
-        <source>The time period of %1 is too short to show in %2, which steps 10 ms of the circuit at a time; %3 shows it.</source>
-        <translation>El tiempo de %1 es demasiado corto para el %2, que avanza el circuito en pasos de 10 ms; %3 lo muestra.</translation>
-    </message>
-    <message>
-        <source>The mark of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
-        <translation>La fase alta de %1 es demasiado corta para el tiempo real, que cuenta milisegundos enteros; %2 la muestra.</translation>
-    </message>
-    <message>
-        <source>The mark of %1 is too short to show in %2, which steps 10 ms of the circuit at a time; %3 shows it.</source>
-        <translation>La fase alta de %1 es demasiado corta para el %2, que avanza el circuito en pasos de 10 ms; %3 la muestra.</translation>
-    </message>
-    <message>
-        <source>The space of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
-        <translation>La fase baja de %1 es demasiado corta para el tiempo real, que cuenta milisegundos enteros; %2 la muestra.</translation>
-    </message>
-    <message>
-        <source>The space of %1 is too short to show in %2, which steps 10 ms of the circuit at a time; %3 shows it.</source>
-        <translation>La fase baja de %1 es demasiado corta para el %2, que avanza el circuito en pasos de 10 ms; %3 la muestra.</translation>
     </message>
 </context>
 <context>
@@ -1515,12 +1518,12 @@ La entrada de umbral (patilla 6), activa en alto, vigila la tensión en C; cuand
         <translation>Pulsador que termina al instante una temporización</translation>
     </message>
     <message>
-        <source>Alt+S pushes the Set switch; Alt+R the Reset switch, where the circuit has one (Settings, Monostable circuits); Enter in a field calculates, and a unit may be typed after the number (10n, 4k7, 1M); F8 shows the Waveforms; F9 switches the loudspeaker on or off; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
-        <translation>Alt+S pulsa Set; Alt+R pulsa Reset, si el circuito lo tiene (Ajustes, Circuitos monoestables); Intro en un campo calcula, y puede escribir una unidad tras el número (10n, 4k7, 1M); F8 muestra las formas de onda; F9 enciende o apaga el altavoz; Ctrl+1 hace funcionar el circuito en tiempo real, Ctrl+2 a Ctrl+4 más despacio, Ctrl+5 más deprisa; Alt+L repite el último aviso; Escape cierra la ventana.</translation>
-    </message>
-    <message>
         <source>This circuit has no Reset switch. Settings, Monostable circuits, Trigger and Reset switches gives it one.</source>
         <translation>Este circuito no tiene pulsador Reset. Ajustes, Circuitos monoestables, Pulsadores de disparo y de Reset le añade uno.</translation>
+    </message>
+    <message>
+        <source>Alt+S pushes the Set switch; Alt+R the Reset switch, where the circuit has one (Settings, Monostable circuits); Enter in a field calculates, and a unit may be typed after the number (10n, 4k7, 1M); F8 shows the Waveforms; F9 switches the loudspeaker on or off; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
+        <translation>Alt+S pulsa Set; Alt+R pulsa Reset, si el circuito lo tiene (Ajustes, Circuitos monoestables); Intro en un campo calcula, y puede escribir una unidad tras el número (10n, 4k7, 1M); F8 muestra las formas de onda; F9 enciende o apaga el altavoz; Ctrl+1 hace funcionar el circuito en tiempo real, Ctrl+2 a Ctrl+4 más despacio, Ctrl+5 más deprisa; Alt+L repite el último aviso; Escape cierra la ventana.</translation>
     </message>
     <message>
         <source>Set pushed during the time period: nothing changes</source>
@@ -2272,10 +2275,6 @@ circuitos biestables, monoestables y astables.</translation>
         <translation>Tiempo (ms)</translation>
     </message>
     <message>
-        <source>Li&amp;sten</source>
-        <translation>&amp;Escuchar</translation>
-    </message>
-    <message>
         <source>Listen</source>
         <translation>Escuchar</translation>
     </message>
@@ -2298,6 +2297,10 @@ circuitos biestables, monoestables y astables.</translation>
     <message>
         <source>Listening to the trace: the pitch follows the capacitor voltage, a tick marks each switch of the output</source>
         <translation>Escuchando la traza: el tono sigue la tensión del condensador y un tic marca cada conmutación de la salida</translation>
+    </message>
+    <message>
+        <source>Li&amp;sten</source>
+        <translation>&amp;Escuchar</translation>
     </message>
     <message>
         <source>monostable-waveforms</source>

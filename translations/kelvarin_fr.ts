@@ -403,6 +403,8 @@
     <message>
         <source>Time scale: %1</source>
         <translation>Vitesse&#xa0;: %1</translation>
+    </message>
+    <message>
         <source>Tolerances of real parts…</source>
         <translation>Tolérances des composants réels…</translation>
     </message>
@@ -583,14 +585,6 @@ Essayez «&#xa0;%1 --help&#xa0;».
         <translation>%1 %2, calcul&#xa0;: %3, %4&#xa0;% de moins</translation>
     </message>
     <message>
-        <source>The computer ran up to %1 ms late; the times above leave that out.</source>
-        <translation>L’ordinateur a pris jusqu’à %1&#xa0;ms de retard&#x202f;; les temps ci-dessus n’en tiennent pas compte.</translation>
-    </message>
-    <message>
-        <source>A phase of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
-        <translation>Une phase de %1 est trop courte pour le temps réel, qui compte en millisecondes entières&#x202f;; le %2 permet de la voir.</translation>
-    </message>
-    <message>
         <source>No complete time period yet: the read-out measures the last one.</source>
         <translation>Pas encore de temporisation complète&#xa0;: les mesures portent sur la dernière.</translation>
     </message>
@@ -658,6 +652,34 @@ Essayez «&#xa0;%1 --help&#xa0;».
         <source>Duty cycle</source>
         <translation>Rapport cyclique</translation>
     </message>
+    <message>
+        <source>The computer noticed a switch up to %1 ms late; the times above include that.</source>
+        <translation>L’ordinateur a remarqué une commutation jusqu’à %1&#xa0;ms en retard&#x202f;; les temps ci-dessus en tiennent compte.</translation>
+    </message>
+    <message>
+        <source>The time period of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
+        <translation>La durée de %1 est trop courte pour le temps réel, qui compte en millisecondes entières&#x202f;; %2 la montre.</translation>
+    </message>
+    <message>
+        <source>The time period of %1 is too short to show in %2, which steps 10 ms of the circuit at a time; %3 shows it.</source>
+        <translation>La durée de %1 est trop courte pour le mode %2, qui avance le circuit par pas de 10&#xa0;ms&#x202f;; %3 la montre.</translation>
+    </message>
+    <message>
+        <source>The mark of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
+        <translation>La phase haute de %1 est trop courte pour le temps réel, qui compte en millisecondes entières&#x202f;; %2 la montre.</translation>
+    </message>
+    <message>
+        <source>The mark of %1 is too short to show in %2, which steps 10 ms of the circuit at a time; %3 shows it.</source>
+        <translation>La phase haute de %1 est trop courte pour le mode %2, qui avance le circuit par pas de 10&#xa0;ms&#x202f;; %3 la montre.</translation>
+    </message>
+    <message>
+        <source>The space of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
+        <translation>La phase basse de %1 est trop courte pour le temps réel, qui compte en millisecondes entières&#x202f;; %2 la montre.</translation>
+    </message>
+    <message>
+        <source>The space of %1 is too short to show in %2, which steps 10 ms of the circuit at a time; %3 shows it.</source>
+        <translation>La phase basse de %1 est trop courte pour le mode %2, qui avance le circuit par pas de 10&#xa0;ms&#x202f;; %3 la montre.</translation>
+    </message>
     <message numerus="yes">
         <source>Mean of %n complete cycles:</source>
         <translation>
@@ -708,33 +730,6 @@ help.html&#xa0;: %2
 </source>
         <translation>kelvarin&#xa0;: %1
 </translation>
-    <message>
-        <source>The computer noticed a switch up to %1 ms late; the times above include that.</source>
-        <translation>L’ordinateur a remarqué une commutation jusqu’à %1&#xa0;ms en retard&#x202f;; les temps ci-dessus en tiennent compte.</translation>
-    </message>
-    <message>
-        <source>The time period of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
-        <translation>La durée de %1 est trop courte pour le temps réel, qui compte en millisecondes entières&#x202f;; %2 la montre.</translation>
-    </message>
-    <message>
-        <source>The time period of %1 is too short to show in %2, which steps 10 ms of the circuit at a time; %3 shows it.</source>
-        <translation>La durée de %1 est trop courte pour le mode %2, qui avance le circuit par pas de 10&#xa0;ms&#x202f;; %3 la montre.</translation>
-    </message>
-    <message>
-        <source>The mark of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
-        <translation>La phase haute de %1 est trop courte pour le temps réel, qui compte en millisecondes entières&#x202f;; %2 la montre.</translation>
-    </message>
-    <message>
-        <source>The mark of %1 is too short to show in %2, which steps 10 ms of the circuit at a time; %3 shows it.</source>
-        <translation>La phase haute de %1 est trop courte pour le mode %2, qui avance le circuit par pas de 10&#xa0;ms&#x202f;; %3 la montre.</translation>
-    </message>
-    <message>
-        <source>The space of %1 is too short to show in real time, which runs whole milliseconds; %2 shows it.</source>
-        <translation>La phase basse de %1 est trop courte pour le temps réel, qui compte en millisecondes entières&#x202f;; %2 la montre.</translation>
-    </message>
-    <message>
-        <source>The space of %1 is too short to show in %2, which steps 10 ms of the circuit at a time; %3 shows it.</source>
-        <translation>La phase basse de %1 est trop courte pour le mode %2, qui avance le circuit par pas de 10&#xa0;ms&#x202f;; %3 la montre.</translation>
     </message>
 </context>
 <context>
@@ -754,7 +749,7 @@ help.html&#xa0;: %2
     <message>
         <source>%1 is above hearing; %2 makes it %3</source>
         <comment>a frequency, a time scale, the frequency it gives</comment>
-        <translation>%1 est au-dessus de l’audible ; l’échelle « %2 » le ramène à %3</translation>
+        <translation>%1 est au-dessus de l’audible&#x202f;; l’échelle «&#xa0;%2&#xa0;» le ramène à %3</translation>
     </message>
     <message>
         <source>%1 is above hearing, even in the slowest motion</source>
@@ -1179,8 +1174,6 @@ R₁ et R₂ doivent être comprises entre 1&#xa0;kΩ et 1&#xa0;MΩ.</translatio
         <translation>Le calcul du montage n’a pas encore été fait&#x202f;!</translation>
     </message>
     <message>
-        <source>F8 shows the Waveforms; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
-        <translation>F8 affiche les chronogrammes&#x202f;; Ctrl+1 fait fonctionner le montage en temps réel, Ctrl+2 à Ctrl+4 plus lentement, Ctrl+5 plus vite&#x202f;; Alt+L répète le dernier message&#x202f;; Échap ferme la fenêtre.</translation>
         <source>Enter in a field calculates, and a unit may be typed after the number (10n, 4k7, 1M); F8 shows the Waveforms; F9 switches the loudspeaker on or off; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
         <translation>Entrée dans un champ calcule, et une unité peut suivre le nombre (10n, 4k7, 1M)&#x202f;; F8 affiche les chronogrammes&#x202f;; F9 allume ou éteint le haut-parleur&#x202f;; Ctrl+1 fait fonctionner le montage en temps réel, Ctrl+2 à Ctrl+4 plus lentement, Ctrl+5 plus vite ; Alt+L répète le dernier message ; Échap ferme la fenêtre.</translation>
     </message>
@@ -1525,14 +1518,12 @@ L’entrée de seuil (broche 6), active à l’état haut, surveille la tension 
         <translation>Bouton-poussoir qui termine aussitôt une temporisation</translation>
     </message>
     <message>
-        <source>Alt+S pushes the Set switch; Alt+R the Reset switch, where the circuit has one (Settings, Monostable circuits); F8 shows the Waveforms; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
-        <translation>Alt+S appuie sur le bouton Set&#x202f;; Alt+R sur le bouton Reset, si le montage en a un (Réglages, Montages monostables)&#x202f;; F8 affiche les chronogrammes&#x202f;; Ctrl+1 fait fonctionner le montage en temps réel, Ctrl+2 à Ctrl+4 plus lentement, Ctrl+5 plus vite&#x202f;; Alt+L répète le dernier message&#x202f;; Échap ferme la fenêtre.</translation>
-        <source>Alt+S pushes the Set switch; Alt+R the Reset switch, where the circuit has one (Settings, Monostable circuits); Enter in a field calculates, and a unit may be typed after the number (10n, 4k7, 1M); F8 shows the Waveforms; F9 switches the loudspeaker on or off; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
-        <translation>Alt+S appuie sur le bouton Set ; Alt+R sur le bouton Reset, si le montage en a un (Réglages, Montages monostables) ; Entrée dans un champ calcule, et une unité peut suivre le nombre (10n, 4k7, 1M)&#x202f;; F8 affiche les chronogrammes&#x202f;; F9 allume ou éteint le haut-parleur&#x202f;; Ctrl+1 fait fonctionner le montage en temps réel, Ctrl+2 à Ctrl+4 plus lentement, Ctrl+5 plus vite ; Alt+L répète le dernier message ; Échap ferme la fenêtre.</translation>
-    </message>
-    <message>
         <source>This circuit has no Reset switch. Settings, Monostable circuits, Trigger and Reset switches gives it one.</source>
         <translation>Ce montage n’a pas de bouton Reset&#xa0;: Réglages › Montages monostables › Boutons de déclenchement et de Reset en ajoute un.</translation>
+    </message>
+    <message>
+        <source>Alt+S pushes the Set switch; Alt+R the Reset switch, where the circuit has one (Settings, Monostable circuits); Enter in a field calculates, and a unit may be typed after the number (10n, 4k7, 1M); F8 shows the Waveforms; F9 switches the loudspeaker on or off; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
+        <translation>Alt+S appuie sur le bouton Set ; Alt+R sur le bouton Reset, si le montage en a un (Réglages, Montages monostables) ; Entrée dans un champ calcule, et une unité peut suivre le nombre (10n, 4k7, 1M)&#x202f;; F8 affiche les chronogrammes&#x202f;; F9 allume ou éteint le haut-parleur&#x202f;; Ctrl+1 fait fonctionner le montage en temps réel, Ctrl+2 à Ctrl+4 plus lentement, Ctrl+5 plus vite ; Alt+L répète le dernier message ; Échap ferme la fenêtre.</translation>
     </message>
     <message>
         <source>Set pushed during the time period: nothing changes</source>
@@ -2284,10 +2275,6 @@ montages bistables, monostables et astables.</translation>
         <translation>Temps (ms)</translation>
     </message>
     <message>
-        <source>Li&amp;sten</source>
-        <translation>Éco&amp;uter</translation>
-    </message>
-    <message>
         <source>Listen</source>
         <translation>Écouter</translation>
     </message>
@@ -2310,6 +2297,10 @@ montages bistables, monostables et astables.</translation>
     <message>
         <source>Listening to the trace: the pitch follows the capacitor voltage, a tick marks each switch of the output</source>
         <translation>Écoute de la courbe&#xa0;: la hauteur du son suit la tension du condensateur, un tic marque chaque basculement de la sortie</translation>
+    </message>
+    <message>
+        <source>Li&amp;sten</source>
+        <translation>Éco&amp;uter</translation>
     </message>
     <message>
         <source>monostable-waveforms</source>
