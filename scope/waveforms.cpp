@@ -259,6 +259,7 @@ void TfWaveforms::Follow(TCircuitForm* circuit)
     if (imPlot->Holding())
         SetHeld(false);
     imPlot->SetTrace(Trace(), circuit && circuit->RunValues().monostable);
+    ShowCursors();
     iMeasuredRevision = ~std::uint64_t{0};
     ShowTimeScale();
     ShowHint();

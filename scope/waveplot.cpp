@@ -118,6 +118,9 @@ TWavePlot::TWavePlot(QWidget* parent) : QWidget(parent)
 
 void TWavePlot::SetTrace(const TWaveTrace* trace, bool monostable)
 {
+    // Cursors placed on another circuit's picture say nothing of this one.
+    if (trace != pTrace)
+        tCursors = TCursors();
     pTrace = trace;
     bMonostable = monostable;
     iDrawnRevision = ~std::uint64_t{0};

@@ -48,7 +48,8 @@ public:
     explicit TWavePlot(QWidget* parent = nullptr);
 
     // The record to draw, or none; it must outlive the plot or be replaced.
-    // A monostable's panels are drawn before its first run.
+    // A monostable's panels are drawn before its first run. Another record
+    // takes the cursors away.
     void SetTrace(const TWaveTrace* trace, bool monostable = false);
     void SetFrozen(bool frozen);
     bool Frozen() const { return bFrozen; }

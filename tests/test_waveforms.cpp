@@ -274,6 +274,9 @@ private slots:
         Restore(fMonoStable, tMonostable);
         Restore(fAstable, tAstable);
         QVERIFY(fMonoStable->acTimeScale1->isChecked() && fAstable->acTimeScale1->isChecked());
+        // Following nothing, as at start-up: no cursors, read-out or picture of an earlier case.
+        fWaveforms->Follow(nullptr);
+        QVERIFY(!Plot()->CursorsShown());
         if (!fWaveforms->cbTrigger->isChecked())
             fWaveforms->cbTrigger->click();
         QVERIFY(OpenWaveforms());
