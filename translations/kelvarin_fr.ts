@@ -932,11 +932,11 @@ R₁ et R₂ doivent être comprises entre 1&#xa0;kΩ et 1&#xa0;MΩ.</translatio
     </message>
     <message>
         <source>Mark</source>
-        <translation>État haut</translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation>État bas</translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Calculate</source>
