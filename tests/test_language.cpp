@@ -271,7 +271,7 @@ void TLanguageTest::germanProgramSpeaksGerman()
     QCOMPARE(fOrvex->findChild<QMenu*>(QStringLiteral("mSettings"))->title(), QStringLiteral("&Einstellungen"));
     QCOMPARE(fOrvex->btBistable->text(), QStringLiteral("Bistabil"));
     QCOMPARE(ErrorText(EConvertError(TErrorCode::InvalidFloat, {"\"x\""})),
-             QStringLiteral("\"x\" ist keine gültige Zahl"));
+             QStringLiteral("„x“ ist keine gültige Zahl"));
 
     DriveWindow(fMonoStable, fOrvex->btMonostable);
     QVERIFY(OpenWindow());
@@ -291,6 +291,9 @@ void TLanguageTest::frenchDialogsAndDecimalComma()
 {
     QCOMPARE(ChooseLanguage(QLocale().uiLanguages()), QStringLiteral("fr"));
     QCOMPARE(QString::fromStdString(DecimalSeparator()), QStringLiteral(","));
+    // The typed value in French quotes, with spaces that do not break.
+    QCOMPARE(ErrorText(EConvertError(TErrorCode::InvalidFloat, {"\"4,7x\""})),
+             QStringLiteral("«\u00a04,7x\u00a0» n’est pas un nombre valide"));
     DriveWindow(fMonoStable, fOrvex->btMonostable);
     fMonoStable->sCalc = QStringLiteral("time period");
     QVERIFY(OpenWindow());

@@ -69,6 +69,11 @@
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>a typed value, quoted in a sentence</comment>
+        <translation>„%1“</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>

@@ -69,6 +69,11 @@
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>a typed value, quoted in a sentence</comment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -991,11 +996,11 @@ R₁ et R₂ doivent être comprises entre 1&#xa0;kΩ et 1&#xa0;MΩ.</translatio
     </message>
     <message>
         <source>Mark</source>
-        <translation>État haut</translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation>État bas</translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Calculate</source>

@@ -46,8 +46,15 @@ QString ErrorText(const std::exception* error)
         if (code != own->Code())
             continue;
         QString text = QCoreApplication::translate("ErrorText", sentence);
-        for (const std::string& value : values)
-            text = text.arg(QString::fromStdString(value));
+        for (const std::string& value : values) {
+            QString shown = QString::fromStdString(value);
+            // What the user typed comes quoted; it is shown in the quotes of the user's language.
+            if ((own->Code() == C::InvalidFloat || own->Code() == C::InvalidInteger) && shown.size() >= 2
+                && shown.startsWith(QLatin1Char('"')) && shown.endsWith(QLatin1Char('"')))
+                shown = QCoreApplication::translate("ErrorText", "\"%1\"", "a typed value, quoted in a sentence")
+                            .arg(shown.mid(1, shown.size() - 2));
+            text = text.arg(shown);
+        }
         return text;
     }
     return QString::fromUtf8(error->what());
