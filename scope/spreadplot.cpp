@@ -137,11 +137,16 @@ void TSpreadPlot::Draw(QPainter& painter, const QRect& area) const
             painter.drawLine(QPointF(x(value), mark.label.isEmpty() ? plot.top() : top), QPointF(x(value), plot.bottom()));
         if (mark.label.isEmpty())
             continue;
-        // The label beside its line, on the side with room.
+        // The label beside its line, on the side with room: left of it where
+        // another line close on the right would cross it.
         const double w = metrics.horizontalAdvance(mark.label);
+        bool crossed = false;
+        for (const TSpreadMark& other : vMarks)
+            if (&other != &mark && !other.band && x(other.x) > x(mark.x) && x(other.x) < x(mark.x) + Px(4) + w)
+                crossed = true;
         const double at = mark.band ? (x(mark.x) + x(mark.until)) / 2 - w / 2 : x(mark.x) + Px(4);
-        const double left = std::clamp(at + w > plot.right() && !mark.band ? x(mark.x) - Px(4) - w : at,
-                                       double(area.left()), area.right() - w);
+        const bool onLeft = !mark.band && (at + w > plot.right() || (crossed && x(mark.x) - Px(4) - w >= area.left()));
+        const double left = std::clamp(onLeft ? x(mark.x) - Px(4) - w : at, double(area.left()), area.right() - w);
         painter.setPen(mark.color.darker(130));
         painter.drawText(QPointF(left, top - line * 0.5 + metrics.ascent()), mark.label);
         ++row;

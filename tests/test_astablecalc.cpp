@@ -74,6 +74,11 @@ class TestAstableCalc : public QObject {
             QCOMPARE(Text(result.Text(F::DutyCycle)), textDutyCycle);
             QCOMPARE(result.markMs, markMs);
             QCOMPARE(result.spaceMs, spaceMs);
+            // The parts it was calculated with give its times again, with the diode or without.
+            QVERIFY(result.r1 >= 100 && result.r2 >= 100 && result.c > 0);
+            QVERIFY(qFuzzyCompare(0.7 * result.r2 * result.c, result.ts));
+            QVERIFY(qFuzzyCompare(0.7 * (result.r1 + result.r2) * result.c, result.tm)
+                    || qFuzzyCompare(0.7 * result.r1 * result.c, result.tm));
         });
     }
 

@@ -74,6 +74,9 @@ class TestMonostableCalc : public QObject {
             const TMonostableResult result = Run(input);
             QVERIFY(CheckAccepted(result, adapted, {{TCalcField::T, textT, unitT}, {TCalcField::R, textR, unitR}}));
             QCOMPARE(result.periodMs, periodMs);
+            // The parts it was calculated with give its period again.
+            QVERIFY(result.r >= 100 && result.c > 0);
+            QVERIFY(qFuzzyCompare(1.1 * result.r * result.c, result.t));
         });
     }
 
