@@ -1077,6 +1077,14 @@ R₁ und R₂ sollten zwischen 1 kΩ und 1 MΩ liegen.</translation>
         <source>F8 shows the Waveforms; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
         <translation>F8 zeigt die Signalverläufe; Strg+1 lässt die Schaltung in Echtzeit laufen, Strg+2 bis Strg+4 langsamer, Strg+5 schneller; Alt+L sagt die letzte Meldung noch einmal; Escape schließt das Fenster.</translation>
     </message>
+    <message>
+        <source>Loudspeaker notice</source>
+        <translation>Hinweis zum Lautsprecher</translation>
+    </message>
+    <message>
+        <source>Why the loudspeaker is silent, or that its sound output was lost</source>
+        <translation>Warum der Lautsprecher schweigt, oder dass seine Tonausgabe verloren gegangen ist</translation>
+    </message>
 </context>
 <context>
     <name>TfBistable</name>

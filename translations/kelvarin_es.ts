@@ -1077,6 +1077,14 @@ R₁ y R₂ deben estar entre 1 kΩ y 1 MΩ.</translation>
         <source>F8 shows the Waveforms; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
         <translation>F8 muestra las formas de onda; Ctrl+1 hace funcionar el circuito en tiempo real, Ctrl+2 a Ctrl+4 más despacio, Ctrl+5 más deprisa; Alt+L repite el último aviso; Escape cierra la ventana.</translation>
     </message>
+    <message>
+        <source>Loudspeaker notice</source>
+        <translation>Aviso del altavoz</translation>
+    </message>
+    <message>
+        <source>Why the loudspeaker is silent, or that its sound output was lost</source>
+        <translation>Por qué el altavoz está en silencio, o que se ha perdido su salida de sonido</translation>
+    </message>
 </context>
 <context>
     <name>TfBistable</name>

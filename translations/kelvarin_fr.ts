@@ -654,7 +654,7 @@ Essayez « %1 --help ».
     <message>
         <source>%1 is above hearing; %2 makes it %3</source>
         <comment>a frequency, a time scale, the frequency it gives</comment>
-        <translation>%1 est au-dessus de l’audible ; l’échelle « %2 » le ramène à %3</translation>
+        <translation>%1 est au-dessus de l’audible&#x202f;; l’échelle «&#xa0;%2&#xa0;» le ramène à %3</translation>
     </message>
     <message>
         <source>%1 is above hearing, even in the slowest motion</source>
@@ -1076,6 +1076,14 @@ R₁ et R₂ doivent être comprises entre 1 kΩ et 1 MΩ.</translation>
     <message>
         <source>F8 shows the Waveforms; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
         <translation>F8 affiche les chronogrammes ; Ctrl+1 fait fonctionner le montage en temps réel, Ctrl+2 à Ctrl+4 plus lentement, Ctrl+5 plus vite ; Alt+L répète le dernier message ; Échap ferme la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Loudspeaker notice</source>
+        <translation>Message du haut-parleur</translation>
+    </message>
+    <message>
+        <source>Why the loudspeaker is silent, or that its sound output was lost</source>
+        <translation>Pourquoi le haut-parleur reste muet, ou que sa sortie son a été perdue</translation>
     </message>
 </context>
 <context>
