@@ -18,9 +18,9 @@ public:
     // What it asks to hold ahead of what plays. The sink pulls 20 ms at a
     // time and the server starts only once its buffer is nearly full: less
     // than two pulls' worth and it never starts (a 40 ms wish is granted
-    // 30 ms). 80 ms is granted about 60 ms: a loaded machine (both cores
-    // busy compiling) does not break a tone, as 60 ms (granted 45) did, and
-    // a click still comes with its LED.
+    // 30 ms). 80 ms is granted about 60 ms: with both cores busy the tone
+    // stays whole, where 60 ms (granted 45) broke it; clicks come with
+    // their LEDs, the first of a run up to about 60 ms after its switch.
     static constexpr int BufferMs = 80;
 
     explicit TSystemSink(QObject* parent = nullptr);
