@@ -63,6 +63,7 @@ bool TSpeaker::Open()
             return !Tone.Quiet();
         }))
         return false;
+    const auto lock = pOutput->Lock();
     if (pOutput->SampleRate() != Tone.SampleRate())
         Tone = TSpeakerTone(pOutput->SampleRate());
     return true;
@@ -95,7 +96,10 @@ void TSpeaker::Off()
 {
     bOn = false;
     bToneMode = false;
-    Tone.StopTone();
+    {
+        const auto lock = pOutput->Lock();
+        Tone.StopTone();
+    }
     pOutput->CloseWhenQuiet();
     SetNotice(QString());
 }
@@ -110,7 +114,10 @@ void TSpeaker::Lost()
     }
     bOn = false;
     bToneMode = false;
-    Tone = TSpeakerTone(Tone.SampleRate());
+    {
+        const auto lock = pOutput->Lock();
+        Tone = TSpeakerTone(Tone.SampleRate());
+    }
     SetNotice(tr("The sound output was lost"));
 }
 
@@ -124,14 +131,19 @@ void TSpeaker::Follow()
     dDuty = input.values.periodMs > 0 ? input.values.markMs / input.values.periodMs : 0.0;
     bToneMode = !input.values.monostable && input.values.calculated && dHz >= ToneFromHz;
     const bool heard = dHz <= HearingToHz;
-    if (bToneMode && heard && input.running && pWindow->isVisible()) {
-        Tone.PlayTone(dHz, dDuty);
-        pOutput->Wake();
-    } else {
-        Tone.StopTone();
-        // Clicks start from the level the output stands at.
-        Tone.Settle(input.outputHigh);
+    const bool playing = bToneMode && heard && input.running && pWindow->isVisible();
+    {
+        const auto lock = pOutput->Lock();
+        if (playing) {
+            Tone.PlayTone(dHz, dDuty);
+        } else {
+            Tone.StopTone();
+            // Clicks start from the level the output stands at.
+            Tone.Settle(input.outputHigh);
+        }
     }
+    if (playing)
+        pOutput->Wake();
     const bool started = input.running && !bRunning;
     bRunning = input.running;
     SetNotice(bToneMode && !heard ? AboveHearing(input) : QString(), started);
@@ -174,7 +186,11 @@ void TSpeaker::Switched(bool high)
     if (!bOn || bToneMode || !pOutput->IsOpen())
         return;
     pOutput->Wake();
-    Tone.Switch(high, pOutput->SamplesSinceRendering());
+    const double at = pOutput->SamplesSinceRendering();
+    {
+        const auto lock = pOutput->Lock();
+        Tone.Switch(high, at);
+    }
     ++iClicks;
 }
 
@@ -183,7 +199,10 @@ bool TSpeaker::eventFilter(QObject* watched, QEvent* event)
     // Only a window that shows sounds; closed, it lets its output go.
     if (watched == pWindow && bOn) {
         if (event->type() == QEvent::Hide) {
-            Tone.StopTone();
+            {
+                const auto lock = pOutput->Lock();
+                Tone.StopTone();
+            }
             pOutput->CloseWhenQuiet();
         } else if (event->type() == QEvent::Show && !Open()) {
             const QSignalBlocker quiet(pAction);
@@ -196,6 +215,11 @@ bool TSpeaker::eventFilter(QObject* watched, QEvent* event)
 
 TSpeakerSound TSpeaker::Sound() const
 {
-    const bool tone = bOn && bToneMode && Tone.TonePlaying();
+    bool playing = false;
+    {
+        const auto lock = pOutput->Lock();
+        playing = Tone.TonePlaying();
+    }
+    const bool tone = bOn && bToneMode && playing;
     return {bOn, tone, tone ? dHz : 0.0, tone ? dDuty : 0.0, iClicks, pOutput->IsOpen(), pOutput->IsSuspended()};
 }

@@ -25,8 +25,7 @@ bool TTraceListener::Open()
     }
     const bool opened = pOutput->Open([this](std::span<float> samples) {
         const bool sounding = Sound.Render(samples);
-        if (bSweep && !Sound.Playing()) {
-            bSweep = false;
+        if (!Sound.Playing() && bSweep.exchange(false)) {
             // Told after the rendering, outside the output's own call.
             QTimer::singleShot(0, this, &TTraceListener::sweepEnded);
         }
@@ -34,8 +33,11 @@ bool TTraceListener::Open()
     });
     if (!opened)
         return false;
-    if (pOutput->SampleRate() != Sound.SampleRate())
-        Sound = TTraceSound(pOutput->SampleRate());
+    {
+        const auto lock = pOutput->Lock();
+        if (pOutput->SampleRate() != Sound.SampleRate())
+            Sound = TTraceSound(pOutput->SampleRate());
+    }
     pOutput->CloseWhenQuiet();
     return true;
 }
@@ -62,8 +64,11 @@ bool TTraceListener::PlaySweep(const TWaveTrace& trace, double fromMs, double to
     }
     if (!Open())
         return false;
-    Sound.PlaySweep(std::move(levels), std::move(switches), SweepSeconds);
-    bSweep = true;
+    {
+        const auto lock = pOutput->Lock();
+        Sound.PlaySweep(std::move(levels), std::move(switches), SweepSeconds);
+        bSweep = true;
+    }
     pOutput->CloseWhenQuiet();
     return true;
 }
@@ -73,20 +78,22 @@ bool TTraceListener::PlayAt(const TWaveTrace& trace, double atMs)
     double capacitor = 0, output = 0;
     if (!trace.VoltsAt(atMs, capacitor, output) || !Open())
         return false;
-    if (bSweep) {
-        bSweep = false;
+    if (bSweep.exchange(false))
         emit sweepEnded();
+    {
+        const auto lock = pOutput->Lock();
+        Sound.PlayNote(capacitor / SupplyVolts, NoteSeconds);
     }
-    Sound.PlayNote(capacitor / SupplyVolts, NoteSeconds);
     pOutput->CloseWhenQuiet();
     return true;
 }
 
 void TTraceListener::Stop()
 {
-    Sound.Stop();
-    if (bSweep) {
-        bSweep = false;
-        emit sweepEnded();
+    {
+        const auto lock = pOutput->Lock();
+        Sound.Stop();
     }
+    if (bSweep.exchange(false))
+        emit sweepEnded();
 }

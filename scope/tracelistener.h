@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <atomic>
+
 class TSoundOutput;
 class TWaveTrace;
 
@@ -35,5 +37,6 @@ private:
 
     TSoundOutput* pOutput;
     TTraceSound Sound;
-    bool bSweep = false;
+    // Ended by the rendering, which may run on the sound's own thread.
+    std::atomic<bool> bSweep = false;
 };

@@ -463,7 +463,7 @@ private slots:
             QVERIFY(SpeakerOf(fAstable)->Sound().open);
         }
         SwitchOff(fAstable);
-        QTRY_VERIFY_WITH_TIMEOUT(!SpeakerOf(fAstable)->Sound().open, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!SpeakerOf(fAstable)->Sound().open, 5000);
         QCOMPARE(TStandInSink::stops, 1);
         QCOMPARE(TStandInSink::starts, 1);
         Click("btStart");
@@ -596,7 +596,7 @@ private slots:
         QVERIFY(OpenCircuit(fAstable));
         QVERIFY(CalculateAstable("0.1", "1", "1"));
         SwitchOn(fAstable);
-        QTRY_VERIFY_WITH_TIMEOUT(SpeakerOf(fAstable)->Sound().suspended, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(SpeakerOf(fAstable)->Sound().suspended, 4000);
         QVERIFY(TStandInSink::latest->Suspended());
         Click("btStart");
         QVERIFY(!SpeakerOf(fAstable)->Sound().suspended);
@@ -605,7 +605,7 @@ private slots:
         WaitMs(500);
         QVERIFY(!SpeakerOf(fAstable)->Sound().suspended);
         Click("btStart");
-        QTRY_VERIFY_WITH_TIMEOUT(SpeakerOf(fAstable)->Sound().suspended, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(SpeakerOf(fAstable)->Sound().suspended, 4000);
         // Clicks wake it as they come.
         QVERIFY(CalculateAstable("10", "1", "10"));
         Click("btStart");

@@ -1190,6 +1190,14 @@ R₁ und R₂ sollten zwischen 1 kΩ und 1 MΩ liegen.</translation>
         <source>Output low</source>
         <translation>Ausgang low</translation>
     </message>
+    <message>
+        <source>Loudspeaker notice</source>
+        <translation>Hinweis zum Lautsprecher</translation>
+    </message>
+    <message>
+        <source>Why the loudspeaker is silent, or that its sound output was lost</source>
+        <translation>Warum der Lautsprecher schweigt, oder dass seine Tonausgabe verloren gegangen ist</translation>
+    </message>
 </context>
 <context>
     <name>TfBistable</name>

@@ -1190,6 +1190,14 @@ R₁ y R₂: preferiblemente entre 1 kΩ y 1 MΩ.</translation>
         <source>Output low</source>
         <translation>Salida en bajo</translation>
     </message>
+    <message>
+        <source>Loudspeaker notice</source>
+        <translation>Aviso del altavoz</translation>
+    </message>
+    <message>
+        <source>Why the loudspeaker is silent, or that its sound output was lost</source>
+        <translation>Por qué el altavoz está en silencio, o que se ha perdido su salida de sonido</translation>
+    </message>
 </context>
 <context>
     <name>TfBistable</name>

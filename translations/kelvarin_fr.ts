@@ -1190,6 +1190,14 @@ R₁ et R₂ doivent être comprises entre 1&#xa0;kΩ et 1&#xa0;MΩ.</translatio
         <source>Output low</source>
         <translation>Sortie à l’état bas</translation>
     </message>
+    <message>
+        <source>Loudspeaker notice</source>
+        <translation>Message du haut-parleur</translation>
+    </message>
+    <message>
+        <source>Why the loudspeaker is silent, or that its sound output was lost</source>
+        <translation>Pourquoi le haut-parleur reste muet, ou que sa sortie son a été perdue</translation>
+    </message>
 </context>
 <context>
     <name>TfBistable</name>

@@ -44,7 +44,7 @@ bool TSoundOutput::Open(TSource source)
         return true;
     }
     std::unique_ptr<TSoundSink> sink = fMakeSink ? fMakeSink() : std::make_unique<TSystemSink>();
-    auto* stream = new TSoundStream(this);
+    auto* stream = new TSoundStream(this, mSource);
     stream->SetSource(std::move(source));
     if (!sink || !sink->Start(stream)) {
         sink.reset();
@@ -93,7 +93,7 @@ void TSoundOutput::Wake()
 {
     if (!pSink)
         return;
-    pStream->Wake();
+    pStream->Wake(bSuspended);
     if (bSuspended) {
         bSuspended = false;
         pSink->Resume();

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class TSoundSink;
 
@@ -40,6 +41,9 @@ public:
     void StayOpen() { bClosing = false; }
     // A sound comes: a sink held still goes on.
     void Wake();
+    // Held while the source's sound is changed: the sink may be rendering
+    // it on a thread of its own. Nothing of the output is called under it.
+    std::unique_lock<std::recursive_mutex> Lock() { return std::unique_lock(mSource); }
 
     double SampleRate() const;
     // Samples played since the last rendering: where in the next one a
@@ -62,6 +66,7 @@ private:
     void Quiet();
     void Lost();
 
+    std::recursive_mutex mSource;
     std::unique_ptr<TSoundSink> pSink;
     TSoundStream* pStream = nullptr;
     bool bClosing = false;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-TSoundStream::TSoundStream(QObject* parent) : QIODevice(parent)
+TSoundStream::TSoundStream(QObject* parent, std::recursive_mutex& lock) : QIODevice(parent), mLock(lock)
 {
     tRead.start();
     // Unbuffered: each read of the sink renders just what it asks for, now.
@@ -19,15 +19,30 @@ void TSoundStream::SetFormat(int channels, bool floating, double sampleRate)
     dRate = sampleRate;
 }
 
-void TSoundStream::Wake()
+void TSoundStream::SetSource(TSource source)
 {
+    const std::lock_guard lock(mLock);
+    fSource = std::move(source);
+}
+
+bool TSoundStream::IsQuiet() const
+{
+    const std::lock_guard lock(mLock);
+    return bToldQuiet;
+}
+
+void TSoundStream::Wake(bool resumed)
+{
+    const std::lock_guard lock(mLock);
     iQuietFrames = 0;
     bToldQuiet = false;
-    tRead.start();
+    if (resumed)
+        tRead.start();
 }
 
 double TSoundStream::SecondsSinceRead() const
 {
+    const std::lock_guard lock(mLock);
     return static_cast<double>(tRead.nsecsElapsed()) * 1e-9;
 }
 
@@ -43,6 +58,7 @@ qint64 TSoundStream::readData(char* data, qint64 maxSize)
     const qint64 frames = maxSize / frameBytes;
     if (frames <= 0)
         return 0;
+    std::unique_lock lock(mLock);
     tRead.start();
     vBlock.assign(static_cast<std::size_t>(frames), 0.0f);
     const bool sounding = fSource && fSource(vBlock);
@@ -62,6 +78,7 @@ qint64 TSoundStream::readData(char* data, qint64 maxSize)
         bToldQuiet = false;
     else if (!bToldQuiet && static_cast<double>(iQuietFrames) >= QuietSeconds * dRate) {
         bToldQuiet = true;
+        lock.unlock();
         emit quiet();
     }
     return frames * frameBytes;

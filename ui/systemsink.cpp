@@ -2,6 +2,8 @@
 
 #include "ui/soundstream.h"
 
+#include <QThread>
+
 #if KELVARIN_HAVE_SOUND
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -14,6 +16,12 @@ TSystemSink::TSystemSink(QObject* parent) : TSoundSink(parent) {}
 TSystemSink::~TSystemSink()
 {
     Stop();
+}
+
+void TSystemSink::OnThread(const std::function<void()>& work)
+{
+    if (pWorker)
+        QMetaObject::invokeMethod(pWorker, work, Qt::BlockingQueuedConnection);
 }
 
 bool TSystemSink::Start(TSoundStream* stream)
@@ -33,18 +41,26 @@ bool TSystemSink::Start(TSoundStream* stream)
     }
     dRate = format.sampleRate();
     stream->SetFormat(format.channelCount(), format.sampleFormat() == QAudioFormat::Float, dRate);
-    pSink = std::make_unique<QAudioSink>(device, format);
-    pSink->setBufferSize(format.bytesForDuration(qint64{BufferMs} * 1000));
-    connect(pSink.get(), &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-        if (state == QAudio::StoppedState && pSink && pSink->error() != QAudio::NoError)
-            emit failed();
+    pThread = new QThread;
+    pThread->setObjectName(QStringLiteral("sound"));
+    pWorker = new QObject;
+    pWorker->moveToThread(pThread);
+    pThread->start(QThread::TimeCriticalPriority);
+    bool started = false;
+    OnThread([&] {
+        pSink = new QAudioSink(device, format);
+        pSink->setBufferSize(format.bytesForDuration(qint64{BufferMs} * 1000));
+        // Told on the sink's thread; whoever listens takes it queued.
+        connect(pSink, &QAudioSink::stateChanged, pWorker, [this](QAudio::State state) {
+            if (state == QAudio::StoppedState && pSink && pSink->error() != QAudio::NoError)
+                emit failed();
+        });
+        pSink->start(stream);
+        started = pSink->error() == QAudio::NoError && pSink->state() != QAudio::StoppedState;
     });
-    pSink->start(stream);
-    if (pSink->error() != QAudio::NoError || pSink->state() == QAudio::StoppedState) {
+    if (!started)
         Stop();
-        return false;
-    }
-    return true;
+    return started;
 #else
     (void)stream;
     return false;
@@ -53,29 +69,42 @@ bool TSystemSink::Start(TSoundStream* stream)
 
 void TSystemSink::Stop()
 {
+    if (!pThread)
+        return;
 #if KELVARIN_HAVE_SOUND
-    // Taken out first: the sink runs events while it stops, and whatever
-    // runs then finds it gone, not half torn down.
-    std::unique_ptr<QAudioSink> sink = std::move(pSink);
-    if (sink) {
-        sink->disconnect(this);
-        sink->stop();
-    }
+    OnThread([this] {
+        if (pSink) {
+            pSink->disconnect(pWorker);
+            pSink->stop();
+            delete pSink;
+            pSink = nullptr;
+        }
+    });
 #endif
+    pThread->quit();
+    pThread->wait();
+    delete pWorker;
+    delete pThread;
+    pWorker = nullptr;
+    pThread = nullptr;
 }
 
 void TSystemSink::Suspend()
 {
 #if KELVARIN_HAVE_SOUND
-    if (pSink)
-        pSink->suspend();
+    OnThread([this] {
+        if (pSink)
+            pSink->suspend();
+    });
 #endif
 }
 
 void TSystemSink::Resume()
 {
 #if KELVARIN_HAVE_SOUND
-    if (pSink)
-        pSink->resume();
+    OnThread([this] {
+        if (pSink)
+            pSink->resume();
+    });
 #endif
 }

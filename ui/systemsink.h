@@ -2,22 +2,26 @@
 
 #include "ui/soundsink.h"
 
-#include <memory>
+#include <functional>
 
 class QAudioSink;
+class QThread;
 
 // The system's default output through Qt Multimedia, in pull mode: it reads
-// the stream as it plays, a little ahead. Without a toolkit built with
-// sound, a device or a sound server it does not start.
+// the stream as it plays, a little ahead. The sink lives on a thread of its
+// own, so a busy user interface neither starves it nor meets it while it
+// stops. Without a toolkit built with sound, a device or a sound server it
+// does not start.
 class TSystemSink : public TSoundSink {
     Q_OBJECT
 public:
     // What it asks to hold ahead of what plays. The sink pulls 20 ms at a
     // time and the server starts only once its buffer is nearly full: less
     // than two pulls' worth and it never starts (a 40 ms wish is granted
-    // 30 ms). 60 ms is granted 45 ms: a click still comes within 50 ms of
-    // its switch, and a busy moment of the program does not break a tone.
-    static constexpr int BufferMs = 60;
+    // 30 ms). 80 ms is granted about 60 ms: with both cores busy the tone
+    // stays whole, where 60 ms (granted 45) broke it; clicks come with
+    // their LEDs, the first of a run up to about 60 ms after its switch.
+    static constexpr int BufferMs = 80;
 
     explicit TSystemSink(QObject* parent = nullptr);
     ~TSystemSink() override;
@@ -29,8 +33,11 @@ public:
     double SampleRate() const override { return dRate; }
 
 private:
-#if KELVARIN_HAVE_SOUND
-    std::unique_ptr<QAudioSink> pSink;
-#endif
+    // Runs on the sink's thread and waits for it.
+    void OnThread(const std::function<void()>& work);
+
+    QThread* pThread = nullptr;
+    QObject* pWorker = nullptr;     // lives on that thread
+    QAudioSink* pSink = nullptr;    // made, used and deleted there
     double dRate = 48000;
 };
