@@ -4,11 +4,17 @@
 #include "ui/scale.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QKeySequence>
 #include <QScreen>
 #include <QLabel>
 #include <QShortcut>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -35,10 +41,44 @@ THelpWindow::THelpWindow() : QWidget(nullptr, Qt::Window)
         tr("No web browser opened the help page, so Kelvarin shows it here. The arrow keys and Page Down read on; "
            "Escape closes the window."));
 
+    // The page's headings, to jump to: a screen reader user has no other
+    // way to see where the sections are.
+    cobHeadings = new QComboBox(this);
+    cobHeadings->setObjectName(QStringLiteral("cobHeadings"));
+    auto* laHeadings = new QLabel(tr("&Go to heading:"), this);
+    laHeadings->setObjectName(QStringLiteral("laHeadings"));
+    laHeadings->setBuddy(cobHeadings);
+    cobHeadings->setAccessibleName(tr("Go to heading"));
+    cobHeadings->setAccessibleDescription(tr("The page's headings: the one picked is where reading goes on"));
+    connect(cobHeadings, &QComboBox::activated, this, &THelpWindow::GoToHeading);
+
+    // A link followed moves the reading position with the view; a link
+    // reached by Tab is said.
+    connect(edPage, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+        if (url.hasFragment() && (url.isRelative() || url.adjusted(QUrl::RemoveFragment) == edPage->source().adjusted(QUrl::RemoveFragment))) {
+            const QString anchor = url.fragment();
+            QTimer::singleShot(0, this, [this, anchor] { GoToAnchor(anchor); });
+        }
+    });
+    connect(edPage, &QTextBrowser::highlighted, this, [this](const QUrl& url) {
+        // Reached by keyboard: a link under the mouse is not the reader's.
+        if (url.isEmpty() || focusWidget() != edPage)
+            return;
+        const QString text = edPage->textCursor().selectedText().trimmed();
+        Announce(this, tr("Link: %1").arg(text.isEmpty() ? url.toString() : text));
+    });
+    connect(edPage, &QTextBrowser::sourceChanged, this, [this] { ListHeadings(); });
+
+    auto* headings = new QHBoxLayout;
+    headings->addWidget(laHeadings);
+    headings->addWidget(cobHeadings, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(laWhy);
+    layout->addLayout(headings);
     layout->addWidget(edPage, 1);
     setFocusProxy(edPage);
+    setTabOrder(cobHeadings, edPage);
+    AddRepeatKey(this);
 
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     resize(Px(1000), Px(760));
@@ -47,6 +87,7 @@ THelpWindow::THelpWindow() : QWidget(nullptr, Qt::Window)
 void THelpWindow::ShowPage(const QString& page)
 {
     edPage->setSource(QUrl::fromLocalFile(page));
+    ListHeadings();
     if (!isVisible()) {
         // Whole on the screen the program runs on, in its middle.
         const QScreen* shown = QGuiApplication::primaryScreen();
@@ -61,4 +102,41 @@ void THelpWindow::ShowPage(const QString& page)
     activateWindow();
     edPage->setFocus();
     Announce(this, tr("The help page is shown in Kelvarin's own window: no web browser opened it."));
+}
+
+void THelpWindow::ListHeadings()
+{
+    cobHeadings->clear();
+    for (QTextBlock block = edPage->document()->begin(); block.isValid(); block = block.next())
+        if (block.blockFormat().headingLevel() > 0 && !block.text().trimmed().isEmpty())
+            cobHeadings->addItem(block.text().trimmed(), block.blockNumber());
+}
+
+void THelpWindow::GoToHeading(int index)
+{
+    if (index < 0 || index >= cobHeadings->count())
+        return;
+    ReadFrom(edPage->document()->findBlockByNumber(cobHeadings->itemData(index).toInt()));
+}
+
+bool THelpWindow::GoToAnchor(const QString& anchor)
+{
+    for (QTextBlock block = edPage->document()->begin(); block.isValid(); block = block.next())
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            if (fragment.fragment().charFormat().anchorNames().contains(anchor)) {
+                ReadFrom(block);
+                return true;
+            }
+    return false;
+}
+
+void THelpWindow::ReadFrom(const QTextBlock& block)
+{
+    if (!block.isValid())
+        return;
+    QTextCursor cursor(block);
+    edPage->setTextCursor(cursor);
+    edPage->ensureCursorVisible();
+    edPage->setFocus();
+    Announce(this, block.text().trimmed());
 }

@@ -2,8 +2,10 @@
 
 #include <QWidget>
 
+class QComboBox;
 class QLabel;
 class QTextBrowser;
+class QTextBlock;
 
 // The help page in a window of the program's own, for a system where no web
 // browser opened it: read-only, with its pictures, scrolled by keyboard,
@@ -17,6 +19,17 @@ public:
     // says why the page is here.
     void ShowPage(const QString& page);
 
+    // Puts the reading position (the caret) on the heading the page's
+    // anchor names, shows it and says it.
+    bool GoToAnchor(const QString& anchor);
+    // Puts the reading position on the heading listed at the index.
+    void GoToHeading(int index);
+
     QLabel* laWhy;
+    QComboBox* cobHeadings;
     QTextBrowser* edPage;
+
+private:
+    void ListHeadings();
+    void ReadFrom(const QTextBlock& block);
 };

@@ -439,6 +439,10 @@ void TfWaveforms::SetText(QLabel* label, const QString& text)
         return;
     const int before = label->heightForWidth(label->width());
     label->setText(text);
+    // A review of the window reads the cursors' line with units and cursor
+    // names in words; the screen keeps its symbols.
+    if (label == laCursors)
+        label->setAccessibleName(SpokenText(text));
     // Only a text that needs more lines, or fewer, moves the rows.
     if (label->heightForWidth(label->width()) != before)
         LayOut();
