@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QScreen>
 #include <QLabel>
@@ -60,13 +61,23 @@ THelpWindow::THelpWindow() : QWidget(nullptr, Qt::Window)
             QTimer::singleShot(0, this, [this, anchor] { GoToAnchor(anchor); });
         }
     });
-    connect(edPage, &QTextBrowser::highlighted, this, [this](const QUrl& url) {
-        // Reached by keyboard: a link under the mouse is not the reader's.
-        if (url.isEmpty() || focusWidget() != edPage)
+    // A link reached by Tab is the selection the page's caret then holds.
+    fTellLink = [this] {
+        const QTextCursor cursor = edPage->textCursor();
+        if (!cursor.hasSelection()) {
+            iLinkTold = -1;
             return;
-        const QString text = edPage->textCursor().selectedText().trimmed();
-        Announce(this, tr("Link: %1").arg(text.isEmpty() ? url.toString() : text));
-    });
+        }
+        QTextCursor inside(edPage->document());
+        inside.setPosition(cursor.selectionStart() + 1);
+        if (!inside.charFormat().isAnchor() || cursor.selectionStart() == iLinkTold)
+            return;
+        iLinkTold = cursor.selectionStart();
+        Announce(this, tr("Link: %1").arg(cursor.selectedText().trimmed()));
+    };
+    // Tab onto a link moves no caret that Qt signals: the key is watched.
+    edPage->installEventFilter(this);
+    connect(edPage, &QTextEdit::cursorPositionChanged, this, [this] { fTellLink(); });
     connect(edPage, &QTextBrowser::sourceChanged, this, [this] { ListHeadings(); });
 
     auto* headings = new QHBoxLayout;
@@ -139,4 +150,14 @@ void THelpWindow::ReadFrom(const QTextBlock& block)
     edPage->ensureCursorVisible();
     edPage->setFocus();
     Announce(this, block.text().trimmed());
+}
+
+bool THelpWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == edPage && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            QTimer::singleShot(0, this, [this] { fTellLink(); });
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QTextBrowser;
@@ -29,7 +31,12 @@ public:
     QComboBox* cobHeadings;
     QTextBrowser* edPage;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void ListHeadings();
+    std::function<void()> fTellLink;
+    int iLinkTold = -1;   // where the link last said begins
     void ReadFrom(const QTextBlock& block);
 };
