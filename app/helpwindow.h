@@ -2,8 +2,12 @@
 
 #include <QWidget>
 
+#include <functional>
+
+class QComboBox;
 class QLabel;
 class QTextBrowser;
+class QTextBlock;
 
 // The help page in a window of the program's own, for a system where no web
 // browser opened it: read-only, with its pictures, scrolled by keyboard,
@@ -17,6 +21,22 @@ public:
     // says why the page is here.
     void ShowPage(const QString& page);
 
+    // Puts the reading position (the caret) on the heading the page's
+    // anchor names, shows it and says it.
+    bool GoToAnchor(const QString& anchor);
+    // Puts the reading position on the heading listed at the index.
+    void GoToHeading(int index);
+
     QLabel* laWhy;
+    QComboBox* cobHeadings;
     QTextBrowser* edPage;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ListHeadings();
+    std::function<void()> fTellLink;
+    int iLinkTold = -1;   // where the link last said begins
+    void ReadFrom(const QTextBlock& block);
 };

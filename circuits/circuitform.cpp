@@ -41,6 +41,7 @@ void TCircuitForm::BuildCircuit(std::span<const TDesignRow> design, std::span<co
     auto* close = Control<QPushButton>(this, "btClose");
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, close, &QPushButton::click);
     AddRepeatKey(this);
+    AddExplanationKey(this);
 }
 
 void TCircuitForm::ActivateCircuit(const TLedPanelLayout& layout, double trigger)

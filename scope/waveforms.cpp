@@ -443,8 +443,13 @@ void TfWaveforms::ShowCursors()
 
 void TfWaveforms::SetText(QLabel* label, const QString& text)
 {
-    if (label->text() != text)
-        label->setText(text);
+    if (label->text() == text)
+        return;
+    label->setText(text);
+    // A review of the window reads the cursors' line with units and cursor
+    // names in words; the screen keeps its symbols.
+    if (label == laCursors)
+        label->setAccessibleName(SpokenText(text));
 }
 
 void TfWaveforms::ReserveReadOut()

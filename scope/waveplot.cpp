@@ -113,7 +113,7 @@ TWavePlot::TWavePlot(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Waveforms plot"));
-    setAccessibleDescription(Describe());
+    setAccessibleDescription(SpokenText(Describe()));
 }
 
 void TWavePlot::SetTrace(const TWaveTrace* trace, bool monostable)
@@ -257,7 +257,8 @@ void TWavePlot::KeepCursors(const TPlotView& view)
 void TWavePlot::Redescribe()
 {
     iUndescribed = 0;
-    const QString description = Describe();
+    // Units in words, as a speech engine should say them; the screen shows none of it.
+    const QString description = SpokenText(Describe());
     if (description != accessibleDescription())
         setAccessibleDescription(description);
 }

@@ -1,5 +1,6 @@
 #include "guitest.h"
 
+#include "app/helpwindow.h"
 #include "circuits/circuitform.h"
 #include "ui/accessible.h"
 #include "ui/shape.h"
@@ -10,6 +11,9 @@
 #include <QAccessibleActionInterface>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -500,6 +504,11 @@ private slots:
         QTest::newRow("R RKM comma") << "," << "edR" << "4k7" << "4,7" << "kΩ";
         QTest::newRow("T min comma") << "," << "edT" << "1,5 min" << "1,5" << "min";
         QTest::newRow("T ms") << "." << "edT" << "77 ms" << "77" << "ms";
+        // The examples the fields' descriptions give.
+        QTest::newRow("C u") << "." << "edC" << "10u" << "10" << "µF";
+        QTest::newRow("R M") << "." << "edR" << "1M" << "1" << "MΩ";
+        QTest::newRow("T ms, no space") << "." << "edT" << "20ms" << "20" << "ms";
+        QTest::newRow("T min, no space") << "." << "edT" << "2min" << "2" << "min";
         QTest::newRow("wrong case") << "." << "edC" << "10N" << "10N" << "µF";
         QTest::newRow("wrong field") << "." << "edR" << "10n" << "10n" << "kΩ";
         QTest::newRow("comma with point") << "." << "edT" << "1,5 min" << "1,5 min" << "s";
@@ -864,6 +873,89 @@ private slots:
         fAstable->btCloseClick();
     }
 
+    // F6 moves the focus into the window's explanation texts, one after the
+    // other from the top and round again; the arrow keys move a caret
+    // through the lines, typing changes nothing, and Tab leaves them.
+    void explanationKey_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("bistable") << "fBistable";
+        QTest::newRow("monostable") << "fMonoStable";
+        QTest::newRow("astable") << "fAstable";
+    }
+
+    void explanationKey()
+    {
+        QFETCH(QString, form);
+        QWidget* window = Form(form);
+        QVERIFY(ShowCircuit(Opener(form), window));
+        QList<QPlainTextEdit*> texts;
+        for (QPlainTextEdit* text : window->findChildren<QPlainTextEdit*>())
+            if (text->isVisible())
+                texts.append(text);
+        QVERIFY(texts.size() >= 2);
+        QList<QPlainTextEdit*> reached;
+        for (int i = 0; i < texts.size(); ++i) {
+            QTest::keyClick(window, Qt::Key_F6);
+            auto* text = qobject_cast<QPlainTextEdit*>(window->focusWidget());
+            QVERIFY2(text, qPrintable(window->focusWidget() ? window->focusWidget()->objectName() : QString()));
+            QVERIFY(!reached.contains(text));
+            // From the top down.
+            if (!reached.isEmpty())
+                QVERIFY(text->mapTo(window, QPoint()).y() >= reached.last()->mapTo(window, QPoint()).y());
+            reached.append(text);
+            QCOMPARE(text->textCursor().position(), 0);
+        }
+        QTest::keyClick(window, Qt::Key_F6);
+        QCOMPARE(window->focusWidget(), reached.first());
+        QPlainTextEdit* first = reached.first();
+        const QString before = first->toPlainText();
+        if (first->blockCount() > 1 || first->document()->lineCount() > 1) {
+            QTest::keyClick(first, Qt::Key_Down);
+            QVERIFY(first->textCursor().position() > 0);
+        }
+        QTest::keyClicks(first, "x");
+        QCOMPARE(first->toPlainText(), before);
+        QTest::keyClick(first, Qt::Key_Tab);
+        QVERIFY(!qobject_cast<QPlainTextEdit*>(window->focusWidget()));
+        Control<QPushButton>(window, "btClose")->click();
+        QTRY_VERIFY(!window->isVisible());
+    }
+
+    // Help's own window: its headings are listed to jump to, a link reached
+    // by Tab is said, and a link followed moves the reading position (the
+    // caret) to its heading, which is said.
+    void helpWindowLinks()
+    {
+        QTemporaryDir dir;
+        const QString page = dir.filePath("help.html");
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<html><body><h1>Top</h1><p><a href=\"#second\">To the second</a></p>"
+                   "<h2>First section</h2><p>Text one.</p><h2 id=\"second\">Second section</h2><p>Text two.</p>"
+                   "</body></html>");
+        file.close();
+        THelpWindow help;
+        help.ShowPage(page);
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        QCOMPARE(help.cobHeadings->count(), 3);
+        QCOMPARE(help.cobHeadings->itemText(2), QStringLiteral("Second section"));
+        help.GoToHeading(1);
+        QCOMPARE(help.edPage->textCursor().block().text(), QStringLiteral("First section"));
+        QCOMPARE(LastAnnouncement(&help), QStringLiteral("First section"));
+        QVERIFY(help.edPage->hasFocus() || !help.isActiveWindow());
+
+        help.GoToHeading(0);
+        help.edPage->setFocus();
+        QTest::keyClick(help.edPage, Qt::Key_Tab);
+        QTRY_COMPARE_WITH_TIMEOUT(LastAnnouncement(&help), QStringLiteral("Link: To the second"), 1000);
+        QTest::keyClick(help.edPage, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(help.edPage->textCursor().block().text(), QStringLiteral("Second section"), 1000);
+        QCOMPARE(LastAnnouncement(&help), QStringLiteral("Second section"));
+        QVERIFY(help.GoToAnchor("second"));
+        QVERIFY(!help.GoToAnchor("nowhere"));
+    }
+
     // A second push of Set while the period runs changes nothing, and says so.
     void setDuringThePeriodSaysSo()
     {
@@ -945,12 +1037,12 @@ private slots:
         QTest::addColumn<QString>("form");
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QStringList>("switches");
-        QTest::newRow("bistable") << "fBistable" << QStringList{"Alt+S", "Alt+R", "Alt+L", "Escape"}
+        QTest::newRow("bistable") << "fBistable" << QStringList{"Alt+S", "Alt+R", "Alt+L", "Escape", "F6"}
                                   << QStringList{"SET switch (Alt+S)", "RESET switch (Alt+R)"};
         QTest::newRow("monostable") << "fMonoStable"
-                                    << QStringList{"Alt+S", "Alt+R", "Enter", "10n", "F8", "F9", "Ctrl+1", "Ctrl+5", "Alt+L", "Escape"}
+                                    << QStringList{"Alt+S", "Alt+R", "Enter", "10n", "F8", "F9", "Ctrl+1", "Ctrl+5", "Alt+L", "Escape", "F6"}
                                     << QStringList{"Set switch (Alt+S)", "Reset switch (Alt+R)"};
-        QTest::newRow("astable") << "fAstable" << QStringList{"Enter", "10n", "F8", "F9", "Ctrl+1", "Ctrl+5", "Alt+L", "Escape"}
+        QTest::newRow("astable") << "fAstable" << QStringList{"Enter", "10n", "F8", "F9", "Ctrl+1", "Ctrl+5", "Alt+L", "Escape", "F6"}
                                  << QStringList{};
     }
 

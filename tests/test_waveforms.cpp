@@ -1,5 +1,7 @@
 #include "guitest.h"
 
+#include "ui/spoken.h"
+
 #include "core/clock.h"
 #include "core/waveform.h"
 #include "scope/placement.h"
@@ -756,7 +758,9 @@ private slots:
         const QString described = QStringLiteral("Sweep from the rising edge, 50.0 ms a division; Output high; "
                                                  "capacitor %1 V, rising towards 10 V")
                                       .arg(Volts(CapacitorVolts(TWavePhase::Mark, 77, 40)));
-        QVERIFY(WaitFor([&described] { return Plot()->accessibleDescription() == described; }));
+        // Told with its units in words.
+        QVERIFY(WaitFor([&described] { return Plot()->accessibleDescription() == SpokenText(described); }));
+        QVERIFY(Plot()->accessibleDescription().contains(QStringLiteral("50.0 milliseconds a division")));
         QCOMPARE(Plot()->accessibleName(), QStringLiteral("Waveforms plot"));
 
         QVERIFY(RunAstableTo(100460));
@@ -896,7 +900,7 @@ private slots:
         QVERIFY(!TraceAt(ended, Plot()->CapacitorPoint(5145, 10), TWavePlot::CapacitorColor));
         QVERIFY(TraceAt(ended, Plot()->OutputPoint(5145, 0), TWavePlot::OutputColor));
         QVERIFY(!TraceAt(ended, Plot()->OutputPoint(5145, 15), TWavePlot::OutputColor));
-        QVERIFY(Plot()->accessibleDescription().endsWith(QStringLiteral("Not running; output low; capacitor 0.0 V")));
+        QVERIFY(Plot()->accessibleDescription().endsWith(QStringLiteral("Not running; output low; capacitor 0.0 volts")));
     }
 
     // Closed during its period, the monostable comes back dark, and its
@@ -948,6 +952,9 @@ private slots:
                  QStringLiteral("A at 25.0 ms: %1 V   B at 150.0 ms: %2 V   B − A = 125.0 ms, 1/(B − A) = 8.000 Hz")
                      .arg(QString::number(CapacitorVolts(TWavePhase::Mark, 77, 25), 'f', 2),
                           QString::number(CapacitorVolts(TWavePhase::Mark, 77, 3), 'f', 2)));
+        // Reviewed, the line is read with cursors and units in words.
+        QCOMPARE(fWaveforms->laCursors->accessibleName(), SpokenText(fWaveforms->laCursors->text()));
+        QVERIFY(fWaveforms->laCursors->accessibleName().startsWith(QStringLiteral("cursor A at 25.0 milliseconds")));
         // Moved by keys, the cursor's reading and the time between is said at once.
         // Said as words a speech engine reads right: "cursor B", "minus", units.
         QCOMPARE(LastAnnouncement(fWaveforms),

@@ -76,6 +76,13 @@
     </message>
 </context>
 <context>
+    <name>Explanations</name>
+    <message>
+        <source>F6 moves to the explanations, one after the other; the arrow keys read them line by line, and Tab leaves them.</source>
+        <translation>F6 springt zu den Erläuterungen, eine nach der anderen; die Pfeiltasten lesen sie Zeile für Zeile, und Tab verlässt sie.</translation>
+    </message>
+</context>
+<context>
     <name>Export</name>
     <message>
         <source>the picture could not be encoded</source>
@@ -548,6 +555,22 @@ Hilfe mit „%1 --help“.
     <message>
         <source>The help page is shown in Kelvarin&apos;s own window: no web browser opened it.</source>
         <translation>Die Hilfeseite wird in Kelvarins eigenem Fenster gezeigt: Kein Webbrowser hat sie geöffnet.</translation>
+    </message>
+    <message>
+        <source>&amp;Go to heading:</source>
+        <translation>&amp;Gehe zu Überschrift:</translation>
+    </message>
+    <message>
+        <source>Go to heading</source>
+        <translation>Gehe zu Überschrift</translation>
+    </message>
+    <message>
+        <source>The page&apos;s headings: the one picked is where reading goes on</source>
+        <translation>Die Überschriften der Seite: bei der gewählten geht das Lesen weiter</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <translation>Verweis: %1</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,13 @@
     </message>
 </context>
 <context>
+    <name>Explanations</name>
+    <message>
+        <source>F6 moves to the explanations, one after the other; the arrow keys read them line by line, and Tab leaves them.</source>
+        <translation>F6 pasa a las explicaciones, una tras otra; las teclas de flecha las leen línea a línea, y Tab sale de ellas.</translation>
+    </message>
+</context>
+<context>
     <name>Export</name>
     <message>
         <source>the picture could not be encoded</source>
@@ -548,6 +555,22 @@ Pruebe «%1 --help».
     <message>
         <source>The help page is shown in Kelvarin&apos;s own window: no web browser opened it.</source>
         <translation>La página de ayuda se muestra en la ventana de Kelvarin: ningún navegador web la ha abierto.</translation>
+    </message>
+    <message>
+        <source>&amp;Go to heading:</source>
+        <translation>&amp;Ir al encabezado:</translation>
+    </message>
+    <message>
+        <source>Go to heading</source>
+        <translation>Ir al encabezado</translation>
+    </message>
+    <message>
+        <source>The page&apos;s headings: the one picked is where reading goes on</source>
+        <translation>Los encabezados de la página: la lectura sigue en el elegido</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <translation>Enlace: %1</translation>
     </message>
 </context>
 <context>

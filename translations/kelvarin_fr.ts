@@ -76,6 +76,13 @@
     </message>
 </context>
 <context>
+    <name>Explanations</name>
+    <message>
+        <source>F6 moves to the explanations, one after the other; the arrow keys read them line by line, and Tab leaves them.</source>
+        <translation>F6 passe aux explications, l’une après l’autre&#x202f;; les touches fléchées les lisent ligne par ligne, et Tab en sort.</translation>
+    </message>
+</context>
+<context>
     <name>Export</name>
     <message>
         <source>the picture could not be encoded</source>
@@ -548,6 +555,22 @@ Essayez «&#xa0;%1 --help&#xa0;».
     <message>
         <source>The help page is shown in Kelvarin&apos;s own window: no web browser opened it.</source>
         <translation>La page d’aide s’affiche dans la fenêtre de Kelvarin&#xa0;: aucun navigateur web ne l’a ouverte.</translation>
+    </message>
+    <message>
+        <source>&amp;Go to heading:</source>
+        <translation>&amp;Aller au titre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Go to heading</source>
+        <translation>Aller au titre</translation>
+    </message>
+    <message>
+        <source>The page&apos;s headings: the one picked is where reading goes on</source>
+        <translation>Les titres de la page&#xa0;: la lecture reprend au titre choisi</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <translation>Lien&#xa0;: %1</translation>
     </message>
 </context>
 <context>

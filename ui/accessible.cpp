@@ -20,8 +20,11 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QFontMetrics>
+#include <QTextCursor>
 #include <QStyle>
 #include <QValidator>
+
+#include <algorithm>
 
 namespace {
 
@@ -87,10 +90,26 @@ protected:
     virtual QList<QWidget*> Children() const = 0;
 };
 
-// A circuit window is a window with its caption as name.
+const char* const ExplanationKeyName = "kvExplanationKey";
+
+// A circuit window is a window with its caption as name; its description
+// ends with the key to its explanations, where it has one.
 class TFormAccessible : public TWidgetListAccessible {
 public:
     explicit TFormAccessible(QWidget* form) : TWidgetListAccessible(form, QAccessible::Window) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString text = TWidgetListAccessible::text(t);
+        if (t == QAccessible::Description
+            && widget()->findChild<QShortcut*>(QString::fromLatin1(ExplanationKeyName), Qt::FindDirectChildrenOnly)) {
+            const QString key = QCoreApplication::translate(
+                "Explanations", "F6 moves to the explanations, one after the other; the arrow keys read them line "
+                                "by line, and Tab leaves them.");
+            text = text.isEmpty() ? key : text + QLatin1Char(' ') + key;
+        }
+        return text;
+    }
 
 protected:
     QList<QWidget*> Children() const override { return AccessibleChildren(widget()); }
@@ -704,6 +723,45 @@ void ForgetAnnouncements(QWidget* window)
         notice->hide();
     // The notices keep their names, as everything in the tree is named.
     window->setProperty(ForgottenKey, true);
+}
+
+namespace {
+
+// The window's explanation texts, from the top and then from the left.
+QList<QPlainTextEdit*> Explanations(QWidget* window)
+{
+    QList<QPlainTextEdit*> texts;
+    for (QPlainTextEdit* text : window->findChildren<QPlainTextEdit*>())
+        if (text->isVisible() && text->isReadOnly() && !Marked(text, DecorativeKey))
+            texts.append(text);
+    std::stable_sort(texts.begin(), texts.end(), [window](const QPlainTextEdit* a, const QPlainTextEdit* b) {
+        const QPoint pa = a->mapTo(window, QPoint());
+        const QPoint pb = b->mapTo(window, QPoint());
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    return texts;
+}
+
+} // namespace
+
+void AddExplanationKey(QWidget* window)
+{
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F6), window);
+    key->setObjectName(QString::fromLatin1(ExplanationKeyName));
+    QObject::connect(key, &QShortcut::activated, window, [window] {
+        const QList<QPlainTextEdit*> texts = Explanations(window);
+        if (texts.isEmpty())
+            return;
+        const qsizetype at = texts.indexOf(qobject_cast<QPlainTextEdit*>(window->focusWidget()));
+        QPlainTextEdit* next = texts.at((at + 1) % texts.size());
+        // Read with a caret, but not typed into; Tab goes on to the controls.
+        next->setTextInteractionFlags(next->textInteractionFlags() | Qt::TextSelectableByKeyboard);
+        next->setTabChangesFocus(true);
+        if (next->focusPolicy() == Qt::NoFocus)
+            next->setFocusPolicy(Qt::ClickFocus);
+        next->moveCursor(QTextCursor::Start);
+        next->setFocus(Qt::ShortcutFocusReason);
+    });
 }
 
 void AddRepeatKey(QWidget* window)

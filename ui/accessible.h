@@ -32,6 +32,10 @@ void Announce(QWidget* window, const QString& text);
 // Alt+L in the window says its last announcement again, for whoever missed
 // it or cut it off with the next key.
 void AddRepeatKey(QWidget* window);
+// F6 in the window moves the focus into its explanation texts, one after
+// the other from the top, where the arrow keys read them line by line; Tab
+// leaves them. The window's description tells the key.
+void AddExplanationKey(QWidget* window);
 // What the window announced last; empty before the first.
 QString LastAnnouncement(const QWidget* window);
 // Drops the window's notices: after an activation that stops its run and
