@@ -144,7 +144,14 @@ def check_clicks(recording, log):
             clicks.append(i)
     times = start + np.array(clicks) / RATE
     inside = times[(times > began) & (times < ended + 0.2)]
-    offsets = np.array([inside[np.argmin(np.abs(inside - s))] - s for s in switches]) if len(inside) else np.array([1.0])
+    # A click follows its switch: each switch takes the first click from
+    # just before it (the monitor may run a little ahead of the wall clock).
+    # The nearest click either side would take the one of the switch before
+    # once the delay nears half a period, and call a late click early.
+    def following(s):
+        after = inside[inside >= s - 0.01]
+        return after[0] - s if len(after) else 1.0
+    offsets = np.array([following(s) for s in switches]) if len(inside) else np.array([1.0])
     per_second = (len(switches) - 1) / (switches[-1] - switches[0]) if len(switches) > 1 else 0
     print(f"clicks: {len(inside)} heard, {len(switches)} switches of the output ({per_second:.1f} a second); "
           f"click after its switch: {offsets.min() * 1000:.1f} to {offsets.max() * 1000:.1f} ms, "

@@ -19,8 +19,11 @@ public:
     // time and the server starts only once its buffer is nearly full: less
     // than two pulls' worth and it never starts (a 40 ms wish is granted
     // 30 ms). 80 ms is granted about 60 ms: with both cores busy the tone
-    // stays whole, where 60 ms (granted 45) broke it; clicks come with
-    // their LEDs, the first of a run up to about 60 ms after its switch.
+    // stays whole, where 60 ms (granted 45) broke it. A click waits for
+    // the next pull and then for what is queued: every click of a run
+    // comes 50 to 57 ms after its switch with 80 ms, about 36 ms with 66
+    // to 76 ms (granted 50 to 57), which under load runs dry (10 to 32
+    // underflows in 12 s against 1).
     static constexpr int BufferMs = 80;
 
     explicit TSystemSink(QObject* parent = nullptr);
