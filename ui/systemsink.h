@@ -23,7 +23,8 @@ public:
     // the next pull and then for what is queued: every click of a run
     // comes 50 to 57 ms after its switch with 80 ms, about 36 ms with 66
     // to 76 ms (granted 50 to 57), which under load runs dry (10 to 32
-    // underflows in 12 s against 1).
+    // underflows in 12 s against 1; at 76 ms the tone came 0.45 % flat
+    // and Listen lost its pitch).
     static constexpr int BufferMs = 80;
 
     explicit TSystemSink(QObject* parent = nullptr);
