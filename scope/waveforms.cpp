@@ -439,6 +439,11 @@ void TfWaveforms::ShowCursors()
     // Before the cursors are placed the text is a sentence, which may break anywhere.
     const QString text = imPlot->CursorText();
     SetText(laCursors, imPlot->CursorsShown() ? ReadingsTogether(text) : text);
+    // A review of the window reads the line with units and cursor names in
+    // words; the screen keeps its symbols.
+    const QString spoken = imPlot->SpokenCursorLine();
+    if (laCursors->accessibleName() != spoken)
+        laCursors->setAccessibleName(spoken);
 }
 
 void TfWaveforms::SetText(QLabel* label, const QString& text)
@@ -446,10 +451,6 @@ void TfWaveforms::SetText(QLabel* label, const QString& text)
     if (label->text() == text)
         return;
     label->setText(text);
-    // A review of the window reads the cursors' line with units and cursor
-    // names in words; the screen keeps its symbols.
-    if (label == laCursors)
-        label->setAccessibleName(SpokenText(text));
 }
 
 void TfWaveforms::ReserveReadOut()

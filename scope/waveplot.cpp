@@ -753,6 +753,13 @@ QString TWavePlot::SpokenCursorText() const
     return SpokenText(parts.at(tCursors.Active()) + QStringLiteral("; ") + parts.at(2));
 }
 
+QString TWavePlot::SpokenCursorLine() const
+{
+    if (!tCursors.Shown())
+        return SpokenText(CursorText());
+    return SpokenText(CursorParts(true).join(QStringLiteral("; ")));
+}
+
 void TWavePlot::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)

@@ -98,6 +98,8 @@ public:
     // What a screen reader says after a key: the cursor just moved or picked,
     // then the time between them and its inverse.
     QString SpokenCursorText() const;
+    // The whole cursor line as a review of the window reads it.
+    QString SpokenCursorLine() const;
 
     // What a screen reader says of the picture now.
     QString Describe() const;

@@ -953,7 +953,7 @@ private slots:
                      .arg(QString::number(CapacitorVolts(TWavePhase::Mark, 77, 25), 'f', 2),
                           QString::number(CapacitorVolts(TWavePhase::Mark, 77, 3), 'f', 2)));
         // Reviewed, the line is read with cursors and units in words.
-        QCOMPARE(fWaveforms->laCursors->accessibleName(), SpokenText(fWaveforms->laCursors->text()));
+        QCOMPARE(fWaveforms->laCursors->accessibleName(), Plot()->SpokenCursorLine());
         QVERIFY(fWaveforms->laCursors->accessibleName().startsWith(QStringLiteral("cursor A at 25.0 milliseconds")));
         // Moved by keys, the cursor's reading and the time between is said at once.
         // Said as words a speech engine reads right: "cursor B", "minus", units.

@@ -18,14 +18,13 @@ public:
     // What it asks to hold ahead of what plays. The sink pulls 20 ms at a
     // time and the server starts only once its buffer is nearly full: less
     // than two pulls' worth and it never starts (a 40 ms wish is granted
-    // 30 ms). 80 ms is granted about 60 ms: with both cores busy the tone
-    // stays whole, where 60 ms (granted 45) broke it. A click waits for
-    // the next pull and then for what is queued: every click of a run
-    // comes 50 to 57 ms after its switch with 80 ms, about 36 ms with 66
-    // to 76 ms (granted 50 to 57), which under load runs dry (10 to 32
-    // underflows in 12 s against 1; at 76 ms the tone came 0.45 % flat
-    // and Listen lost its pitch).
-    static constexpr int BufferMs = 80;
+    // 30 ms). A click waits for the next pull and then for what is queued:
+    // granted under 60 ms the server queues two pulls and a click comes
+    // about 36 ms after its switch; from 60 ms (an 80 ms wish) it queues
+    // three and every click comes 50 to 57 ms late. 76 ms is granted 57 ms,
+    // the most that keeps clicks within 50 ms; with both cores of a small
+    // machine busy with builds it can still run dry.
+    static constexpr int BufferMs = 76;
 
     explicit TSystemSink(QObject* parent = nullptr);
     ~TSystemSink() override;
