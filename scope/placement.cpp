@@ -1,5 +1,7 @@
 #include "scope/placement.h"
 
+#include <QRegion>
+
 #include <algorithm>
 
 namespace {
@@ -15,9 +17,17 @@ qint64 Overlap(const QRect& a, const QRect& b)
     return both.isEmpty() ? 0 : qint64(both.width()) * both.height();
 }
 
+qint64 Overlap(const QRect& a, const QRegion& b)
+{
+    qint64 area = 0;
+    for (const QRect& part : b.intersected(a))
+        area += Overlap(a, part);
+    return area;
+}
+
 } // namespace
 
-QRect PlaceBeside(const QRect& circuitFrame, QSize wanted, QSize minimum, const QRect& available, const QRect& keep)
+QRect PlaceBeside(const QRect& circuitFrame, QSize wanted, QSize minimum, const QRect& available, const QRegion& keep)
 {
     const QSize least = minimum.boundedTo(wanted);
     // The room on each side of the circuit.
@@ -49,21 +59,25 @@ QRect PlaceBeside(const QRect& circuitFrame, QSize wanted, QSize minimum, const 
     if (std::max(below, above) >= least.height())
         return below >= above ? onBelow(below) : onAbove(above);
 
-    // Over the circuit, at its least width and the height the screen gives
-    // it: at the screen's right or left edge, the edge that covers least of
-    // the circuit, sparing its controls.
-    const int y = top;
+    // Over the circuit, at its least width: at the screen's right or left
+    // edge, level with the circuit or at the screen's foot, as tall as the
+    // screen gives it or only as tall as it must be, whichever covers least
+    // of the circuit's controls; of those, the tallest, then the one that
+    // covers least of the circuit.
+    const int low = available.bottom() + 1;
     QRect best;
     qint64 bestKept = 0, bestCircuit = 0;
-    for (int x : {available.right() + 1 - least.width(), available.left()}) {
-        const QRect place(Clamp(x, available.left(), available.right()), y, least.width(), fullHeight);
-        const qint64 kept = Overlap(place, keep);
-        const qint64 circuit = Overlap(place, circuitFrame);
-        if (best.isNull() || kept < bestKept || (kept == bestKept && circuit < bestCircuit)) {
-            best = place;
-            bestKept = kept;
-            bestCircuit = circuit;
-        }
-    }
+    for (int height : {fullHeight, least.height()})
+        for (int y : {top, Clamp(low - height, available.top(), low - height)})
+            for (int x : {available.right() + 1 - least.width(), available.left()}) {
+                const QRect place(Clamp(x, available.left(), available.right()), y, least.width(), height);
+                const qint64 kept = Overlap(place, keep);
+                const qint64 circuit = Overlap(place, circuitFrame);
+                if (best.isNull() || kept < bestKept || (kept == bestKept && height == best.height() && y == best.y() && circuit < bestCircuit)) {
+                    best = place;
+                    bestKept = kept;
+                    bestCircuit = circuit;
+                }
+            }
     return best;
 }

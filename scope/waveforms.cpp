@@ -10,9 +10,12 @@
 #include "ui/accessible.h"
 #include "ui/design.h"
 #include "ui/flowlayout.h"
+#include "ui/focusring.h"
+#include "ui/image.h"
 #include "ui/messages.h"
 #include "ui/spoken.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
@@ -217,6 +220,11 @@ TfWaveforms::TfWaveforms()
         pControls->addWidget(control);
     }
     rows->addLayout(pControls);
+    // Seen from the back of a classroom: a focus wider than the style's outline.
+    auto* ring = new TFocusRing(this);
+    for (QWidget* control : std::initializer_list<QWidget*>{cbTrigger, cobTimeScale, btListen, btHold, btPause, btCopy,
+                                                            btSavePicture, btSaveData})
+        ring->Mark(control);
     setMinimumSize(Px(MinWidth), Px(MinHeight));
     resize(Px(ClientWidth), Px(ClientHeight));
     move(Px(340), Px(200));
@@ -296,16 +304,19 @@ void TfWaveforms::cobTimeScaleChange(int index)
 
 namespace {
 
-// Where the circuit's fields and buttons are, on the screen: what the scope
-// must never cover.
-QRect ControlsOf(const TCircuitForm* circuit)
+// Where the circuit's fields, buttons and switches are, on the screen: what
+// the scope must never cover.
+QRegion ControlsOf(const TCircuitForm* circuit)
 {
-    QRect area;
+    QRegion area;
     const QList<QWidget*> controls = circuit->findChildren<QWidget*>();
-    for (const QWidget* control : controls)
-        if (control->isVisible() && (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QPushButton*>(control)
-                                     || qobject_cast<const QComboBox*>(control)))
+    for (const QWidget* control : controls) {
+        const auto* image = qobject_cast<const TImage*>(control);
+        if (control->isVisible() && (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QAbstractButton*>(control)
+                                     || qobject_cast<const QComboBox*>(control)
+                                     || (image && image->picture() == TImage::TPicture::None)))
             area |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+    }
     return area;
 }
 
@@ -615,7 +626,7 @@ QStringList TfWaveforms::Caption(const TSnapshot& snapshot, bool withHeld) const
     if (scale != TTimeScale::RealTime)
         lines << tr("Run in %1; all times are the circuit's.").arg(TimeScaleName(scale));
     if (imPlot->Holding() && withHeld)
-        lines << tr("Pale: the sweep held for comparison (%1).").arg(imPlot->HeldName());
+        lines << tr("Orange, wide: the sweep held for comparison (%1).").arg(imPlot->HeldName());
     if (snapshot.valid)
         lines << ReadOut({&snapshot.trace, snapshot.nowMs}).Text().split(QLatin1Char('\n'));
     return lines;

@@ -20,6 +20,7 @@ const QColor TWavePlot::CapacitorColor{0, 0, 255};
 const QColor TWavePlot::OutputColor{200, 0, 0};
 const QColor TWavePlot::TriggerColor{0, 130, 0};
 const QColor TWavePlot::CursorColor{160, 0, 160};
+const QColor TWavePlot::SectionColor{60, 60, 60};
 // Unlike the live traces, at least 3:1 against the paper, and in grey both
 // darker and wider than the grid.
 const QColor TWavePlot::HeldColor{190, 100, 0};
@@ -560,15 +561,21 @@ void TWavePlot::DrawTimeAxis(QPainter& painter, const TPanels& panels, const TPl
 
 namespace {
 
-// Polylines through the rows of one trace, broken where the record says nothing.
+// Polylines through the rows of one trace, broken where the record says
+// nothing and at each of the sorted breaks, so that no line joins two
+// sections of a run.
 std::vector<QPolygonF> Lines(const std::vector<TSample>& rows, double step, const TPlotView& view, const QRectF& panel,
-                             double TSample::*value, double shiftMs)
+                             double TSample::*value, double shiftMs, const std::deque<double>& breaks = {})
 {
     std::vector<QPolygonF> lines;
     QPolygonF line;
     double previous = NAN;
+    auto next = breaks.begin();
     for (const TSample& row : rows) {
-        if (row.atMs - previous > step * 1.001) {
+        bool broken = false;
+        for (; next != breaks.end() && *next <= row.atMs; ++next)
+            broken = broken || *next > previous;
+        if (broken || row.atMs - previous > step * 1.001) {
             if (line.size() > 1)
                 lines.push_back(line);
             line.clear();
@@ -635,10 +642,26 @@ void TWavePlot::DrawTraces(QPainter& painter, const TPanels& panels, const TPlot
         const QRectF& panel = panels[row.panel];
         painter.setClipRect(panel.adjusted(-2, -2, 2, 2));
         painter.setPen(QPen(*row.color, Px(TraceWidth), Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
-        for (const QPolygonF& line : Lines(rows, step, view, panel, row.value, 0))
+        for (const QPolygonF& line : Lines(rows, step, view, panel, row.value, 0, shown->SectionStarts()))
             painter.drawPolyline(line);
     }
     painter.setClipping(false);
+    DrawSectionStarts(painter, panels, view, *shown, from);
+}
+
+void TWavePlot::DrawSectionStarts(QPainter& painter, const TPanels& panels, const TPlotView& view,
+                                  const TWaveTrace& trace, double fromMs) const
+{
+    // Where new values or a new time scale took over during the run: the
+    // cycles on either side are of different sections.
+    const double bottom = panels.trigger.isNull() ? panels.output.bottom() : panels.trigger.bottom();
+    painter.setPen(QPen(SectionColor, Px(1), Qt::DotLine));
+    for (double at : trace.SectionStarts()) {
+        if (at <= fromMs + 1e-9 || at > view.drawnUntil)
+            continue;
+        const double x = view.X(at, panels.capacitor.left(), panels.capacitor.width());
+        painter.drawLine(QPointF(x, panels.capacitor.top()), QPointF(x, bottom));
+    }
 }
 
 void TWavePlot::DrawHeld(QPainter& painter, const TPanels& panels, const TPlotView& view) const

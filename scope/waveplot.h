@@ -116,6 +116,7 @@ public:
     static const QColor OutputColor;
     static const QColor TriggerColor;
     static const QColor CursorColor;
+    static const QColor SectionColor;   // where a section of the run begins
     static const QColor HeldColor;
 
 signals:
@@ -153,6 +154,8 @@ private:
     void DrawTraces(QPainter& painter, const TPanels& panels, const TPlotView& view, const TPlotMoment& moment) const;
     void DrawHeld(QPainter& painter, const TPanels& panels, const TPlotView& view) const;
     void DrawCursors(QPainter& painter, const TPanels& panels, const TPlotView& view) const;
+    void DrawSectionStarts(QPainter& painter, const TPanels& panels, const TPlotView& view, const TWaveTrace& trace,
+                           double fromMs) const;
     void DrawLegend(QPainter& painter, const TPanels& panels, bool monostable, QSizeF plot) const;
     // The traces the legend names, the held one last; how many lines it takes.
     std::vector<std::pair<QColor, QString>> LegendEntries(bool monostable) const;

@@ -9,8 +9,10 @@
 #include "scope/waveforms.h"
 #include "scope/waveplot.h"
 #include "ui/accessible.h"
+#include "ui/image.h"
 #include "ui/shape.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
@@ -22,9 +24,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSvgRenderer>
+
+#include <random>
 
 namespace {
 
@@ -223,6 +228,170 @@ bool Paused()
     });
 }
 
+
+// The walk over the Waveforms window and the oscillator: what the test knows
+// of the run from its own steps, and what the window must show for it.
+struct TWindowWalk {
+    // The values it calculates: C in µF, R1 and R2 in kΩ, and the mark and
+    // space they give.
+    struct TValues {
+        const char *c, *r1, *r2;
+        double markMs, spaceMs;
+    };
+    static constexpr TValues Values[] = {{"10", "1", "10", 77, 70}, {"1", "1", "1", 1.4, 0.7},
+                                         {"100", "10", "100", 7700, 7000}};
+    int values = -1;           // none calculated yet
+    bool running = false;
+    bool paused = false;
+    bool open = true;
+    // The phase the record ended with when the current section began (its
+    // start and kind), or none: the section is what the record added since.
+    // The picture that stands while paused has its own.
+    using TMark = std::optional<std::pair<double, TWavePhase>>;
+    TMark section, frozenSection;
+    QStringList steps;
+
+    void NewSection()
+    {
+        const auto& phases = fAstable->View().Wave.Segments();
+        section = phases.empty() ? TMark{} : TMark{{phases.back().startMs, phases.back().phase}};
+    }
+};
+
+// Waits until the oscillator's timer has seen the clock.
+[[nodiscard]] bool SeenBy(double wallMs)
+{
+    return ClockTo(Ticks(fAstable), wallMs);
+}
+
+// The complete cycles of the section (what the record added after the given
+// phase), drawn between
+// fromMs and toMs, measured anew from the record's phases: their mean, or
+// where none is in view the section's last; the count, 0 for none.
+struct TModelCycles {
+    int cycles = 0;
+    double markMs = 0, spaceMs = 0;
+};
+TModelCycles ModelCycles(const TWaveTrace& trace, const TWindowWalk::TMark& section, double fromMs, double toMs)
+{
+    std::vector<std::pair<double, double>> inView, all;
+    const auto& phases = trace.Segments();
+    std::size_t first = 0;
+    for (std::size_t i = phases.size(); section && i-- > 0;)
+        if (phases[i].startMs == section->first && phases[i].phase == section->second) {
+            first = i + 1;
+            break;
+        }
+    for (std::size_t i = first; i + 1 < phases.size(); ++i) {
+        const auto& m = phases[i];
+        const auto& s = phases[i + 1];
+        if (m.phase != TWavePhase::Mark || s.phase != TWavePhase::Space
+            || !m.complete || !s.complete || std::abs(s.startMs - m.endMs) > 1e-6)
+            continue;
+        all.emplace_back(m.endMs - m.startMs, s.endMs - s.startMs);
+        if (m.startMs >= fromMs - 1e-6 && s.endMs <= toMs + 1e-6)
+            inView.emplace_back(all.back());
+    }
+    if (inView.empty() && !all.empty())
+        inView.push_back(all.back());
+    TModelCycles model;
+    model.cycles = int(inView.size());
+    for (const auto& [mark, space] : inView) {
+        model.markMs += mark / model.cycles;
+        model.spaceMs += space / model.cycles;
+    }
+    return model;
+}
+
+// A time as the read-out writes it, back in ms.
+double ReadMs(const QString& number, const QString& unit)
+{
+    return number.toDouble() * (unit == QLatin1String("s") ? 1000 : 1);
+}
+
+// What is wrong with the read-out and the cursors against the walk's own
+// measurement, or nothing.
+QString WalkWrong(const TWindowWalk& walk)
+{
+    if (!walk.open || walk.values < 0)
+        return {};
+    const TWaveTrace* trace = Plot()->Shown();
+    if (!trace)
+        return QStringLiteral("nothing shown");
+    const TWindowWalk::TMark& section = walk.paused ? walk.frozenSection : walk.section;
+    const TModelCycles model = ModelCycles(*trace, section, Plot()->ViewStartMs(), Plot()->DrawnUntilMs());
+    const QString text = MeasuredText();
+    if (model.cycles == 0)
+        return text.startsWith(QStringLiteral("No complete cycle yet")) ? QString()
+                                                                         : QStringLiteral("no cycle, but: ") + text;
+    const TWindowWalk::TValues& values = TWindowWalk::Values[walk.values];
+    const std::pair<const char*, std::pair<double, double>> quantities[] = {
+        {"Mark", {model.markMs, values.markMs}},
+        {"Space", {model.spaceMs, values.spaceMs}},
+        {"Period", {model.markMs + model.spaceMs, values.markMs + values.spaceMs}}};
+    for (const auto& [name, pair] : quantities) {
+        const auto [measured, calculated] = pair;
+        static const QRegularExpression line(QStringLiteral("(Mark|Space|Period) ([0-9.]+) (ms|s) \\(calculated ([0-9.]+) (ms|s), ([+\\x{2212}-])([0-9.]+) %\\)"));
+        bool found = false;
+        for (auto match = line.globalMatch(text); match.hasNext();) {
+            const QRegularExpressionMatch m = match.next();
+            if (m.captured(1) != QLatin1String(name))
+                continue;
+            found = true;
+            const double shown = ReadMs(m.captured(2), m.captured(3));
+            const double shownCalculated = ReadMs(m.captured(4), m.captured(5));
+            const double percent = (m.captured(6) == QLatin1String("+") ? 1 : -1) * m.captured(7).toDouble();
+            const double expectedPercent = 100 * (measured - calculated) / calculated;
+            // Three significant digits, a tenth of a percent.
+            if (std::abs(shown - measured) > 0.0051 * measured + 1e-9
+                || std::abs(shownCalculated - calculated) > 0.0051 * calculated
+                || std::abs(percent - expectedPercent) > 0.051)
+                return QStringLiteral("%1 measures %2 ms against %3 ms (%4 %), but: %5")
+                    .arg(QLatin1String(name)).arg(measured).arg(calculated).arg(expectedPercent, 0, 'f', 2).arg(text);
+        }
+        if (!found)
+            return QStringLiteral("%1 missing for %2 cycles: %3").arg(QLatin1String(name)).arg(model.cycles).arg(text);
+    }
+    const QString count = model.cycles == 1 ? QStringLiteral("one cycle")
+                                            : QStringLiteral("mean of %1 cycles").arg(model.cycles);
+    if (!text.contains(count))
+        return QStringLiteral("not the %1: %2").arg(count, text);
+    return {};
+}
+
+// The cursors read the record the picture draws: the time between them, and
+// each one's voltage where its phase puts the capacitor.
+QString CursorsWrong()
+{
+    if (!Plot()->CursorsShown())
+        return {};
+    const QString text = fWaveforms->laCursors->text().replace(QChar(0x00A0), QLatin1Char(' '));
+    const TWaveTrace* trace = Plot()->Shown();
+    for (int which : {0, 1}) {
+        const double at = Plot()->OriginMs() + Plot()->CursorMs(which);
+        const QString name = which == 0 ? QStringLiteral("A") : QStringLiteral("B");
+        static const QRegularExpression reading(QStringLiteral("([AB]) at (-?[0-9.]+) (ms|s): ([0-9.]+) V"));
+        QRegularExpressionMatch found;
+        for (auto match = reading.globalMatch(text); match.hasNext();) {
+            const QRegularExpressionMatch m = match.next();
+            if (m.captured(1) == name)
+                found = m;
+        }
+        const auto phase = std::find_if(trace->Segments().begin(), trace->Segments().end(), [&](const auto& s) {
+            return s.startMs <= at + 1e-9 && at < s.endMs - 1e-9;
+        });
+        if (at < Plot()->ViewStartMs() - 1e-9 || at > Plot()->ViewEndMs() + 1e-9 || phase == trace->Segments().end()
+            || phase->open || !phase->complete)
+            continue;   // out of view, between phases or still running: no voltage to check
+        if (!found.hasMatch())
+            return QStringLiteral("cursor %1 at %2 ms reads no voltage: %3").arg(name).arg(at).arg(text);
+        const double planned = phase->plannedEndMs - phase->startMs;
+        const double volts = CapacitorVolts(phase->phase, planned, std::min(at - phase->startMs, planned));
+        if (std::abs(found.captured(4).toDouble() - volts) > 0.0051 + 0.01)
+            return QStringLiteral("cursor %1 at %2 ms: %3 V expected: %4").arg(name).arg(at).arg(volts).arg(text);
+    }
+    return {};
+}
 } // namespace
 
 // What a circuit window's fields, unit boxes and options hold at start-up,
@@ -586,6 +755,42 @@ private slots:
         QFETCH(QRect, keep);
         QFETCH(QRect, placed);
         QCOMPARE(PlaceBeside(circuit, frame, QSize(512, 420), available, keep), placed);
+    }
+
+    // On a projector's 1280×800 no side of a circuit holds the scope: placed
+    // over the circuit, it leaves every field, button, box and switch free.
+    void besideOnAProjector_data()
+    {
+        QTest::addColumn<QString>("circuit");
+        QTest::newRow("monostable") << "fMonoStable";
+        QTest::newRow("astable") << "fAstable";
+    }
+
+    void besideOnAProjector()
+    {
+        QFETCH(QString, circuit);
+        TCircuitForm* form = circuit == QLatin1String("fMonoStable") ? static_cast<TCircuitForm*>(fMonoStable)
+                                                                   : static_cast<TCircuitForm*>(fAstable);
+        QVERIFY(ShowCircuit(circuit == QLatin1String("fMonoStable") ? fOrvex->btMonostable : fOrvex->btAstable, form));
+        const QRect frame(QPoint(0, 0), form->frameGeometry().size());
+        const QPoint inside = form->geometry().topLeft() - form->frameGeometry().topLeft();
+        QRegion controls;
+        for (QWidget* control : form->findChildren<QWidget*>()) {
+            const auto* image = qobject_cast<TImage*>(control);
+            if (control->isVisible() && (qobject_cast<QLineEdit*>(control) || qobject_cast<QAbstractButton*>(control)
+                                         || qobject_cast<QComboBox*>(control)
+                                         || (image && image->picture() == TImage::TPicture::None)))
+                controls |= QRect(control->mapTo(form, QPoint(0, 0)) + inside, control->size());
+        }
+        QVERIFY(!controls.isEmpty());
+        const QSize border = frame.size() - form->size();
+        const QRect place = PlaceBeside(frame, fWaveforms->size() + border, fWaveforms->minimumSize() + border,
+                                        QRect(0, 0, 1280, 800), controls);
+        QVERIFY2(!controls.intersects(place), qPrintable(QStringLiteral("%1,%2 %3×%4 covers %5")
+                                                              .arg(place.x()).arg(place.y()).arg(place.width())
+                                                              .arg(place.height()).arg(controls.intersected(place).boundingRect().x())));
+        QVERIFY(QRect(0, 0, 1280, 800).contains(place));
+        QVERIFY(place.width() >= fWaveforms->minimumWidth() && place.height() >= fWaveforms->minimumHeight());
     }
 
     // From the circuit, by its context menu and by its key: the circuit
@@ -1225,7 +1430,7 @@ private slots:
         QVERIFY(fWaveforms->btHold->isChecked());
         QCOMPARE(Plot()->HeldName(), QStringLiteral("C 10 µF, R₁ 1 kΩ, R₂ 10 kΩ"));
         QCOMPARE(LastAnnouncement(fWaveforms), QStringLiteral("Sweep held for comparison"));
-        QVERIFY(fWaveforms->Caption().contains(QStringLiteral("Pale: the sweep held for comparison (C 10 µF, R₁ 1 kΩ, R₂ 10 kΩ).")));
+        QVERIFY(fWaveforms->Caption().contains(QStringLiteral("Orange, wide: the sweep held for comparison (C 10 µF, R₁ 1 kΩ, R₂ 10 kΩ).")));
         // However narrow the window, the legend names the held sweep: its
         // line in the held colour stands above the capacitor panel.
         fWaveforms->resize(fWaveforms->minimumSize());
@@ -1469,6 +1674,217 @@ private slots:
                      QStringLiteral("Mark 1.40 ms (calculated 1.40 ms, +0.0 %)   Space 0.700 ms (calculated 0.700 ms, +0.0 %)\n"
                                     "Period 2.10 ms (calculated 2.10 ms, +0.0 %)   one cycle, in circuit time (slow motion 1/1000)")),
                  qPrintable(MeasuredText()));
+    }
+
+    // Seeded random walks over what a user does with the oscillator and its
+    // scope, each step checked against the walk's own measurement of the
+    // record (the read-out), the calculator's values (the differences) and
+    // the record drawn (the cursors). Steps: S Start/Stop, Cn the nth values,
+    // Tn the nth time scale, Wn n phases on (or n × 50 ms stopped), H Hold,
+    // G the trigger, P Pause, X Close and F8, M a cursor moved.
+    void windowWalk_data()
+    {
+        QTest::addColumn<QString>("fixed");   // a walk to play, or none for the random ones
+        QTest::newRow("random") << QString();
+        QTest::newRow("fast run, real time while stopped, new values") << "C2 T4 S W6 S T0 C1";
+        QTest::newRow("fast forward while running") << "C1 S W20 T4 W12 M M";
+        QTest::newRow("slow motion while running") << "C1 S W20 T3 W4";
+        QTest::newRow("paused, new values, let go") << "C0 S W6 P C1 W6 P W4";
+        QTest::newRow("held, untriggered, closed and opened") << "C0 S W4 H G W3 X W3 H G W2";
+    }
+
+    void windowWalk()
+    {
+        QFETCH(QString, fixed);
+        QAction* scales[] = {fAstable->acTimeScale1, fAstable->acTimeScale10, fAstable->acTimeScale100,
+                             fAstable->acTimeScale1000, fAstable->acTimeScaleFast10};
+        QVERIFY(ShowCircuit(fOrvex->btAstable, fAstable));
+        // One step, done on the window and told to the model.
+        auto play = [&](TWindowWalk& walk, const QString& step) -> bool {
+            walk.steps << step;
+            const int n = step.mid(1).toInt();
+            switch (step.at(0).toLatin1()) {
+            case 'S':
+                if (walk.values < 0)
+                    return true;
+                // The section is what the record adds after the phase it ends with now.
+                if (!walk.running)
+                    walk.NewSection();
+                fAstable->btStart->click();
+                walk.running = !walk.running;
+                return fAstable->View().sPhase.isEmpty() != walk.running;
+            case 'C':
+                walk.NewSection();
+                if (!CalculateAstable(QLatin1String(TWindowWalk::Values[n].c), QLatin1String(TWindowWalk::Values[n].r1),
+                                      QLatin1String(TWindowWalk::Values[n].r2)))
+                    return false;
+                walk.values = n;
+                walk.running = !fAstable->View().sPhase.isEmpty();
+                return true;
+            case 'T':
+                if (!scales[n]->isChecked())
+                    walk.NewSection();
+                scales[n]->trigger();
+                return true;
+            case 'W':
+                if (!walk.running) {
+                    FakeClock::now += 50.0 * n;
+                    WaitMs(5);
+                    return true;
+                }
+                for (int i = 0; i < n; ++i) {
+                    const double end = WholeWallMs(fAstable->View().Wave.Clock(), AstablePhaseEnd());
+                    if (!SeenBy(std::max(end, FakeClock::now)))
+                        return false;
+                }
+                return true;
+            case 'H':
+                fWaveforms->btHold->click();
+                return true;
+            case 'G':
+                fWaveforms->cbTrigger->click();
+                return true;
+            case 'P':
+                fWaveforms->btPause->click();
+                walk.paused = !walk.paused;
+                walk.frozenSection = walk.section;
+                return Paused() == walk.paused;
+            case 'X':
+                fWaveforms->close();
+                fAstable->acWaveforms->trigger();
+                walk.paused = Paused();
+                return QTest::qWaitForWindowExposed(fWaveforms);
+            case 'M':
+                Plot()->setFocus();
+                QTest::keyClick(Plot(), n % 2 ? Qt::Key_B : Qt::Key_A);
+                for (int i = 0; i < 1 + n % 5; ++i)
+                    QTest::keyClick(Plot(), Qt::Key_Right);
+                return true;
+            }
+            return false;
+        };
+        // The window and the circuit as at the start of a walk.
+        auto reset = [&] {
+            if (Paused())
+                fWaveforms->btPauseClick();
+            if (Plot()->Holding())
+                fWaveforms->btHold->click();
+            if (!fWaveforms->cbTrigger->isChecked())
+                fWaveforms->cbTrigger->click();
+            if (!fAstable->View().sPhase.isEmpty())
+                fAstable->btStart->click();
+            fAstable->SetTimeScale(TTimeScale::RealTime);
+            FakeClock::Start(FakeClock::now + 1e6);
+            if (!fWaveforms->isVisible())
+                fAstable->acWaveforms->trigger();
+        };
+        // Plays a walk to its end or its first wrong step; says what was wrong.
+        auto run = [&](TWindowWalk& walk, const QStringList& steps) -> QString {
+            for (const QString& step : steps) {
+                if (!play(walk, step))
+                    return QStringLiteral("the step could not be done");
+                QString wrong;
+                if (!WaitFor([&] {
+                        wrong = WalkWrong(walk);
+                        if (wrong.isEmpty())
+                            wrong = CursorsWrong();
+                        return wrong.isEmpty();
+                    }, 500))
+                    return wrong;
+            }
+            return {};
+        };
+        QStringList shortest;
+        QString why;
+        const auto note = [&](const TWindowWalk& walk, const QString& wrong) {
+            if (!wrong.isEmpty() && (shortest.isEmpty() || walk.steps.size() < shortest.size())) {
+                shortest = walk.steps;
+                why = wrong;
+            }
+        };
+        // Later than any time an earlier case ran to: the record's times only go forward.
+        FakeClock::Start(FakeClock::now + 1e6);
+        if (!fixed.isEmpty()) {
+            TWindowWalk walk;
+            note(walk, run(walk, fixed.split(QLatin1Char(' '))));
+        } else {
+            const int walks = qEnvironmentVariableIntValue("KELVARIN_WINDOW_WALKS") > 0
+                                  ? qEnvironmentVariableIntValue("KELVARIN_WINDOW_WALKS") : 12;
+            for (int seed = 1; seed <= walks && !QTest::currentTestFailed(); ++seed) {
+                std::mt19937 random(seed);
+                reset();
+                TWindowWalk walk;
+                // Every walk calculates first; the values stay from one walk to the next otherwise.
+                QStringList steps{QStringLiteral("C%1").arg(random() % 3)};
+                const int length = 2 + int(random() % 9);
+                static const char Kinds[] = "SSCTTWWWWWHGPXMM";
+                for (int i = 0; i < length; ++i) {
+                    const char kind = Kinds[random() % (sizeof Kinds - 1)];
+                    const int n = kind == 'C' ? int(random() % 3) : kind == 'T' ? int(random() % 5)
+                                : kind == 'W' ? 1 + int(random() % 6) : int(random() % 10);
+                    steps << QLatin1Char(kind) + QString::number(n);
+                }
+                note(walk, run(walk, steps));
+            }
+        }
+        reset();
+        QVERIFY2(shortest.isEmpty(), qPrintable(QStringLiteral("after ") + shortest.join(QLatin1Char(' '))
+                                                + QStringLiteral(": ") + why));
+    }
+
+    // A new time scale during a run begins a section: the picture marks
+    // where, top to bottom, and the rest of the picture is unmarked.
+    void sectionStartsMarked()
+    {
+        QVERIFY(StartAstable(1000));
+        QVERIFY(RunAstableTo(1300));
+        fWaveforms->cbTrigger->click();
+        QVERIFY(!Plot()->Triggered());
+        const TCircuitClock& clock = fAstable->View().Wave.Clock();
+        const double section = clock.CircuitMs(FakeClock::now);
+        fAstable->acTimeScale10->trigger();
+        QVERIFY(RunAstableToCircuitMs(section + 80));
+        QVERIFY(WaitFor([&] { return Plot()->ViewStartMs() < section && Plot()->DrawnUntilMs() > section + 50; }));
+        const QImage image = Picture();
+        // Below the capacitor's least voltage and above the output's lowest: nothing else draws there.
+        for (double volts : {0.5, 2.0, 4.0})
+            QVERIFY2(TraceAt(image, Plot()->CapacitorPoint(section, volts), TWavePlot::SectionColor),
+                     qPrintable(QStringLiteral("no mark at %1 V").arg(volts)));
+        const double elsewhere = (Plot()->ViewStartMs() + section) / 2;
+        QVERIFY(!TraceAt(image, Plot()->CapacitorPoint(elsewhere, 2.0), TWavePlot::SectionColor));
+    }
+
+    // The control with the focus wears a ring wider than a one-pixel outline,
+    // on all four sides; the others wear none.
+    void focusRing_data()
+    {
+        QTest::addColumn<QString>("control");
+        for (const char* name : {"btListen", "btHold", "btPause", "btCopy", "btSavePicture", "btSaveData", "cbTrigger"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void focusRing()
+    {
+        QFETCH(QString, control);
+        auto* widget = fWaveforms->findChild<QWidget*>(control);
+        QVERIFY(widget);
+        QVERIFY(Activate(fWaveforms));
+        const QColor ring = widget->palette().color(QPalette::Highlight);
+        const auto sides = [&](const QImage& image, int inset) {
+            const int w = image.width(), h = image.height();
+            return QList<QColor>{image.pixelColor(inset, h / 2), image.pixelColor(w - 1 - inset, h / 2),
+                                 image.pixelColor(w / 2, inset), image.pixelColor(w / 2, h - 1 - inset)};
+        };
+        widget->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY_WITH_TIMEOUT(widget->hasFocus(), 1000);
+        const QImage focused = widget->grab().toImage();
+        for (int inset : {0, 1, 2})
+            for (const QColor& color : sides(focused, inset))
+                QVERIFY2(color == ring, qPrintable(QStringLiteral("%1 px in: %2").arg(inset).arg(color.name())));
+        fWaveforms->imPlot->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY_WITH_TIMEOUT(!widget->hasFocus(), 1000);
+        const QImage unfocused = widget->grab().toImage();
+        QVERIFY(!sides(unfocused, 2).contains(ring));
     }
 
     // Phases of 0 ms: the shortest sweep, and the capacitor at the thresholds only.

@@ -2211,8 +2211,8 @@ Bistabile, monostabile und astabile Schaltungen.</translation>
         <translation>Lauf in %1; alle Zeiten sind die der Schaltung.</translation>
     </message>
     <message>
-        <source>Pale: the sweep held for comparison (%1).</source>
-        <translation>Blass: die Vergleichskurve (%1).</translation>
+        <source>Orange, wide: the sweep held for comparison (%1).</source>
+        <translation>Orange, breit: die Vergleichskurve (%1).</translation>
     </message>
     <message>
         <source>Picture copied</source>

@@ -2211,8 +2211,8 @@ circuitos biestables, monoestables y astables.</translation>
         <translation>Funcionamiento en %1; todos los tiempos son los del circuito.</translation>
     </message>
     <message>
-        <source>Pale: the sweep held for comparison (%1).</source>
-        <translation>En tono claro: el barrido retenido para comparar (%1).</translation>
+        <source>Orange, wide: the sweep held for comparison (%1).</source>
+        <translation>En naranja, trazo grueso: el barrido retenido para comparar (%1).</translation>
     </message>
     <message>
         <source>Picture copied</source>

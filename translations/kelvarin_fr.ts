@@ -2211,8 +2211,8 @@ montages bistables, monostables et astables.</translation>
         <translation>Échelle de temps&#xa0;: %1&#x202f;; tous les temps sont ceux du montage.</translation>
     </message>
     <message>
-        <source>Pale: the sweep held for comparison (%1).</source>
-        <translation>En pâle&#xa0;: la courbe mémorisée (%1).</translation>
+        <source>Orange, wide: the sweep held for comparison (%1).</source>
+        <translation>En orange, trait épais&#xa0;: la courbe mémorisée (%1).</translation>
     </message>
     <message>
         <source>Picture copied</source>
