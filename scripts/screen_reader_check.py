@@ -305,10 +305,22 @@ def main():
     keys("KP_Subtract", pause=0.5)
     step.expect(["Time period (T) 147 ms", "Duty cycle 52.38 %", "Components", "What the LEDs show",
                  "Capacitance unit", "LED, lit"])
+    # The labels printed on the drawing are not read in among the texts.
+    nothing_false(step, ["+VS", "0V", "10 nF"])
 
     step = Step("Alt+L says the last notice again")
     keys("alt+l")
     step.expect(["Time period T 147 milliseconds"])
+
+    # A context menu's items are said with their keys.
+    step = Step("the context menu says its items' keys")
+    keys("Menu", pause=0.5)
+    keys("Down", pause=0.5)
+    # Down reaches the first item, or the second if the menu opened on the first.
+    if not step.expect(["Waveforms F8"], timeout=5, last_try=False):
+        step.expect(["F7"], timeout=1)
+    keys("Escape")
+    time.sleep(0.5)
 
     step = Step("reopened after a calculation, the window says nothing old")
     keys("Escape")
