@@ -196,6 +196,13 @@ TfWaveforms::TfWaveforms()
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     // Alt+L says the last notice again, as in the circuit windows.
     AddRepeatKey(this);
+    // Whoever cannot see the window hears its keys once, on arriving.
+    setAccessibleDescription(
+        tr("Keys: Tab goes from the picture to the read-out and on to the controls. In the picture, A or B chooses a "
+           "cursor, Space the other one, Left and Right move it a tenth of a division, with Shift a whole division, "
+           "and Home puts it at the start. In the read-out, Down and Up read one quantity at a time. In the time "
+           "scale box, Up and Down choose how fast the circuit runs. Alt+L says the last notice again; Escape "
+           "closes the window."));
 
     // The picture on top takes what the rows below leave; the controls'
     // row wraps where a language's words do not fit in one.

@@ -48,12 +48,12 @@ PHRASES = {
         "c 10": "10 ausgewählt.",
         "c 1": "1 ausgewählt.",
         "not a number": "1,5x",
-        "invalid": "keine gültige Gleitkommazahl",
+        "invalid": "ist keine gültige",
         "unit taken": "Kapazität C: 100 Nanofarad",
         "ctrl 3": "Zeitmaßstab: Zeitlupe 1/100",
         "waveforms": "Signalverläufe",
-        "paused": "Angehalten: Das Bild steht, während die Schaltung weiterläuft",
-        "pause key": "alt+a",
+        "paused": "Standbild: Das Bild steht, während die Schaltung weiterläuft",
+        "pause key": "alt+s",
     },
 }
 P = PHRASES[LANGUAGE]
@@ -305,10 +305,13 @@ def main():
     keys("KP_Subtract", pause=0.5)
     step.expect(["Time period (T) 147 ms", "Duty cycle 52.38 %", "Components", "What the LEDs show",
                  "Capacitance unit", "LED, lit"])
+    # The labels printed on the drawing are not read in among the texts.
+    nothing_false(step, ["+VS", "10 nF"])
 
     step = Step("Alt+L says the last notice again")
     keys("alt+l")
     step.expect(["Time period T 147 milliseconds"])
+
 
     step = Step("reopened after a calculation, the window says nothing old")
     keys("Escape")
@@ -330,6 +333,17 @@ def main():
     step = Step("Stop says Start")
     keys("space")
     step.expect(["Oscillator stopped. Start"])
+
+    # A context menu's items are said with their keys (from the Start
+    # button: a field has a menu of its own).
+    step = Step("the context menu says its items' keys")
+    keys("Menu", pause=0.5)
+    keys("Down", pause=0.5)
+    # Down reaches the first item, or the second if the menu opened on the first.
+    if not step.expect(["F8"], timeout=5, last_try=False):
+        step.expect(["F7"], timeout=1)
+    keys("Escape")
+    time.sleep(0.5)
 
     # The Waveforms window of the run: Pause and Resume, a save, Escape.
     step = Step("F8 shows the Waveforms window")

@@ -226,6 +226,24 @@ private slots:
             if (!shape->objectName().startsWith(QLatin1String("shLed")) && shape->objectName() != QLatin1String("Shape1"))
                 QCOMPARE(accessible->indexOfChild(QAccessible::queryAccessibleInterface(shape)), -1);
 
+        // Labels printed on the drawing ("+VS", "0V", "10 nF", "R₁") are not
+        // read in among the texts; the chip's own are inside the chip.
+        const QList<TShape*> shapes = window->findChildren<TShape*>();
+        const TShape* drawing = *std::ranges::max_element(
+            shapes, {}, [](const TShape* shape) { return shape->width() * shape->height(); });
+        const QRect chipArea = window->findChild<TShape*>(QStringLiteral("Shape1"))->geometry();
+        int printedLabels = 0;
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (!drawing->geometry().contains(label->geometry()) || chipArea.contains(label->geometry()))
+                continue;
+            ++printedLabels;
+            QVERIFY2(accessible->indexOfChild(QAccessible::queryAccessibleInterface(label)) == -1,
+                     qPrintable(label->objectName()));
+        }
+        QVERIFY(printedLabels >= 4);
+        for (const char* printed : {"+VS", "0V", "10 nF"})
+            QVERIFY2(!ChildNamed(accessible, QString::fromUtf8(printed)), printed);
+
         QAccessibleInterface* chip = ChildNamed(accessible, QStringLiteral("555 timer"));
         QVERIFY(chip);
         QCOMPARE(chip->object()->objectName(), QStringLiteral("Shape1"));
@@ -870,6 +888,102 @@ private slots:
             fWaveforms->close();
         }
         fAstable->SetTimeScale(TTimeScale::RealTime);
+        fAstable->btCloseClick();
+    }
+
+    // Each item of a circuit's context menu that has a shortcut gives it to
+    // assistive technology where screen readers look for it: third of its
+    // key bindings. Pressed through its interface, the item does its work.
+    void contextMenuItemsTellTheirKeys_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("monostable") << "fMonoStable";
+        QTest::newRow("astable") << "fAstable";
+    }
+
+    void contextMenuItemsTellTheirKeys()
+    {
+        QFETCH(QString, form);
+        QWidget* window = Form(form);
+        QVERIFY(ShowCircuit(Opener(form), window));
+        QMenu menu(window);
+        menu.addActions(window->actions());
+        menu.popup(window->mapToGlobal(QPoint(40, 40)));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&menu);
+        QStringList told;
+        int withKeys = 0;
+        for (int i = 0; i < list->childCount(); ++i) {
+            QAccessibleInterface* item = list->child(i);
+            auto* action = qobject_cast<QAction*>(item->object());
+            QVERIFY(action);
+            if (action->shortcut().isEmpty())
+                continue;
+            ++withKeys;
+            const QString key = action->shortcut().toString(QKeySequence::NativeText);
+            QCOMPARE(item->role(), QAccessible::MenuItem);
+            QCOMPARE(item->parent()->object(), &menu);
+            QCOMPARE(list->indexOfChild(item), i);
+            QVERIFY(!item->text(QAccessible::Name).contains(QLatin1Char('&')));
+            QCOMPARE(item->text(QAccessible::Accelerator), key);
+            QAccessibleActionInterface* actions = item->actionInterface();
+            QVERIFY(actions);
+            const QStringList bindings = actions->keyBindingsForAction(actions->actionNames().value(0));
+            QCOMPARE(bindings.size(), 3);
+            QCOMPARE(bindings.at(2), key);
+            QCOMPARE(item->state().checked, action->isChecked());
+            QVERIFY(menu.actionGeometry(action).isValid());
+            QCOMPARE(item->rect().size(), menu.actionGeometry(action).size());
+            told << key;
+        }
+        QVERIFY2(withKeys >= 6, qPrintable(told.join(QLatin1Char(' '))));
+        QVERIFY(told.contains(QStringLiteral("F8")) && told.contains(QStringLiteral("Ctrl+3")));
+
+        // Pressing Ctrl+3's item through its interface slows the circuit.
+        auto* slow = window->findChild<QAction*>(QStringLiteral("acTimeScale100"));
+        QVERIFY(slow);
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(slow);
+        item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(slow->isChecked());
+        QVERIFY(item->state().checked);
+        QCOMPARE(LastAnnouncement(window), QStringLiteral("Time scale: Slow motion 1/100"));
+        menu.close();
+        static_cast<TCircuitForm*>(window)->SetTimeScale(TTimeScale::RealTime);
+        Control<QPushButton>(window, "btClose")->click();
+        QTRY_VERIFY(!window->isVisible());
+    }
+
+    // The Waveforms window tells its keys, and the keys it tells work: a
+    // cursor chosen and moved is heard, Alt+L says the last notice again,
+    // Escape closes the window.
+    void waveformsTellsItsKeys()
+    {
+        QVERIFY(ShowCircuit(fOrvex->btAstable, fAstable));
+        fAstable->acWaveforms->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(fWaveforms));
+        const QString described = QAccessible::queryAccessibleInterface(fWaveforms)->text(QAccessible::Description);
+        for (const char* key : {"Tab", "Space", "Left", "Right", "Shift", "Home", "Down", "Up", "Alt+L", "Escape"})
+            QVERIFY2(described.contains(QLatin1String(key)), key);
+        const QString readOut = QAccessible::queryAccessibleInterface(fWaveforms->findChild<QWidget*>("laMeasured"))
+                                    ->text(QAccessible::Description);
+        QVERIFY2(readOut.contains(QLatin1String("Down")), qPrintable(readOut));
+
+        auto* plot = fWaveforms->findChild<QWidget*>("imPlot");
+        plot->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(plot->hasFocus(), 1000);
+        for (const Qt::Key key : {Qt::Key_B, Qt::Key_Space, Qt::Key_Right, Qt::Key_Home}) {
+            const int turn = Turn(fWaveforms);
+            QTest::keyClick(plot, key);
+            QCOMPARE(Turn(fWaveforms), (turn + 1) % 3);
+            QVERIFY(!LastAnnouncement(fWaveforms).isEmpty());
+        }
+        const QString cursors = LastAnnouncement(fWaveforms);
+        const int turn = Turn(fWaveforms);
+        QTest::keyClick(fWaveforms, Qt::Key_L, Qt::AltModifier);
+        QCOMPARE(Turn(fWaveforms), (turn + 1) % 3);
+        QCOMPARE(LastAnnouncement(fWaveforms), cursors);
+        QTest::keyClick(fWaveforms, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!fWaveforms->isVisible(), 1000);
         fAstable->btCloseClick();
     }
 

@@ -2353,5 +2353,9 @@ Bistabile, monostabile und astabile Schaltungen.</translation>
         <extracomment>the name a saved file is offered, before its extension: one word, no spaces</extracomment>
         <translation>signalverläufe</translation>
     </message>
+    <message>
+        <source>Keys: Tab goes from the picture to the read-out and on to the controls. In the picture, A or B chooses a cursor, Space the other one, Left and Right move it a tenth of a division, with Shift a whole division, and Home puts it at the start. In the read-out, Down and Up read one quantity at a time. In the time scale box, Up and Down choose how fast the circuit runs. Alt+L says the last notice again; Escape closes the window.</source>
+        <translation>Tasten: Tab geht vom Bild zur Anzeige und weiter zu den Bedienelementen. Im Bild wählt A oder B einen Cursor, die Leertaste den anderen; Pfeil links und Pfeil rechts verschieben ihn um ein Zehntel einer Teilung, mit Umschalt um eine ganze Teilung, und Pos1 setzt ihn an den Anfang. In der Anzeige lesen Ab und Auf eine Größe nach der anderen. Im Feld Zeitmaßstab wählen Auf und Ab, wie schnell die Schaltung läuft. Alt+L sagt die letzte Meldung noch einmal; Escape schließt das Fenster.</translation>
+    </message>
 </context>
 </TS>

@@ -2353,5 +2353,9 @@ circuitos biestables, monoestables y astables.</translation>
         <extracomment>the name a saved file is offered, before its extension: one word, no spaces</extracomment>
         <translation>formas-de-onda</translation>
     </message>
+    <message>
+        <source>Keys: Tab goes from the picture to the read-out and on to the controls. In the picture, A or B chooses a cursor, Space the other one, Left and Right move it a tenth of a division, with Shift a whole division, and Home puts it at the start. In the read-out, Down and Up read one quantity at a time. In the time scale box, Up and Down choose how fast the circuit runs. Alt+L says the last notice again; Escape closes the window.</source>
+        <translation>Teclas: Tab va de la imagen a las medidas y luego a los controles. En la imagen, A o B elige un cursor, Espacio el otro; Flecha izquierda y Flecha derecha lo mueven una décima de división, con Mayús una división entera, e Inicio lo pone al principio. En las medidas, Flecha abajo y Flecha arriba leen una magnitud cada vez. En la lista Escala de tiempo, Flecha arriba y Flecha abajo eligen a qué velocidad funciona el circuito. Alt+L repite el último aviso; Escape cierra la ventana.</translation>
+    </message>
 </context>
 </TS>

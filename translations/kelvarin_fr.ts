@@ -2353,5 +2353,9 @@ montages bistables, monostables et astables.</translation>
         <extracomment>the name a saved file is offered, before its extension: one word, no spaces</extracomment>
         <translation>chronogrammes</translation>
     </message>
+    <message>
+        <source>Keys: Tab goes from the picture to the read-out and on to the controls. In the picture, A or B chooses a cursor, Space the other one, Left and Right move it a tenth of a division, with Shift a whole division, and Home puts it at the start. In the read-out, Down and Up read one quantity at a time. In the time scale box, Up and Down choose how fast the circuit runs. Alt+L says the last notice again; Escape closes the window.</source>
+        <translation>Touches&#xa0;: Tab va de l’image aux mesures puis aux commandes. Dans l’image, A ou B choisit un curseur, Espace l’autre&#x202f;; les flèches ← et → le déplacent d’un dixième de division, avec Maj d’une division entière, et Début le place au commencement. Dans les mesures, les flèches ↓ et ↑ lisent une grandeur à la fois. Dans la liste Vitesse, les flèches ↑ et ↓ choisissent à quelle vitesse le montage fonctionne. Alt+L répète le dernier message&#x202f;; Échap ferme la fenêtre.</translation>
+    </message>
 </context>
 </TS>

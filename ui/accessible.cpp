@@ -4,6 +4,7 @@
 #include "ui/spoken.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QFontMetrics>
 #include <QTextCursor>
 #include <QStyle>
@@ -449,6 +451,116 @@ private:
     int Caret(int offset) const { return offset == -2 ? Edit()->cursorPosition() : offset; }
 };
 
+// An item of a popup menu that has a shortcut, as Qt's own makes it but for
+// its key binding: Qt 6.4 gives the shortcut alone, which a screen reader on
+// this platform takes for the item's mnemonic path and does not say. Here it
+// comes third, where such readers look for the accelerator ("F8",
+// "Ctrl+3"). The menu is looked up each time: a context menu is made anew
+// for every showing, and the item outlives it.
+class TMenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    explicit TMenuItemAccessible(QAction* action) : pAction(action) {}
+
+    bool isValid() const override { return pAction && Menu(); }
+    QObject* object() const override { return pAction; }
+    QWindow* window() const override
+    {
+        const QMenu* menu = Menu();
+        return menu ? menu->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        QMenu* menu = Menu();
+        return menu ? QAccessible::queryAccessibleInterface(menu) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (!pAction)
+            return {};
+        switch (t) {
+        case QAccessible::Name: {
+            QString name = pAction->text();
+            name.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+            return name.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+        }
+        case QAccessible::Accelerator:
+            return pAction->shortcut().toString(QKeySequence::NativeText);
+        case QAccessible::Description:
+            return pAction->statusTip();
+        default:
+            return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override
+    {
+        const QMenu* menu = Menu();
+        if (!menu || !pAction)
+            return {};
+        const QRect inside = menu->actionGeometry(pAction);
+        return {menu->mapToGlobal(inside.topLeft()), inside.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        const QMenu* menu = Menu();
+        if (!pAction || !menu)
+            return state;
+        state.focusable = true;
+        state.disabled = !pAction->isEnabled();
+        state.invisible = !pAction->isVisible() || !menu->isVisible();
+        state.focused = state.hotTracked = menu->activeAction() == pAction;
+        state.checkable = pAction->isCheckable();
+        state.checked = pAction->isChecked();
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override
+    {
+        return {pressAction()};
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && pAction && pAction->isEnabled())
+            pAction->trigger();
+    }
+    // Mnemonic path, full path, accelerator.
+    QStringList keyBindingsForAction(const QString&) const override
+    {
+        return {QString(), QString(), text(QAccessible::Accelerator)};
+    }
+
+private:
+    QMenu* Menu() const
+    {
+        if (!pAction)
+            return nullptr;
+        QMenu* last = nullptr;
+        for (QObject* object : pAction->associatedObjects())
+            if (auto* menu = qobject_cast<QMenu*>(object)) {
+                if (menu->isVisible())
+                    return menu;
+                last = menu;
+            }
+        return last;
+    }
+
+    QPointer<QAction> pAction;
+};
+
 // What a window announces: a notification named by its text.
 class TNoticeAccessible : public QAccessibleWidget {
 public:
@@ -457,6 +569,10 @@ public:
 
 QAccessibleInterface* Factory(const QString& className, QObject* object)
 {
+    if (auto* action = qobject_cast<QAction*>(object);
+        action && className == QLatin1String("QAction") && !action->shortcut().isEmpty() && !action->menu()
+        && !action->isSeparator())
+        return new TMenuItemAccessible(action);
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);

@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <stdexcept>
@@ -342,14 +343,28 @@ bool Inside(const TDesignRow& inner, const TDesignRow& outer)
         && inner.top + std::max(inner.height, 1) <= outer.top + outer.height;
 }
 
+bool InsideChip(const TDesignRow& row, std::span<const TDesignRow> rows)
+{
+    return std::ranges::any_of(rows, [&](const TDesignRow& chip) { return chip.kind == TKind::Chip && Inside(row, chip); });
+}
+
 // What assistive technology is told of the drawing: wires, dots and bodies
-// are not there; the chip stands for the labels printed inside it.
+// are not there; the chip stands for the labels printed inside it. The
+// labels printed on the drawing ("+VS", "0V", "10 nF", "R₁") are not there
+// either: read in among the texts beside them they would pass for prose, and
+// what they say the chip, the LEDs, the switches and the fields tell.
 void MarkDrawing(QWidget* parent, std::span<const TDesignRow> rows)
 {
     for (const TDesignRow& row : rows) {
         QWidget* control = Control<QWidget>(parent, row.name);
         switch (row.kind) {
         case TKind::Panel:
+            for (const TDesignRow& inside : rows)
+                if ((inside.kind == TKind::Label || inside.kind == TKind::StaticText) && Inside(inside, row)
+                    && !InsideChip(inside, rows))
+                    MarkDecorative(Control<QWidget>(parent, inside.name));
+            MarkDecorative(control);
+            break;
         case TKind::Wire:
         case TKind::Resistor:
         case TKind::Dot:
