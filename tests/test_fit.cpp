@@ -13,6 +13,9 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
 #include <QTranslator>
 
 namespace {
@@ -38,6 +41,36 @@ bool Windowed(const QWidget* widget)
 {
     return qobject_cast<const QPushButton*>(widget) || qobject_cast<const QLineEdit*>(widget)
         || qobject_cast<const QComboBox*>(widget) || qobject_cast<const QPlainTextEdit*>(widget);
+}
+
+// The line a text box shows cut by its lower edge, scrolled to the top
+// and to the end; empty when every line it shows is whole.
+QString CutLine(QPlainTextEdit* memo)
+{
+    QScrollBar* bar = memo->verticalScrollBar();
+    const int start = bar->value();
+    QString cut;
+    for (const int position : {bar->minimum(), bar->maximum()}) {
+        bar->setValue(position);
+        const int bottom = memo->viewport()->height();
+        for (QTextBlock block = memo->document()->begin(); block.isValid() && cut.isEmpty(); block = block.next()) {
+            if (!block.isVisible() || !block.layout())
+                continue;
+            for (int i = 0; i < block.layout()->lineCount(); ++i) {
+                const QTextLine line = block.layout()->lineAt(i);
+                QTextCursor cursor(block);
+                cursor.setPosition(block.position() + line.textStart());
+                const double top = memo->cursorRect(cursor).top();
+                // A pixel of the line's leading below the edge hides nothing.
+                if (top < bottom && top + line.height() > bottom + 1.0) {
+                    cut = block.text().mid(line.textStart(), line.textLength()).trimmed();
+                    break;
+                }
+            }
+        }
+    }
+    bar->setValue(start);
+    return cut;
 }
 
 // Every caption seen whole in its room, in a face no narrower than
@@ -91,6 +124,8 @@ void CheckTextsFit(QWidget* window)
             QScrollBar* bar = memo->verticalScrollBar();
             QVERIFY2(bar->maximum() == 0 || bar->isVisibleTo(memo),
                      qPrintable(where + memo->objectName() + QStringLiteral(" hides its end")));
+            const QString cut = CutLine(memo);
+            QVERIFY2(cut.isEmpty(), qPrintable(where + memo->objectName() + QStringLiteral(" shows half of \"%1\"").arg(cut)));
         }
     }
 }

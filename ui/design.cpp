@@ -4,6 +4,7 @@
 #include "ui/designstyle.h"
 #include "ui/framepacer.h"
 #include "ui/image.h"
+#include "ui/memo.h"
 #include "ui/shape.h"
 #include "ui/spoken.h"
 
@@ -223,7 +224,7 @@ QWidget* MakeControl(QWidget* parent, const TDesignRow& row, const char* context
     case TKind::StaticText:
         return MakeLabel(parent, row, text, Translated(context, row.hint));
     case TKind::Memo: {
-        auto* memo = new QPlainTextEdit(parent);
+        auto* memo = new TMemo(parent);
         memo->setReadOnly(true);
         memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
