@@ -9,8 +9,6 @@
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent)
 {
-    // The strip left empty is drawn in the box's own colour.
-    viewport()->setAutoFillBackground(true);
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &TMemo::ShowWholeLines);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TMemo::ShowWholeLines);
     connect(document(), &QTextDocument::contentsChanged, this, &TMemo::ShowWholeLines);
