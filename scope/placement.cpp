@@ -1,5 +1,10 @@
 #include "scope/placement.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
 #include <algorithm>
 
 namespace {
@@ -66,4 +71,14 @@ QRect PlaceBeside(const QRect& circuitFrame, QSize wanted, QSize minimum, const 
         }
     }
     return best;
+}
+
+QRect ControlsOf(const QWidget* window)
+{
+    QRect area;
+    for (const QWidget* control : window->findChildren<QWidget*>())
+        if (control->isVisible() && (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QPushButton*>(control)
+                                     || qobject_cast<const QComboBox*>(control)))
+            area |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+    return area;
 }

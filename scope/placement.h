@@ -2,6 +2,8 @@
 
 #include <QRect>
 
+class QWidget;
+
 // Where a window goes beside a circuit window's frame, in the available
 // area: on a free side at its wanted frame size (right, then left, then
 // below, then above); else on the roomiest free side, shrunk as far as its
@@ -10,3 +12,7 @@
 // the circuit's fields and buttons (keep, in screen coordinates) where the
 // screen leaves room for that.
 QRect PlaceBeside(const QRect& circuitFrame, QSize wanted, QSize minimum, const QRect& available, const QRect& keep);
+
+// Where a window's visible fields, buttons and choice boxes are, in screen
+// coordinates: what a window placed beside it must not cover.
+QRect ControlsOf(const QWidget* window);

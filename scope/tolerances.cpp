@@ -139,17 +139,6 @@ QString SvgFilter()
     return TfTolerance::tr("SVG drawing (*.svg)");
 }
 
-// Where the circuit's fields and buttons are on the screen: not to be covered.
-QRect ControlsOf(const TCircuitForm* circuit)
-{
-    QRect area;
-    for (const QWidget* control : circuit->findChildren<QWidget*>())
-        if (control->isVisible() && (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QPushButton*>(control)
-                                     || qobject_cast<const QComboBox*>(control)))
-            area |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
-    return area;
-}
-
 // Wide enough for its widest item beside the arrow, whatever the style pads.
 void FitItems(QComboBox* box)
 {

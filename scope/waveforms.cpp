@@ -294,23 +294,6 @@ void TfWaveforms::cobTimeScaleChange(int index)
     }
 }
 
-namespace {
-
-// Where the circuit's fields and buttons are, on the screen: what the scope
-// must never cover.
-QRect ControlsOf(const TCircuitForm* circuit)
-{
-    QRect area;
-    const QList<QWidget*> controls = circuit->findChildren<QWidget*>();
-    for (const QWidget* control : controls)
-        if (control->isVisible() && (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QPushButton*>(control)
-                                     || qobject_cast<const QComboBox*>(control)))
-            area |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
-    return area;
-}
-
-} // namespace
-
 void TfWaveforms::ShowBeside(TCircuitForm* circuit)
 {
     if (circuit != pFollowed)
