@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QStyle>
@@ -271,6 +272,14 @@ TfTolerance::TfTolerance()
     layout->addLayout(measured);
     layout->addWidget(laPlace);
     scroller->setWidget(content);
+    // A screen reader names every object it meets, the scrolling too.
+    for (QWidget* area : {static_cast<QWidget*>(scroller), scroller->viewport(), content})
+        area->setAccessibleName(tr("Tolerances of real parts"));
+    for (QScrollBar* bar : {scroller->verticalScrollBar(), scroller->horizontalScrollBar()}) {
+        const QString name = bar == scroller->verticalScrollBar() ? tr("Up and down") : tr("Sideways");
+        bar->setAccessibleName(name);
+        bar->parentWidget()->setAccessibleName(name);
+    }
     auto* window = new QVBoxLayout(this);
     window->setContentsMargins(0, 0, Px(10), Px(10));
     window->setSpacing(Px(4));
@@ -360,6 +369,8 @@ void TfTolerance::ShowBeside(TCircuitForm* circuit)
 {
     Follow(circuit);
     if (!isVisible()) {
+        // Opened, it starts on the first choice, not on whatever control came first.
+        cobToleranceR->setFocus();
         QScreen* screen = circuit->screen();
         const QRect available = screen ? screen->availableGeometry() : QRect(circuit->frameGeometry());
         const QSize border = circuit->frameGeometry().size() - circuit->size();
@@ -369,7 +380,11 @@ void TfTolerance::ShowBeside(TCircuitForm* circuit)
                           content->sizeHint().height() + btCopy->sizeHint().height() + Px(14));
         // Before its first showing the content has not laid its texts out: the design size at least.
         const QSize wanted = whole.expandedTo(QSize(Px(900), Px(880))) + border;
-        const QRect place = PlaceBeside(circuit->frameGeometry(), wanted, minimumSize() + border, available,
+        // Narrower than its figures, the whole window would scroll sideways and
+        // cut the read-out's lines: rather over a corner of the circuit, where
+        // the screen is short beside it.
+        const QSize least = minimumSize().expandedTo(QSize(content->minimumSizeHint().width() + Px(10), 0));
+        const QRect place = PlaceBeside(circuit->frameGeometry(), wanted, least + border, available,
                                         ControlsOf(circuit));
         resize(place.size() - border);
         move(place.topLeft());
@@ -382,7 +397,16 @@ void TfTolerance::ShowBeside(TCircuitForm* circuit)
 
 void TfTolerance::cobToleranceChange()
 {
+    // A screen reader may miss the box's new item under the read-out that
+    // follows at once: the read-out names it first.
+    const int r = std::clamp(cobToleranceR->currentIndex(), 0, static_cast<int>(std::size(ResistorChoices)) - 1);
+    const int c = std::clamp(cobToleranceC->currentIndex(), 0, static_cast<int>(std::size(CapacitorChoices)) - 1);
+    if (sender() == cobToleranceR)
+        sChoice = tr("Resistors %1.").arg(Plusminus(ResistorChoices[r]));
+    else if (sender() == cobToleranceC)
+        sChoice = tr("Capacitor %1.").arg(Plusminus(CapacitorChoices[c]));
     Recompute(true);
+    sChoice.clear();
 }
 
 void TfTolerance::Recompute(bool announce)
@@ -567,7 +591,7 @@ void TfTolerance::ShowReadOut(bool announce)
     laPlace->setText(sPlace);
     laPlace->setAccessibleName(sPlace.isEmpty() ? tr("Where your measurement lies") : SpokenText(sPlace));
     if (announce && isVisible())
-        Announce(this, SpokenText(text));
+        Announce(this, SpokenText(sChoice.isEmpty() ? text : sChoice + QLatin1Char(' ') + text));
 }
 
 QString TfTolerance::ReadOut() const

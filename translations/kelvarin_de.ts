@@ -2052,6 +2052,22 @@ Bistabile, monostabile und astabile Schaltungen.</translation>
             <numerusform>%n Schaltungen gezogen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Up and down</source>
+        <translation>Nach oben und unten</translation>
+    </message>
+    <message>
+        <source>Sideways</source>
+        <translation>Zur Seite</translation>
+    </message>
+    <message>
+        <source>Resistors %1.</source>
+        <translation>Widerstände %1.</translation>
+    </message>
+    <message>
+        <source>Capacitor %1.</source>
+        <translation>Kondensator %1.</translation>
+    </message>
 </context>
 <context>
     <name>TfWaveforms</name>

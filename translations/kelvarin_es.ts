@@ -2052,6 +2052,22 @@ circuitos biestables, monoestables y astables.</translation>
             <numerusform>%n circuitos sorteados.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Up and down</source>
+        <translation>Arriba y abajo</translation>
+    </message>
+    <message>
+        <source>Sideways</source>
+        <translation>Lateralmente</translation>
+    </message>
+    <message>
+        <source>Resistors %1.</source>
+        <translation>Resistencias %1.</translation>
+    </message>
+    <message>
+        <source>Capacitor %1.</source>
+        <translation>Condensador %1.</translation>
+    </message>
 </context>
 <context>
     <name>TfWaveforms</name>
