@@ -250,15 +250,15 @@ def tolerance_checks(circuit):
     window; a choice changed is heard with the new read-out, the read-out is
     read as its own line, and a measurement typed is placed. Escape returns
     to the circuit."""
-    step = Step("F7 shows the Tolerances window")
+    step = Step("F7 shows the Tolerances window on its first choice")
     keys("F7")
-    step.expect([P["tolerances"]], timeout=15)
+    step.expect([P["tolerances"], P["resistors"]], timeout=15)
     time.sleep(1)
     step = Step("a resistor tolerance chosen is heard with the new read-out")
     keys(P["resistors key"])
     time.sleep(0.5)
     keys("Down")
-    step.expect([P["resistors"], P["r 10"], P["read-out"]])
+    step.expect([P["r 10"], P["read-out"]])
     step = Step("the read-out is read where it stands")
     keys("alt+m")
     time.sleep(0.5)
