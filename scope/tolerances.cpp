@@ -382,8 +382,10 @@ void TfTolerance::ShowBeside(TCircuitForm* circuit)
         const QSize wanted = whole.expandedTo(QSize(Px(900), Px(880))) + border;
         // Narrower than its figures, the whole window would scroll sideways and
         // cut the read-out's lines: rather over a corner of the circuit, where
-        // the screen is short beside it.
-        const QSize least = minimumSize().expandedTo(QSize(content->minimumSizeHint().width() + Px(10), 0));
+        // the screen is short beside it (the vertical scroll bar beside them,
+        // should the height be short).
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        const QSize least = minimumSize().expandedTo(QSize(content->minimumSizeHint().width() + Px(10) + bar, 0));
         const QRect place = PlaceBeside(circuit->frameGeometry(), wanted, least + border, available,
                                         ControlsOf(circuit));
         resize(place.size() - border);
