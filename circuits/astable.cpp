@@ -108,7 +108,7 @@ void TfAstable::BuildContents()
     AttachSpeaker(this);
     AddTimeScaleActions();
     setAccessibleDescription(tr("Enter in a field calculates, and a unit may be typed after the number (10n, 4k7, "
-                                "1M); F8 shows the Waveforms; F9 switches the loudspeaker on or off; Ctrl+1 runs the "
+                                "1M); F7 shows the Tolerances of real parts; F8 shows the Waveforms; F9 switches the loudspeaker on or off; Ctrl+1 runs the "
                                 "circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last "
                                 "notice again; Escape closes the window."));
     tValues.circuit = tr("Astable circuit");

@@ -106,7 +106,7 @@ void TfMonoStable::BuildContents()
             Guarded(this, &TfMonoStable::ResetKeyPress));
     setAccessibleDescription(tr("Alt+S pushes the Set switch; Alt+R the Reset switch, where the circuit has one "
                                 "(Settings, Monostable circuits); Enter in a field calculates, and a unit may be typed "
-                                "after the number (10n, 4k7, 1M); F8 shows the Waveforms; F9 switches the loudspeaker "
+                                "after the number (10n, 4k7, 1M); F7 shows the Tolerances of real parts; F8 shows the Waveforms; F9 switches the loudspeaker "
                                 "on or off; Ctrl+1 runs the circuit in "
                                 "real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; "
                                 "Escape closes the window."));

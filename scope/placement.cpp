@@ -1,6 +1,12 @@
 #include "scope/placement.h"
 
+#include "ui/image.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QRegion>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -80,4 +86,18 @@ QRect PlaceBeside(const QRect& circuitFrame, QSize wanted, QSize minimum, const 
                 }
             }
     return best;
+}
+
+QRegion ControlsOf(const QWidget* window)
+{
+    QRegion area;
+    const QList<QWidget*> controls = window->findChildren<QWidget*>();
+    for (const QWidget* control : controls) {
+        const auto* image = qobject_cast<const TImage*>(control);
+        if (control->isVisible() && (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QAbstractButton*>(control)
+                                     || qobject_cast<const QComboBox*>(control)
+                                     || (image && image->picture() == TImage::TPicture::None)))
+            area |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+    }
+    return area;
 }

@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QStyle>
@@ -137,17 +138,6 @@ QString PngFilter()
 QString SvgFilter()
 {
     return TfTolerance::tr("SVG drawing (*.svg)");
-}
-
-// Where the circuit's fields and buttons are on the screen: not to be covered.
-QRect ControlsOf(const TCircuitForm* circuit)
-{
-    QRect area;
-    for (const QWidget* control : circuit->findChildren<QWidget*>())
-        if (control->isVisible() && (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QPushButton*>(control)
-                                     || qobject_cast<const QComboBox*>(control)))
-            area |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
-    return area;
 }
 
 // Wide enough for its widest item beside the arrow, whatever the style pads.
@@ -282,6 +272,14 @@ TfTolerance::TfTolerance()
     layout->addLayout(measured);
     layout->addWidget(laPlace);
     scroller->setWidget(content);
+    // A screen reader names every object it meets, the scrolling too.
+    for (QWidget* area : {static_cast<QWidget*>(scroller), scroller->viewport(), content})
+        area->setAccessibleName(tr("Tolerances of real parts"));
+    for (QScrollBar* bar : {scroller->verticalScrollBar(), scroller->horizontalScrollBar()}) {
+        const QString name = bar == scroller->verticalScrollBar() ? tr("Up and down") : tr("Sideways");
+        bar->setAccessibleName(name);
+        bar->parentWidget()->setAccessibleName(name);
+    }
     auto* window = new QVBoxLayout(this);
     window->setContentsMargins(0, 0, Px(10), Px(10));
     window->setSpacing(Px(4));
@@ -371,6 +369,8 @@ void TfTolerance::ShowBeside(TCircuitForm* circuit)
 {
     Follow(circuit);
     if (!isVisible()) {
+        // Opened, it starts on the first choice, not on whatever control came first.
+        cobToleranceR->setFocus();
         QScreen* screen = circuit->screen();
         const QRect available = screen ? screen->availableGeometry() : QRect(circuit->frameGeometry());
         const QSize border = circuit->frameGeometry().size() - circuit->size();
@@ -380,7 +380,13 @@ void TfTolerance::ShowBeside(TCircuitForm* circuit)
                           content->sizeHint().height() + btCopy->sizeHint().height() + Px(14));
         // Before its first showing the content has not laid its texts out: the design size at least.
         const QSize wanted = whole.expandedTo(QSize(Px(900), Px(880))) + border;
-        const QRect place = PlaceBeside(circuit->frameGeometry(), wanted, minimumSize() + border, available,
+        // Narrower than its figures, the whole window would scroll sideways and
+        // cut the read-out's lines: rather over a corner of the circuit, where
+        // the screen is short beside it (the vertical scroll bar beside them,
+        // should the height be short).
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        const QSize least = minimumSize().expandedTo(QSize(content->minimumSizeHint().width() + Px(10) + bar, 0));
+        const QRect place = PlaceBeside(circuit->frameGeometry(), wanted, least + border, available,
                                         ControlsOf(circuit));
         resize(place.size() - border);
         move(place.topLeft());
@@ -393,7 +399,16 @@ void TfTolerance::ShowBeside(TCircuitForm* circuit)
 
 void TfTolerance::cobToleranceChange()
 {
+    // A screen reader may miss the box's new item under the read-out that
+    // follows at once: the read-out names it first.
+    const int r = std::clamp(cobToleranceR->currentIndex(), 0, static_cast<int>(std::size(ResistorChoices)) - 1);
+    const int c = std::clamp(cobToleranceC->currentIndex(), 0, static_cast<int>(std::size(CapacitorChoices)) - 1);
+    if (sender() == cobToleranceR)
+        sChoice = tr("Resistors %1.").arg(Plusminus(ResistorChoices[r]));
+    else if (sender() == cobToleranceC)
+        sChoice = tr("Capacitor %1.").arg(Plusminus(CapacitorChoices[c]));
     Recompute(true);
+    sChoice.clear();
 }
 
 void TfTolerance::Recompute(bool announce)
@@ -578,7 +593,7 @@ void TfTolerance::ShowReadOut(bool announce)
     laPlace->setText(sPlace);
     laPlace->setAccessibleName(sPlace.isEmpty() ? tr("Where your measurement lies") : SpokenText(sPlace));
     if (announce && isVisible())
-        Announce(this, SpokenText(text));
+        Announce(this, SpokenText(sChoice.isEmpty() ? text : sChoice + QLatin1Char(' ') + text));
 }
 
 QString TfTolerance::ReadOut() const

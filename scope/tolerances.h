@@ -74,6 +74,8 @@ private:
     bool bValid = false;
     QString sFolder;
     QString sPlace;
+    // The choice just changed, told before the new read-out.
+    QString sChoice;
 };
 
 extern TfTolerance* fTolerance;

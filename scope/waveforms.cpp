@@ -309,26 +309,6 @@ void TfWaveforms::cobTimeScaleChange(int index)
     }
 }
 
-namespace {
-
-// Where the circuit's fields, buttons and switches are, on the screen: what
-// the scope must never cover.
-QRegion ControlsOf(const TCircuitForm* circuit)
-{
-    QRegion area;
-    const QList<QWidget*> controls = circuit->findChildren<QWidget*>();
-    for (const QWidget* control : controls) {
-        const auto* image = qobject_cast<const TImage*>(control);
-        if (control->isVisible() && (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QAbstractButton*>(control)
-                                     || qobject_cast<const QComboBox*>(control)
-                                     || (image && image->picture() == TImage::TPicture::None)))
-            area |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
-    }
-    return area;
-}
-
-} // namespace
-
 void TfWaveforms::ShowBeside(TCircuitForm* circuit)
 {
     if (circuit != pFollowed)

@@ -19,6 +19,7 @@ APP_NAME = "kelvarin"
 CIRCUITS = [("Bistable", "Bistable circuit"), ("Monostable", "Monostable circuits"), ("Astable", "Astable circuits")]
 # The one field that has no label on screen: the monostable window's clock.
 UNLABELLED_FIELDS = {"Elapsed time"}
+TOLERANCES = "Tolerances of real parts"
 
 faults = []
 
@@ -101,7 +102,9 @@ def check_window(window, dump, circuit=True):
         if not showing(node):
             continue
         what = f"{title}: {role(node)}"
-        if not node.name.strip():
+        # A table's corner cell, above its row headers, is Qt's and has no text.
+        corner = role(node) == "panel" and node.parent is not None and role(node.parent) == "table"
+        if not node.name.strip() and not corner:
             fault(f"{what} without a name")
         # The drawing (wires, dots, bodies) has no place in the tree.
         if circuit and node is not window and role(node) == "filler" and node.parent == window:
@@ -116,6 +119,43 @@ def check_window(window, dump, circuit=True):
         if count > 1:
             fault(f"{title}: {count} unit boxes named '{name}'")
     return nodes
+
+
+def fill(window, values):
+    """Types each value into the field of that name, as a user would."""
+    for name, value in values.items():
+        field = next((node for node, _ in walk(window) if node.name == name and role(node) == "text"), None)
+        if field is None:
+            fault(f"{window.name}: no field '{name}'")
+            return False
+        field.queryEditableText().setTextContents(value)
+    return True
+
+
+def check_tolerances(app, window, dump):
+    """The Tolerances window of the astable circuit after a calculation: F7
+    on the circuit window, then the same walk as every window's."""
+    if not (fill(window, {"Capacitance C, in microfarads": "10", "Resistance R₁, in kilohms": "1",
+                         "Resistance R₂, in kilohms": "10"})
+            and press(app, window, "Calculate")):
+        return
+    time.sleep(0.5)
+    # F7, as the keyboard sends it to the focused circuit window.
+    pyatspi.Registry.generateKeyboardEvent(0xFFC4, None, pyatspi.KEY_SYM)
+    tolerances = wait_for(lambda: next((app.getChildAtIndex(i) for i in range(app.childCount)
+                                        if app.getChildAtIndex(i) is not None
+                                        and app.getChildAtIndex(i).name.startswith(TOLERANCES)
+                                        and showing(app.getChildAtIndex(i))), None), 10)
+    if tolerances is None:
+        fault("F7 in the astable window opened no Tolerances window")
+        return
+    time.sleep(0.5)
+    check_window(tolerances, dump, circuit=False)
+    read_out = [node.name for node, _ in walk(tolerances) if "of such circuits give f between" in node.name]
+    if not read_out:
+        fault("the Tolerances window has no read-out for a screen reader")
+    elif dump:
+        print(f"  read-out: {read_out[0]}")
 
 
 def leds(window):
@@ -160,6 +200,8 @@ def main():
                     fault(f"{title}: the LED names did not change after SET ({sorted(before)})")
                 elif dump:
                     print(f"  after SET: {sorted(before)} -> {sorted(after)}")
+            if button == "Astable":
+                check_tolerances(app, window, dump)
             press(app, window, "Close")
     finally:
         program.terminate()

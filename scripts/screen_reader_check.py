@@ -37,6 +37,13 @@ PHRASES = {
         "waveforms": "Waveforms",
         "paused": "Paused: the picture stands while the circuit runs on",
         "pause key": "alt+p",
+        "tolerances": "Tolerances of real parts",
+        "resistors key": "alt+r",
+        "resistors": "Resistors: combo box",
+        "r 10": "Resistors ±10",
+        "read-out": "of such circuits give f between",
+        "measured": "6.8",
+        "placed": "Your measurement f = 6.80 hertz lies within the central 95 percent",
     },
     "de": {
         "environment": {"LANGUAGE": "de", "LANG": "de_DE.UTF-8"},
@@ -54,6 +61,13 @@ PHRASES = {
         "waveforms": "Signalverläufe",
         "paused": "Standbild: Das Bild steht, während die Schaltung weiterläuft",
         "pause key": "alt+s",
+        "tolerances": "Toleranzen realer Bauteile",
+        "resistors key": "alt+w",
+        "resistors": "Widerstände: combo box",
+        "r 10": "Widerstände ±10",
+        "read-out": "solcher Schaltungen ergeben f zwischen",
+        "measured": "680",
+        "placed": "Ihre Messung f = 680 Hertz liegt in den mittleren 95 Prozent",
     },
 }
 P = PHRASES[LANGUAGE]
@@ -231,6 +245,36 @@ def calculate_astable():
     typed("10")
     keys("Return")
 
+def tolerance_checks(circuit):
+    """From a circuit window after a calculation: F7 opens the Tolerances
+    window; a choice changed is heard with the new read-out, the read-out is
+    read as its own line, and a measurement typed is placed. Escape returns
+    to the circuit."""
+    step = Step("F7 shows the Tolerances window on its first choice")
+    keys("F7")
+    step.expect([P["tolerances"], P["resistors"]], timeout=15)
+    time.sleep(1)
+    step = Step("a resistor tolerance chosen is heard with the new read-out")
+    keys(P["resistors key"])
+    time.sleep(0.5)
+    keys("Down")
+    step.expect([P["r 10"], P["read-out"]])
+    step = Step("the read-out is read where it stands")
+    keys("alt+m")
+    time.sleep(0.5)
+    keys("shift+Tab")
+    step.expect([P["read-out"]])
+    step = Step("a measurement typed is placed in the spread")
+    keys("Tab")
+    time.sleep(0.5)
+    typed(P["measured"])
+    step.expect([P["placed"]])
+    step = Step("Escape closes the Tolerances window")
+    keys("Escape")
+    step.expect([circuit])
+    time.sleep(1)
+
+
 def main():
     env = dict(os.environ, HOME=WORK, XDG_CONFIG_HOME=os.path.join(WORK, "config"),
                XDG_DATA_HOME=os.path.join(WORK, "data"), **P["environment"])
@@ -368,6 +412,7 @@ def main():
     keys("Escape")
     step.expect(["Astable circuits"])
     time.sleep(1)
+    tolerance_checks("Astable circuits")
 
     step = Step("reopened after Start, the window does not say it runs")
     keys("space")
@@ -437,7 +482,11 @@ def walk_in_other_language():
     keys("alt+l")
     step.expect([P["paused"]])
     keys("Escape")
-    time.sleep(0.5)
+    time.sleep(1)
+    # R1 has the focus: Enter calculates, which the Tolerances window needs.
+    keys("Return")
+    time.sleep(1)
+    tolerance_checks(P["astable"])
     keys("Escape")
     return 1 if faults else 0
 

@@ -232,9 +232,16 @@ private slots:
                  qPrintable(readOut->text(QAccessible::Name)));
         QCOMPARE(QAccessible::queryAccessibleInterface(fTolerance->imHistogram)->text(QAccessible::Name),
                  QStringLiteral("Histogram of T of 100000 circuits"));
+        // The choice just made comes first, then the new read-out.
         Pick(fTolerance->cobToleranceC, 4);
-        QCOMPARE(LastAnnouncement(fTolerance), SpokenText(fTolerance->ReadOut()));
+        QCOMPARE(LastAnnouncement(fTolerance), SpokenText(QStringLiteral("Capacitor ±20 %. ") + fTolerance->ReadOut()));
         QVERIFY(LastAnnouncement(fTolerance).contains(QStringLiteral("seconds")));
+        Pick(fTolerance->cobToleranceR, 3);
+        QCOMPARE(LastAnnouncement(fTolerance), SpokenText(QStringLiteral("Resistors ±10 %. ") + fTolerance->ReadOut()));
+        Pick(fTolerance->cobToleranceR, 2);
+        fTolerance->cbChipError->toggle();
+        QCOMPARE(LastAnnouncement(fTolerance), SpokenText(fTolerance->ReadOut()));
+        fTolerance->cbChipError->toggle();
         fTolerance->edMeasured->clear();
         QTest::keyClicks(fTolerance->edMeasured, QStringLiteral("1.1"));
         QVERIFY2(LastAnnouncement(fTolerance).contains(QStringLiteral("1.10 seconds lies within the central 95 percent")),
@@ -373,6 +380,10 @@ private slots:
 
         QVERIFY(CalculateMonostable("100", "10"));
         QVERIFY(OpenTolerances(fMonoStable));
+        // Opened, it starts on the first choice.
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(fTolerance->cobToleranceR), 1000);
+        QTest::keyClick(fTolerance, Qt::Key_M, Qt::AltModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(fTolerance->edMeasured), 1000);
         QTest::keyClick(fTolerance, Qt::Key_R, Qt::AltModifier);
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(fTolerance->cobToleranceR), 1000);
         QTest::keyClick(fTolerance, Qt::Key_M, Qt::AltModifier);

@@ -1202,8 +1202,8 @@ R₁ und R₂ sollten zwischen 1 kΩ und 1 MΩ liegen.</translation>
         <translation>Die Schaltung wurde noch nicht berechnet!</translation>
     </message>
     <message>
-        <source>Enter in a field calculates, and a unit may be typed after the number (10n, 4k7, 1M); F8 shows the Waveforms; F9 switches the loudspeaker on or off; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
-        <translation>Die Eingabetaste in einem Feld berechnet, und nach der Zahl kann eine Einheit folgen (10n, 4k7, 1M); F8 zeigt die Signalverläufe; F9 schaltet den Lautsprecher ein oder aus; Strg+1 lässt die Schaltung in Echtzeit laufen, Strg+2 bis Strg+4 langsamer, Strg+5 schneller; Alt+L sagt die letzte Meldung noch einmal; Escape schließt das Fenster.</translation>
+        <source>Enter in a field calculates, and a unit may be typed after the number (10n, 4k7, 1M); F7 shows the Tolerances of real parts; F8 shows the Waveforms; F9 switches the loudspeaker on or off; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
+        <translation>Die Eingabetaste in einem Feld berechnet, und nach der Zahl kann eine Einheit folgen (10n, 4k7, 1M); F7 zeigt die Toleranzen realer Bauteile; F8 zeigt die Signalverläufe; F9 schaltet den Lautsprecher ein oder aus; Strg+1 lässt die Schaltung in Echtzeit laufen, Strg+2 bis Strg+4 langsamer, Strg+5 schneller; Alt+L sagt die letzte Meldung noch einmal; Escape schließt das Fenster.</translation>
     </message>
     <message>
         <source>Output high</source>
@@ -1558,8 +1558,8 @@ Der high-aktive Schwellwert-Eingang (Pin 6) überwacht die Spannung an C; erreic
         <translation>Diese Schaltung hat keinen Reset-Taster. Unter Einstellungen › Monostabile Schaltungen › Trigger- und Reset-Taster lässt er sich hinzufügen.</translation>
     </message>
     <message>
-        <source>Alt+S pushes the Set switch; Alt+R the Reset switch, where the circuit has one (Settings, Monostable circuits); Enter in a field calculates, and a unit may be typed after the number (10n, 4k7, 1M); F8 shows the Waveforms; F9 switches the loudspeaker on or off; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
-        <translation>Alt+S drückt den Taster Set; Alt+R den Taster Reset, wo die Schaltung einen hat (Einstellungen, Monostabile Schaltungen); Die Eingabetaste in einem Feld berechnet, und nach der Zahl kann eine Einheit folgen (10n, 4k7, 1M); F8 zeigt die Signalverläufe; F9 schaltet den Lautsprecher ein oder aus; Strg+1 lässt die Schaltung in Echtzeit laufen, Strg+2 bis Strg+4 langsamer, Strg+5 schneller; Alt+L sagt die letzte Meldung noch einmal; Escape schließt das Fenster.</translation>
+        <source>Alt+S pushes the Set switch; Alt+R the Reset switch, where the circuit has one (Settings, Monostable circuits); Enter in a field calculates, and a unit may be typed after the number (10n, 4k7, 1M); F7 shows the Tolerances of real parts; F8 shows the Waveforms; F9 switches the loudspeaker on or off; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
+        <translation>Alt+S drückt den Taster Set; Alt+R den Taster Reset, wo die Schaltung einen hat (Einstellungen, Monostabile Schaltungen); Die Eingabetaste in einem Feld berechnet, und nach der Zahl kann eine Einheit folgen (10n, 4k7, 1M); F7 zeigt die Toleranzen realer Bauteile; F8 zeigt die Signalverläufe; F9 schaltet den Lautsprecher ein oder aus; Strg+1 lässt die Schaltung in Echtzeit laufen, Strg+2 bis Strg+4 langsamer, Strg+5 schneller; Alt+L sagt die letzte Meldung noch einmal; Escape schließt das Fenster.</translation>
     </message>
     <message>
         <source>Set pushed during the time period: nothing changes</source>
@@ -2082,6 +2082,22 @@ Bistabile, monostabile und astabile Schaltungen.</translation>
             <numerusform>%n Schaltung gezogen.</numerusform>
             <numerusform>%n Schaltungen gezogen.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Up and down</source>
+        <translation>Nach oben und unten</translation>
+    </message>
+    <message>
+        <source>Sideways</source>
+        <translation>Zur Seite</translation>
+    </message>
+    <message>
+        <source>Resistors %1.</source>
+        <translation>Widerstände %1.</translation>
+    </message>
+    <message>
+        <source>Capacitor %1.</source>
+        <translation>Kondensator %1.</translation>
     </message>
 </context>
 <context>

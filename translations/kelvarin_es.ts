@@ -1202,8 +1202,8 @@ R₁ y R₂: preferiblemente entre 1 kΩ y 1 MΩ.</translation>
         <translation>¡Todavía no se ha calculado el circuito!</translation>
     </message>
     <message>
-        <source>Enter in a field calculates, and a unit may be typed after the number (10n, 4k7, 1M); F8 shows the Waveforms; F9 switches the loudspeaker on or off; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
-        <translation>Intro en un campo calcula, y puede escribir una unidad tras el número (10n, 4k7, 1M); F8 muestra las formas de onda; F9 enciende o apaga el altavoz; Ctrl+1 hace funcionar el circuito en tiempo real, Ctrl+2 a Ctrl+4 más despacio, Ctrl+5 más deprisa; Alt+L repite el último aviso; Escape cierra la ventana.</translation>
+        <source>Enter in a field calculates, and a unit may be typed after the number (10n, 4k7, 1M); F7 shows the Tolerances of real parts; F8 shows the Waveforms; F9 switches the loudspeaker on or off; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
+        <translation>Intro en un campo calcula, y puede escribir una unidad tras el número (10n, 4k7, 1M); F7 muestra las tolerancias de componentes reales; F8 muestra las formas de onda; F9 enciende o apaga el altavoz; Ctrl+1 hace funcionar el circuito en tiempo real, Ctrl+2 a Ctrl+4 más despacio, Ctrl+5 más deprisa; Alt+L repite el último aviso; Escape cierra la ventana.</translation>
     </message>
     <message>
         <source>Output high</source>
@@ -1558,8 +1558,8 @@ La entrada de umbral (patilla 6), activa en alto, vigila la tensión en C; cuand
         <translation>Este circuito no tiene pulsador Reset. Ajustes, Circuitos monoestables, Pulsadores de disparo y de Reset le añade uno.</translation>
     </message>
     <message>
-        <source>Alt+S pushes the Set switch; Alt+R the Reset switch, where the circuit has one (Settings, Monostable circuits); Enter in a field calculates, and a unit may be typed after the number (10n, 4k7, 1M); F8 shows the Waveforms; F9 switches the loudspeaker on or off; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
-        <translation>Alt+S pulsa Set; Alt+R pulsa Reset, si el circuito lo tiene (Ajustes, Circuitos monoestables); Intro en un campo calcula, y puede escribir una unidad tras el número (10n, 4k7, 1M); F8 muestra las formas de onda; F9 enciende o apaga el altavoz; Ctrl+1 hace funcionar el circuito en tiempo real, Ctrl+2 a Ctrl+4 más despacio, Ctrl+5 más deprisa; Alt+L repite el último aviso; Escape cierra la ventana.</translation>
+        <source>Alt+S pushes the Set switch; Alt+R the Reset switch, where the circuit has one (Settings, Monostable circuits); Enter in a field calculates, and a unit may be typed after the number (10n, 4k7, 1M); F7 shows the Tolerances of real parts; F8 shows the Waveforms; F9 switches the loudspeaker on or off; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
+        <translation>Alt+S pulsa Set; Alt+R pulsa Reset, si el circuito lo tiene (Ajustes, Circuitos monoestables); Intro en un campo calcula, y puede escribir una unidad tras el número (10n, 4k7, 1M); F7 muestra las tolerancias de componentes reales; F8 muestra las formas de onda; F9 enciende o apaga el altavoz; Ctrl+1 hace funcionar el circuito en tiempo real, Ctrl+2 a Ctrl+4 más despacio, Ctrl+5 más deprisa; Alt+L repite el último aviso; Escape cierra la ventana.</translation>
     </message>
     <message>
         <source>Set pushed during the time period: nothing changes</source>
@@ -2082,6 +2082,22 @@ circuitos biestables, monoestables y astables.</translation>
             <numerusform>%n circuito sorteado.</numerusform>
             <numerusform>%n circuitos sorteados.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Up and down</source>
+        <translation>Arriba y abajo</translation>
+    </message>
+    <message>
+        <source>Sideways</source>
+        <translation>Lateralmente</translation>
+    </message>
+    <message>
+        <source>Resistors %1.</source>
+        <translation>Resistencias %1.</translation>
+    </message>
+    <message>
+        <source>Capacitor %1.</source>
+        <translation>Condensador %1.</translation>
     </message>
 </context>
 <context>

@@ -1202,8 +1202,8 @@ R₁ et R₂ doivent être comprises entre 1&#xa0;kΩ et 1&#xa0;MΩ.</translatio
         <translation>Le calcul du montage n’a pas encore été fait&#x202f;!</translation>
     </message>
     <message>
-        <source>Enter in a field calculates, and a unit may be typed after the number (10n, 4k7, 1M); F8 shows the Waveforms; F9 switches the loudspeaker on or off; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
-        <translation>Entrée dans un champ calcule, et une unité peut suivre le nombre (10n, 4k7, 1M)&#x202f;; F8 affiche les chronogrammes&#x202f;; F9 allume ou éteint le haut-parleur&#x202f;; Ctrl+1 fait fonctionner le montage en temps réel, Ctrl+2 à Ctrl+4 plus lentement, Ctrl+5 plus vite&#x202f;; Alt+L répète le dernier message&#x202f;; Échap ferme la fenêtre.</translation>
+        <source>Enter in a field calculates, and a unit may be typed after the number (10n, 4k7, 1M); F7 shows the Tolerances of real parts; F8 shows the Waveforms; F9 switches the loudspeaker on or off; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
+        <translation>Entrée dans un champ calcule, et une unité peut suivre le nombre (10n, 4k7, 1M)&#x202f;; F7 affiche les tolérances des composants réels&#x202f;; F8 affiche les chronogrammes&#x202f;; F9 allume ou éteint le haut-parleur&#x202f;; Ctrl+1 fait fonctionner le montage en temps réel, Ctrl+2 à Ctrl+4 plus lentement, Ctrl+5 plus vite&#x202f;; Alt+L répète le dernier message&#x202f;; Échap ferme la fenêtre.</translation>
     </message>
     <message>
         <source>Output high</source>
@@ -1558,8 +1558,8 @@ L’entrée de seuil (broche 6), active à l’état haut, surveille la tension 
         <translation>Ce montage n’a pas de bouton Reset&#xa0;: Réglages › Montages monostables › Boutons de déclenchement et de Reset en ajoute un.</translation>
     </message>
     <message>
-        <source>Alt+S pushes the Set switch; Alt+R the Reset switch, where the circuit has one (Settings, Monostable circuits); Enter in a field calculates, and a unit may be typed after the number (10n, 4k7, 1M); F8 shows the Waveforms; F9 switches the loudspeaker on or off; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
-        <translation>Alt+S appuie sur le bouton Set&#x202f;; Alt+R sur le bouton Reset, si le montage en a un (Réglages, Montages monostables)&#x202f;; Entrée dans un champ calcule, et une unité peut suivre le nombre (10n, 4k7, 1M)&#x202f;; F8 affiche les chronogrammes&#x202f;; F9 allume ou éteint le haut-parleur&#x202f;; Ctrl+1 fait fonctionner le montage en temps réel, Ctrl+2 à Ctrl+4 plus lentement, Ctrl+5 plus vite&#x202f;; Alt+L répète le dernier message&#x202f;; Échap ferme la fenêtre.</translation>
+        <source>Alt+S pushes the Set switch; Alt+R the Reset switch, where the circuit has one (Settings, Monostable circuits); Enter in a field calculates, and a unit may be typed after the number (10n, 4k7, 1M); F7 shows the Tolerances of real parts; F8 shows the Waveforms; F9 switches the loudspeaker on or off; Ctrl+1 runs the circuit in real time, Ctrl+2 to Ctrl+4 slower, Ctrl+5 faster; Alt+L says the last notice again; Escape closes the window.</source>
+        <translation>Alt+S appuie sur le bouton Set&#x202f;; Alt+R sur le bouton Reset, si le montage en a un (Réglages, Montages monostables)&#x202f;; Entrée dans un champ calcule, et une unité peut suivre le nombre (10n, 4k7, 1M)&#x202f;; F7 affiche les tolérances des composants réels&#x202f;; F8 affiche les chronogrammes&#x202f;; F9 allume ou éteint le haut-parleur&#x202f;; Ctrl+1 fait fonctionner le montage en temps réel, Ctrl+2 à Ctrl+4 plus lentement, Ctrl+5 plus vite&#x202f;; Alt+L répète le dernier message&#x202f;; Échap ferme la fenêtre.</translation>
     </message>
     <message>
         <source>Set pushed during the time period: nothing changes</source>
@@ -2082,6 +2082,22 @@ montages bistables, monostables et astables.</translation>
             <numerusform>%n montage tiré.</numerusform>
             <numerusform>%n montages tirés.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Up and down</source>
+        <translation>Vers le haut et le bas</translation>
+    </message>
+    <message>
+        <source>Sideways</source>
+        <translation>Latéralement</translation>
+    </message>
+    <message>
+        <source>Resistors %1.</source>
+        <translation>Résistances %1.</translation>
+    </message>
+    <message>
+        <source>Capacitor %1.</source>
+        <translation>Condensateur %1.</translation>
     </message>
 </context>
 <context>

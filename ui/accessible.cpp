@@ -580,6 +580,10 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
         return new TNoticeAccessible(widget);
     if (className == QLatin1String("TForm"))
         return new TFormAccessible(widget);
+    // A window of its own built on a plain widget (not a dialog, not a main
+    // window) would otherwise be told as a mere area, not as a window.
+    if (className == QLatin1String("QWidget") && widget->isWindow() && widget->windowType() != Qt::Popup)
+        return new QAccessibleWidget(widget, QAccessible::Window);
     if (className == QLatin1String("TShape")) {
         if (Marked(widget, ChipKey))
             return new TChipAccessible(widget);
