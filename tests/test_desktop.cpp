@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStyleFactory>
 
@@ -216,6 +217,12 @@ private slots:
             // A drop-down list's own line edit, and empty or hidden texts, draw nothing of ours.
             if (!control->isVisibleTo(window) || TextOf(control).trimmed().isEmpty() || control->objectName().isEmpty())
                 continue;
+            // A text in a scrolled area is measured where the user scrolls it into view.
+            for (QWidget* up = control->parentWidget(); up && up != window; up = up->parentWidget())
+                if (auto* area = qobject_cast<QScrollArea*>(up)) {
+                    area->ensureWidgetVisible(control);
+                    break;
+                }
             const double contrast = TextContrast(window, control);
             measured << control->objectName();
             if (contrast < 4.5)
