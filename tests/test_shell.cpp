@@ -35,12 +35,14 @@ struct TSuiteWindows {
     TfMonoStable* const monostable = fMonoStable;
     TfAstable* const astable = fAstable;
     TfWaveforms* const waveforms = fWaveforms;
+    TfTolerance* const tolerance = fTolerance;
 
     ~TSuiteWindows()
     {
-        for (QWidget* w : std::initializer_list<QWidget*>{fWaveforms, fAstable, fMonoStable, fBistable, fOrvex})
-            if (w != waveforms && w != astable && w != monostable && w != bistable && w != orvex)
+        for (QWidget* w : std::initializer_list<QWidget*>{fTolerance, fWaveforms, fAstable, fMonoStable, fBistable, fOrvex})
+            if (w != tolerance && w != waveforms && w != astable && w != monostable && w != bistable && w != orvex)
                 delete w;
+        fTolerance = tolerance;
         fWaveforms = waveforms;
         fOrvex = orvex;
         fBistable = bistable;
